@@ -1,0 +1,22 @@
+# zelvora_add_test(NAME SOURCES ... LIBS ... [GUI])
+# Registers one GoogleTest executable with CTest. GUI tests get Qt's offscreen
+# platform; every test runs with a fixed locale in its own scratch folder.
+function(zelvora_add_test name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if(NOT ARG_GUI)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  target_compile_definitions(${name} PRIVATE
+    ZELVORA_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    ZELVORA_EXAMPLES="${PROJECT_SOURCE_DIR}/examples")
+  set(workdir ${CMAKE_CURRENT_BINARY_DIR}/work/${name})
+  file(MAKE_DIRECTORY ${workdir})
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${workdir})
+  set(env "LC_ALL=C.UTF-8" "LANG=C.UTF-8" "TZ=UTC")
+  if(ARG_GUI)
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+endfunction()

@@ -1,0 +1,75 @@
+#include "ReportOptions.h"
+
+namespace zelvora::report {
+
+const char* const UsageText =
+    "usage: zelvora-report LOG.adi [--was] [--band NAME] [--mode any|cw|voice|digital]\n"
+    "                      [--more-bands] [--country-file PATH] [--format text|json]\n";
+
+ParseResult ParseReportOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    ReportOptions options;
+    bool haveLog = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                result.error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        if (arg == "-h" || arg == "--help") {
+            result.help = true;
+            return result;
+        } else if (arg == "--was") {
+            options.was = true;
+        } else if (arg == "--more-bands") {
+            options.moreBands = true;
+        } else if (arg == "--band") {
+            if (!value(options.band)) return result;
+        } else if (arg == "--mode") {
+            std::string mode;
+            if (!value(mode)) return result;
+            if (mode == "any") options.mode = 0;
+            else if (mode == "cw") options.mode = 1;
+            else if (mode == "voice") options.mode = 2;
+            else if (mode == "digital") options.mode = 3;
+            else {
+                result.error = "unknown mode \"" + mode + "\" (any, cw, voice or digital)";
+                return result;
+            }
+        } else if (arg == "--country-file") {
+            std::string path;
+            if (!value(path)) return result;
+            options.countryFile = path;
+        } else if (arg == "--format") {
+            std::string format;
+            if (!value(format)) return result;
+            if (format == "json") options.json = true;
+            else if (format == "text") options.json = false;
+            else {
+                result.error = "unknown format \"" + format + "\" (text or json)";
+                return result;
+            }
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            result.error = "unknown option " + arg;
+            return result;
+        } else if (!haveLog) {
+            options.logFile = arg;
+            haveLog = true;
+        } else {
+            result.error = "more than one log file given";
+            return result;
+        }
+    }
+    if (!haveLog) {
+        result.error = "no log file given";
+        return result;
+    }
+    result.options = options;
+    return result;
+}
+
+}  // namespace zelvora::report

@@ -1,0 +1,30 @@
+// Command line of zelvora-report.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zelvora::report {
+
+struct ReportOptions {
+    std::string logFile;
+    bool was = false;
+    std::string band = "Mixed";
+    int mode = 0;
+    bool moreBands = false;
+    std::optional<std::string> countryFile;
+    bool json = false;
+};
+
+struct ParseResult {
+    std::optional<ReportOptions> options;
+    std::string error;  // usage error when options is empty
+    bool help = false;
+};
+
+ParseResult ParseReportOptions(const std::vector<std::string>& args);
+
+extern const char* const UsageText;
+
+}  // namespace zelvora::report

@@ -1,0 +1,31 @@
+// Prints one analysis as text or as a JSON object.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ResultLists.h"
+#include "Session.h"
+#include "UserInterface.h"
+
+namespace zelvora::report {
+
+struct ShownMessage {
+    MessageKind kind;
+    std::string text;
+};
+
+struct Report {
+    const ResultLists& lists;
+    const Session& session;
+    long long recordsAnalyzed;
+    const std::vector<ShownMessage>& messages;
+};
+
+void WriteText(std::ostream& out, const Report& report);
+void WriteJson(std::ostream& out, const Report& report);
+
+std::string JsonString(const std::string& text);
+
+}  // namespace zelvora::report

@@ -1,0 +1,122 @@
+// zelvora-report: the analysis of a log without a window.
+#include <sys/stat.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "AdifNormaliser.h"
+#include "CountryListFile.h"
+#include "LogReader.h"
+#include "ReportOptions.h"
+#include "ReportWriter.h"
+#include "ResultLists.h"
+#include "ServerAddress.h"
+#include "Session.h"
+#include "Strings.h"
+
+namespace {
+
+using zelvora::MessageKind;
+using zelvora::report::ShownMessage;
+
+// Answers every dialog as a user who cannot be asked: No, Cancel, nothing opened.
+class RecordingDialogs final : public zelvora::DialogService {
+public:
+    void ShowMessage(MessageKind kind, const std::string& text) override {
+        messages.push_back({kind, text});
+    }
+    bool AskYesNo(const std::string& text) override {
+        messages.push_back({MessageKind::Question, text});
+        return false;
+    }
+    std::optional<std::string> AskSaveFileName(const std::string&) override { return std::nullopt; }
+    void OpenUrl(const std::string&) override {}
+
+    std::vector<ShownMessage> messages;
+};
+
+class CountingView final : public zelvora::AnalysisView {
+public:
+    void UpdateStatus(const std::string&) override {}
+    void ProgressStep() override { ++records; }
+    long long records = 0;
+};
+
+bool FileExists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+int BandIndex(const zelvora::ReferenceData& ref, const std::string& name) {
+    const std::string upper = zelvora::UpperCase(name);
+    for (int i = 0; i < ref.Bands; ++i)
+        if (ref.BandUpper[static_cast<std::size_t>(i)] == upper) return i;
+    return -1;
+}
+
+int Run(const zelvora::report::ReportOptions& options) {
+    zelvora::Session session;
+    session.Reference.SetBandList(options.moreBands);
+    const int band = BandIndex(session.Reference, options.band);
+    if (band < 0) {
+        std::cerr << "zelvora-report: band \"" << options.band
+                  << "\" is not in the active band list\n"
+                  << zelvora::report::UsageText;
+        return 2;
+    }
+
+    RecordingDialogs dialogs;
+    CountingView view;
+    zelvora::CountryFileOptions countries;
+    countries.CountryURL = zelvora::CountryURL();
+    countries.WriteBuiltIn = false;  // the report writes no file but its working file
+    if (options.countryFile) countries.FileName = *options.countryFile;
+    if (options.countryFile || FileExists(zelvora::CountryFileName))
+        zelvora::LoadCountries(session.Reference, session.CountryFlags, countries, view, dialogs);
+    else
+        zelvora::LoadBuiltInCountries(session.Reference, session.CountryFlags, view);
+
+    bool ok = false;
+    try {
+        ok = zelvora::ReadFile(session, options.logFile, view, dialogs);
+    } catch (const zelvora::ConversionError& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+    if (!ok) {
+        for (const auto& message : dialogs.messages)
+            if (message.kind == MessageKind::Error) std::cerr << message.text << '\n';
+        return 1;
+    }
+
+    const auto kind = options.was ? zelvora::AnalysisKind::WAS : zelvora::AnalysisKind::DX;
+    const zelvora::ResultLists lists = zelvora::BuildResultLists(session, kind, band, options.mode);
+    if (lists.QslWarningDue) dialogs.ShowMessage(MessageKind::Information, zelvora::QslWarningText);
+
+    const zelvora::report::Report report{lists, session, view.records, dialogs.messages};
+    if (options.json) {
+        zelvora::report::WriteJson(std::cout, report);
+    } else {
+        for (const auto& message : dialogs.messages) std::cerr << message.text << '\n';
+        zelvora::report::WriteText(std::cout, report);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto parsed = zelvora::report::ParseReportOptions(args);
+    if (parsed.help) {
+        std::cout << zelvora::report::UsageText;
+        return 0;
+    }
+    if (!parsed.options) {
+        std::cerr << "zelvora-report: " << parsed.error << '\n' << zelvora::report::UsageText;
+        return 2;
+    }
+    return Run(*parsed.options);
+}

@@ -1,0 +1,104 @@
+#include "AdifNormaliser.h"
+
+#include <cerrno>
+#include <charconv>
+
+#include "Strings.h"
+#include "TextFile.h"
+
+namespace zelvora {
+
+ConversionError::ConversionError(const std::string& lengthText)
+    : std::runtime_error("'" + lengthText + "' is not a valid integer value") {}
+
+std::string FileErrorMessage(int errorNumber, const std::string& name) {
+    if (errorNumber == ENOENT) return "File \"" + name + "\" Not Found.";
+    return "Error # " + std::to_string(errorNumber) + " reading " + name;
+}
+
+namespace {
+
+bool IsEor(std::string_view piece) { return EqualsUpper(piece, "<EOR>"); }
+
+// Splits one input line into working-file lines: each piece runs from a "<" up to the next
+// "<"; text in front of the first "<" is dropped unless the line holds at most one "<".
+template <typename Sink>
+void SplitLine(std::string_view rest, Sink&& emit) {
+    do {
+        const std::size_t p1 = rest.find('<');
+        const std::size_t p2 = p1 == std::string_view::npos ? p1 : rest.find('<', p1 + 1);
+        if (p2 != std::string_view::npos) {
+            emit(rest.substr(p1, p2 - p1));
+            rest.remove_prefix(p2);
+        } else {
+            emit(rest);
+            rest = {};
+        }
+    } while (!rest.empty());
+}
+
+}  // namespace
+
+bool ReformatFile(const std::string& FileName, int& NumOfRecords, AnalysisView& view,
+                  DialogService& dialogs) {
+    view.UpdateStatus("Parsing " + FileName + "...");
+    NumOfRecords = 0;
+
+    LineReader in(FileName);
+    if (!in.IsOpen()) {
+        dialogs.ShowMessage(MessageKind::Error, FileErrorMessage(in.OpenError(), FileName));
+        view.UpdateStatus("");
+        return false;
+    }
+    TextWriter out(TempFileName);
+    if (!out.IsOpen()) {
+        dialogs.ShowMessage(MessageKind::Error, "Error # " + std::to_string(out.OpenError()) +
+                                                    " reading " + TempFileName);
+        view.UpdateStatus("");
+        return false;
+    }
+
+    std::string line;
+    int records = 0;
+    while (in.ReadLine(line)) {
+        SplitLine(line, [&](std::string_view piece) {
+            out.WriteLine(piece);
+            if (IsEor(piece)) ++records;
+        });
+    }
+    in.Close();
+    out.Close();
+    NumOfRecords = records;
+    return true;
+}
+
+std::string GetValue(std::string_view TempStr) {
+    const std::string_view line = ShrinkView(TempStr);
+    const std::size_t colon = line.find(':');
+    const std::size_t close = line.find('>');
+    // 1-based positions as the rule states them; 0 when absent.
+    const std::size_t p1 = colon == std::string_view::npos ? 0 : colon + 1;
+    const std::size_t p2 = close == std::string_view::npos ? 0 : close + 1;
+
+    std::string_view lengthText;
+    if (p2 > p1 + 1) lengthText = line.substr(p1, p2 - p1 - 1);
+    // A data-type indicator follows a second ":": "<QSO_DATE:8:D>".
+    if (const std::size_t typeColon = lengthText.find(':'); typeColon != std::string_view::npos)
+        lengthText = lengthText.substr(0, typeColon);
+
+    long long length = 0;
+    std::string_view digits = lengthText;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    const char* first = digits.data();
+    const char* last = digits.data() + digits.size();
+    const auto [end, ec] = std::from_chars(first, last, length);
+    if (digits.empty() || ec != std::errc() || end != last || length > INT32_MAX ||
+        length < INT32_MIN || (!digits.empty() && digits.front() == '+'))
+        throw ConversionError(std::string(lengthText));
+
+    if (length <= 0 || p2 == 0) return {};
+    const std::string_view value = line.substr(p2);
+    return std::string(LeadingCodePoints(value, static_cast<std::size_t>(length)));
+}
+
+}  // namespace zelvora

@@ -1,0 +1,42 @@
+// Records one contact in the award tallies.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "CurrentRecord.h"
+#include "ReferenceData.h"
+#include "TallyStore.h"
+
+namespace zelvora {
+
+// One contact on its way through the four CheckRecord calls; what it adds to the tallies
+// (its interned call and its hint) is made once and shared by every slot.
+class ContactClassifier {
+public:
+    ContactClassifier(TallyStore& tallies, const ReferenceData& ref, const CurrentRecord& record);
+
+    // Counts the contact in CountryConfirmed[CountryNum][j][k] and, when it counts for WAS,
+    // in StateConfirmed[StateNum][j][k].
+    void CheckRecord(int CountryNum, int StateNum, int j, int k);
+
+private:
+    void UpdateSlot(TallyStore::SlotId slot, std::string_view name);
+    std::uint32_t HintId();
+
+    TallyStore& tallies_;
+    const ReferenceData& ref_;
+    const CurrentRecord& record_;
+    const bool confirms_;
+    std::optional<std::uint32_t> callId_;
+    std::optional<std::uint32_t> hintId_;
+    std::optional<bool> countsForWas_;
+};
+
+// True when the contact counts for Worked All States.
+bool isUS_state(int StateNum, int CountryNum, const std::string& countryText,
+                const ReferenceData& ref);
+
+}  // namespace zelvora

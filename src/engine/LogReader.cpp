@@ -1,0 +1,167 @@
+#include "LogReader.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "AdifNormaliser.h"
+#include "CurrentRecord.h"
+#include "RecordDisposition.h"
+#include "Strings.h"
+#include "TextFile.h"
+
+namespace zelvora {
+
+namespace {
+
+enum Field { Call, Band, Country, Dxcc, Qsl, LotwQsl, StateField, ModeField, Comment, Date, Time,
+             FieldCount };
+
+struct Tag {
+    std::string_view text;
+    std::string CurrentRecord::*target;
+};
+
+// In the order in which they are tested; a line may hold several.
+constexpr Tag kTags[FieldCount] = {
+    {"<CALL:", &CurrentRecord::TempCall},
+    {"<BAND:", &CurrentRecord::TempBand},
+    {"<COUNTRY:", &CurrentRecord::TempCountry},
+    {"<DXCC:", &CurrentRecord::TempDXCC},
+    {"<QSL_RCVD:", &CurrentRecord::TempQSL},
+    {"<LOTW_QSL_RCVD:", &CurrentRecord::TempLOTWQSL},
+    {"<STATE:", &CurrentRecord::TempState},
+    {"<MODE:", &CurrentRecord::TempMode},
+    {"<COMMENT:", &CurrentRecord::TempComment},
+    {"<QSO_DATE:", &CurrentRecord::TempDate},
+    {"<TIME_ON:", &CurrentRecord::TempTime},
+};
+
+// Characters first..first+count-1 (1-based, code points) of s, as Copy does.
+std::string Copy(const std::string& s, std::size_t first, std::size_t count) {
+    const std::size_t from = CodePointOffset(s, first - 1);
+    const std::size_t to = CodePointOffset(s, first - 1 + count);
+    return s.substr(from, to - from);
+}
+
+// Which tags the upper-cased line contains, anywhere, and whether it holds "<EOR>".
+unsigned ScanTags(std::string_view upper, bool& eor) {
+    unsigned found = 0;
+    eor = false;
+    for (std::size_t at = upper.find('<'); at != std::string_view::npos;
+         at = upper.find('<', at + 1)) {
+        const std::string_view rest = upper.substr(at);
+        if (rest.starts_with("<EOR>")) eor = true;
+        for (int f = 0; f < FieldCount; ++f)
+            if (rest.starts_with(kTags[f].text)) found |= 1U << f;
+    }
+    return found;
+}
+
+// Deletes the working file and clears the screen state when a run is abandoned.
+class AbandonGuard {
+public:
+    AbandonGuard(LineReader& reader, AnalysisView& view) : reader_(reader), view_(view) {}
+    ~AbandonGuard() {
+        if (!armed_) return;
+        reader_.Close();
+        std::remove(TempFileName);
+        view_.ProgressHide();
+        view_.UpdateStatus("");
+    }
+    void Disarm() { armed_ = false; }
+
+private:
+    LineReader& reader_;
+    AnalysisView& view_;
+    bool armed_ = true;
+};
+
+}  // namespace
+
+std::string FormatQsoDate(const std::string& value) {
+    if (value.empty()) return value;
+    return Copy(value, 1, 4) + "/" + Copy(value, 5, 2) + "/" + Copy(value, 7, 2);
+}
+
+std::string FormatQsoTime(const std::string& value) {
+    if (value.empty()) return value;
+    return Copy(value, 1, 2) + ":" + Copy(value, 3, 2);
+}
+
+std::string RecordsAnalyzedText(long long count) {
+    return "Records Analyzed: " + GroupThousands(count);
+}
+
+bool ReadFile(Session& session, const std::string& FileName, AnalysisView& view,
+              DialogService& dialogs) {
+    session.ZeroData();
+    if (!ReformatFile(FileName, session.NumOfRecords, view, dialogs)) return false;
+
+    long long RecCount = 0;
+    session.QSLFound = false;
+    view.ProgressStart(session.NumOfRecords);
+    view.SetIgnoredCountriesEnabled(false);
+    view.UpdateStatus("Analyzing log");
+
+    LineReader in(TempFileName);
+    if (!in.IsOpen()) {
+        dialogs.ShowMessage(MessageKind::Error, FileErrorMessage(in.OpenError(), FileName));
+        view.UpdateStatus("");
+        return false;
+    }
+
+    AbandonGuard guard(in, view);
+    CurrentRecord record;
+    std::string line;
+    std::string upper;
+    while (in.ReadLine(line)) {
+        const std::string_view trimmed = ShrinkView(line);
+        upper.assign(trimmed);
+        for (char& c : upper)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+
+        bool eor = false;
+        const unsigned found = ScanTags(upper, eor);
+        if (found != 0) {
+            for (int f = 0; f < FieldCount; ++f) {
+                if ((found & (1U << f)) == 0) continue;
+                std::string value = GetValue(f == Band ? std::string_view(upper) : trimmed);
+                if (f == Qsl || f == LotwQsl) session.QSLFound = true;
+                if (f == Date) value = FormatQsoDate(value);
+                if (f == Time) value = FormatQsoTime(value);
+                record.*kTags[f].target = std::move(value);
+            }
+        }
+        if (eor) {
+            view.ProgressStep();
+            ++RecCount;
+            DisposeRecord(session, record, view);
+            record.Clear();
+        }
+    }
+    if (in.ReadError() != 0) {
+        guard.Disarm();
+        dialogs.ShowMessage(MessageKind::Error,
+                            "Error # " + std::to_string(in.ReadError()) + " reading " + FileName);
+        view.UpdateStatus("");
+        return false;
+    }
+    guard.Disarm();
+    in.Close();
+
+    view.SetRecordsAnalyzed(RecordsAnalyzedText(RecCount));
+    session.FileLoaded = true;
+    view.UpdateStatus("");
+    view.ProgressHide();
+    std::remove(TempFileName);
+    EndOfRunReport(session, view, dialogs);
+    return true;
+}
+
+bool AnalyzeLog(Session& session, const std::string& FileName, const CountryFileOptions& countries,
+                AnalysisView& view, DialogService& dialogs) {
+    LoadCountries(session.Reference, session.CountryFlags, countries, view, dialogs);
+    return ReadFile(session, FileName, view, dialogs);
+}
+
+}  // namespace zelvora

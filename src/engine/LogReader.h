@@ -1,0 +1,30 @@
+// The analysis run: the log is normalised, read record by record and each record disposed of.
+#pragma once
+
+#include <string>
+
+#include "CountryListFile.h"
+#include "Session.h"
+#include "UserInterface.h"
+
+namespace zelvora {
+
+// Reads the log FileName into the session's tallies. False when the run failed and the user
+// has been told. A field length that is no number abandons the run: the working file is
+// deleted, the progress bar hidden, the status line cleared and ConversionError passed on.
+bool ReadFile(Session& session, const std::string& FileName, AnalysisView& view,
+              DialogService& dialogs);
+
+// The Analyze command without its display step: loads the country list when needed, then
+// reads the log.
+bool AnalyzeLog(Session& session, const std::string& FileName, const CountryFileOptions& countries,
+                AnalysisView& view, DialogService& dialogs);
+
+// "Records Analyzed: 1,234".
+std::string RecordsAnalyzedText(long long count);
+
+// "20240315" -> "2024/03/15"; "1234" and "123456" -> "12:34". Empty stays empty.
+std::string FormatQsoDate(const std::string& value);
+std::string FormatQsoTime(const std::string& value);
+
+}  // namespace zelvora

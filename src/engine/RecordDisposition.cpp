@@ -1,0 +1,63 @@
+#include "RecordDisposition.h"
+
+#include "Classifier.h"
+#include "Lookups.h"
+#include "Strings.h"
+
+namespace zelvora {
+
+namespace {
+
+bool HasIgnoreMarker(const std::string& comment) {
+    if (comment.size() < 14) return false;
+    return UpperCase(comment).find(IgnoreMarker) != std::string::npos;
+}
+
+}  // namespace
+
+void DisposeRecord(Session& session, CurrentRecord& record, AnalysisView& view) {
+    if (HasIgnoreMarker(record.TempComment)) {
+        if (record.TempCountry.empty()) record.TempCountry = NoCountryText;
+        session.SetAside.Ignored.Add(record.TempCountry, record.TempCall, record.TempDate);
+        view.SetIgnoredCountriesEnabled(true);
+        return;
+    }
+
+    TallyStore& tallies = session.Tallies;
+    const RowInsertion insertRow = [&tallies](int p) { tallies.InsertCountryRow(p); };
+    const int CountryNum =
+        GetCountryNum(session.Reference, record.TempCountry, record.TempDXCC, insertRow);
+
+    const std::string upperCountry = UpperCase(record.TempCountry);
+    int StateNum;
+    if (upperCountry == "HAWAII")
+        StateNum = GetStateNum("HI");
+    else if (upperCountry == "ALASKA")
+        StateNum = GetStateNum("AK");
+    else
+        StateNum = GetStateNum(record.TempState);
+
+    if (CountryNum == -1) {
+        if (record.TempCountry.empty()) record.TempCountry = NoCountryText;
+        session.SetAside.CountryErrors.Add(record.TempCountry, record.TempCall, record.TempDate);
+        return;
+    }
+
+    const int BandNum = GetBandNum(session.Reference, record.TempBand);
+    const int ModeNum = GetModeNum(record.TempMode);
+    ContactClassifier contact(tallies, session.Reference, record);
+    contact.CheckRecord(CountryNum, StateNum, mixed, any);
+    contact.CheckRecord(CountryNum, StateNum, BandNum, any);
+    contact.CheckRecord(CountryNum, StateNum, mixed, ModeNum);
+    contact.CheckRecord(CountryNum, StateNum, BandNum, ModeNum);
+}
+
+void EndOfRunReport(const Session& session, AnalysisView& view, DialogService& dialogs) {
+    const bool errors = session.SetAside.CountryErrors.Count() > 0;
+    view.SetCountryErrorsEnabled(errors);
+    if (errors) view.ShowCountryErrors();
+    if (session.SetAside.Ignored.Count() > 0)
+        dialogs.ShowMessage(MessageKind::Information, IgnoredNoticeText);
+}
+
+}  // namespace zelvora

@@ -1,0 +1,22 @@
+// Decides what becomes of each record: ignored, a country error, or counted.
+#pragma once
+
+#include "CurrentRecord.h"
+#include "Session.h"
+#include "UserInterface.h"
+
+namespace zelvora {
+
+inline constexpr const char* IgnoreMarker = "ZELVORA-IGNORE";
+inline constexpr const char* NoCountryText = "[No country enterred]";
+inline constexpr const char* IgnoredNoticeText =
+    "Your log has \"Zelvora-Ignore\" notations.  You can review them using the View/Ignored "
+    "Countries menu.";
+
+// May change record.TempCountry (the "[No country enterred]" placeholder).
+void DisposeRecord(Session& session, CurrentRecord& record, AnalysisView& view);
+
+// Opens the Country Errors window when there are errors, then tells about ignored contacts.
+void EndOfRunReport(const Session& session, AnalysisView& view, DialogService& dialogs);
+
+}  // namespace zelvora

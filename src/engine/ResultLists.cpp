@@ -1,0 +1,52 @@
+#include "ResultLists.h"
+
+#include <stdexcept>
+
+#include "ReferenceTables.h"
+
+namespace zelvora {
+
+const char* const QslWarningText =
+    "This software requires ADIF files that have data synced with Logbook of the World, QRZ, "
+    "ClubLog or other similar confirmation services, which creates \"LOTW_QSL_Recd\" or "
+    "\"QSL_Recd\" fields. \r\rIf this field is not present in the data, this application will "
+    "not work.  (See the Help section in this app for details.)";
+
+ResultLists BuildResultLists(const Session& session, AnalysisKind kind, int band, int mode) {
+    const ReferenceData& ref = session.Reference;
+    if (band < 0 || band >= ref.Bands || mode < 0 || mode >= Modes)
+        throw std::invalid_argument("band or mode outside the active lists");
+
+    ResultLists out;
+    out.AnalysisTypeLabel = std::string(kind == AnalysisKind::DX ? "DX Analysis" : "WAS Analysis") +
+                            ", " + ref.Band[static_cast<std::size_t>(band)] + ", " +
+                            std::string(Mode[static_cast<std::size_t>(mode)]);
+
+    const TallyStore& tallies = session.Tallies;
+    const int rows = kind == AnalysisKind::DX ? ref.NumOfCountries() : NumOfStates;
+    for (int r = 0; r < rows; ++r) {
+        const std::string_view name = kind == AnalysisKind::DX
+                                          ? std::string_view(ref.Country()[static_cast<std::size_t>(r)])
+                                          : State[static_cast<std::size_t>(r)];
+        const TallyStore::SlotId slot = kind == AnalysisKind::DX ? tallies.CountrySlot(r, band, mode)
+                                                                 : tallies.StateSlot(r, band, mode);
+        if (!tallies.Worked(slot)) {
+            out.Needed.emplace_back(name);
+        } else if (tallies.Confirmed(slot)) {
+            out.Confirmed.emplace_back(name);
+        } else {
+            Tconfirmation t = tallies.Read(slot);
+            out.Unconfirmed.push_back(std::string(name) + "  " + t.callList + ")");
+            out.Details.push_back(std::move(t.HintList));
+        }
+    }
+
+    out.ConfirmedLabel = "Confirmed (" + std::to_string(out.Confirmed.size()) + ")";
+    out.UnconfirmedLabel = "Unconfirmed But Needed (" + std::to_string(out.Unconfirmed.size()) + ")";
+    out.NeededLabel = "Unworked Needed  (" + std::to_string(out.Needed.size()) + ")";
+    out.ShowClickForDetails = !out.Unconfirmed.empty();
+    out.QslWarningDue = !session.QSLFound;
+    return out;
+}
+
+}  // namespace zelvora

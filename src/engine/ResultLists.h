@@ -1,0 +1,32 @@
+// The three result lists (Confirmed, Worked But Unconfirmed, Unworked Needed) for one band,
+// mode class and award, computed from the tallies without touching them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Session.h"
+
+namespace zelvora {
+
+enum class AnalysisKind { DX, WAS };
+
+struct ResultLists {
+    std::vector<std::string> Confirmed;
+    std::vector<std::string> Unconfirmed;  // "Albania  (N0CALL, N0CALL/P)"
+    std::vector<std::string> Needed;
+    std::vector<std::string> Details;  // entry k: the HintList of unconfirmed line k
+    std::string AnalysisTypeLabel;     // "DX Analysis, Mixed, Any Mode"
+    std::string ConfirmedLabel;
+    std::string UnconfirmedLabel;
+    std::string NeededLabel;
+    bool ShowClickForDetails = false;
+    bool QslWarningDue = false;  // the log carries no confirmation fields at all
+};
+
+extern const char* const QslWarningText;
+
+// band indexes the session's active band list, mode the mode classes.
+ResultLists BuildResultLists(const Session& session, AnalysisKind kind, int band, int mode);
+
+}  // namespace zelvora

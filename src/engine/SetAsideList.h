@@ -1,0 +1,43 @@
+// The contacts set aside by an analysis (country errors, ignored contacts), each kept in two
+// sorted lists: by country and by call sign.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zelvora {
+
+// Entries sorted by their upper-cased text, ordinally; equal entries keep the order in
+// which they were added.
+class SortedEntryList {
+public:
+    void Add(std::string entry);
+    void Clear();
+    const std::vector<std::string>& Entries() const;
+    int Count() const { return static_cast<int>(entries_.size()); }
+
+private:
+    mutable std::vector<std::string> entries_;
+    mutable bool sorted_ = true;
+};
+
+struct SetAsideList {
+    SortedEntryList CountryListBox1;  // country TAB call TAB date
+    SortedEntryList CountryListBox2;  // call TAB country TAB date
+
+    void Add(const std::string& country, const std::string& call, const std::string& date);
+    void Clear();
+    int Count() const { return CountryListBox1.Count(); }
+};
+
+struct SetAsideLists {
+    SetAsideList CountryErrors;
+    SetAsideList Ignored;
+
+    void Clear() {
+        CountryErrors.Clear();
+        Ignored.Clear();
+    }
+};
+
+}  // namespace zelvora

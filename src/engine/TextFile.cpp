@@ -1,0 +1,215 @@
+#include "TextFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace zelvora {
+
+namespace {
+
+constexpr std::size_t kReadChunk = 1 << 20;
+constexpr std::size_t kWriteChunk = 1 << 20;
+
+// Code points of Windows-1252 bytes 0x80..0x9F; the five unassigned bytes map to the C1
+// control of the same value, as Windows does.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+bool IsValidUtf8(std::string_view s) {
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t len;
+        char32_t cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + len > n) return false;
+        for (std::size_t k = 1; k < len; ++k) {
+            const auto cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+}  // namespace
+
+void DecodeLine(std::string_view raw, std::string& out) {
+    bool ascii = true;
+    for (char c : raw) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii || IsValidUtf8(raw)) {
+        out.assign(raw);
+        return;
+    }
+    out.clear();
+    out.reserve(raw.size() * 2);
+    for (char ch : raw) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80)
+            out += ch;
+        else if (c < 0xA0)
+            AppendUtf8(out, kCp1252High[c - 0x80]);
+        else
+            AppendUtf8(out, c);
+    }
+}
+
+LineReader::LineReader(const std::string& path) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        openError_ = errno;
+        return;
+    }
+    buffer_.resize(kReadChunk);
+}
+
+LineReader::~LineReader() { Close(); }
+
+void LineReader::Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+bool LineReader::Fill() {
+    if (eof_ || fd_ < 0) return false;
+    if (begin_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+    for (;;) {
+        const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            readError_ = errno;
+            eof_ = true;
+            return false;
+        }
+        if (got == 0) {
+            eof_ = true;
+            return false;
+        }
+        end_ += static_cast<std::size_t>(got);
+        return true;
+    }
+}
+
+bool LineReader::ReadLine(std::string& line) {
+    if (fd_ < 0 || readError_ != 0) return false;
+    if (atStart_) {
+        while (end_ - begin_ < 3 && Fill()) {
+        }
+        if (readError_ != 0) return false;
+        if (end_ - begin_ >= 3 && std::memcmp(buffer_.data() + begin_, "\xEF\xBB\xBF", 3) == 0)
+            begin_ += 3;
+        atStart_ = false;
+    }
+    std::size_t scanFrom = begin_;
+    for (;;) {
+        const void* nl = scanFrom < end_
+                             ? std::memchr(buffer_.data() + scanFrom, '\n', end_ - scanFrom)
+                             : nullptr;
+        if (nl != nullptr) {
+            const auto pos = static_cast<std::size_t>(static_cast<const char*>(nl) - buffer_.data());
+            std::size_t stop = pos;
+            if (stop > begin_ && buffer_[stop - 1] == '\r') --stop;
+            DecodeLine(std::string_view(buffer_.data() + begin_, stop - begin_), line);
+            begin_ = pos + 1;
+            return true;
+        }
+        const std::size_t scanned = end_ - begin_;
+        if (!Fill()) {
+            if (readError_ != 0 || begin_ == end_) return false;
+            std::size_t stop = end_;
+            if (buffer_[stop - 1] == '\r') --stop;
+            DecodeLine(std::string_view(buffer_.data() + begin_, stop - begin_), line);
+            begin_ = end_;
+            return true;
+        }
+        scanFrom = begin_ + scanned;
+    }
+}
+
+TextWriter::TextWriter(const std::string& path) {
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) openError_ = errno;
+    pending_.reserve(kWriteChunk + 4096);
+}
+
+TextWriter::~TextWriter() { Close(); }
+
+void TextWriter::Flush() {
+    std::size_t done = 0;
+    while (fd_ >= 0 && writeError_ == 0 && done < pending_.size()) {
+        const ssize_t put = ::write(fd_, pending_.data() + done, pending_.size() - done);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            writeError_ = errno;
+            break;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    pending_.clear();
+}
+
+void TextWriter::WriteLine(std::string_view line) {
+    if (fd_ < 0) return;
+    pending_.append(line);
+    pending_.append("\r\n");
+    if (pending_.size() >= kWriteChunk) Flush();
+}
+
+int TextWriter::Close() {
+    if (fd_ < 0) return writeError_;
+    Flush();
+    if (::close(fd_) != 0 && writeError_ == 0) writeError_ = errno;
+    fd_ = -1;
+    return writeError_;
+}
+
+}  // namespace zelvora

@@ -1,0 +1,100 @@
+#include "Lookups.h"
+
+#include "Strings.h"
+
+namespace zelvora {
+
+int ParseDxccCode(const std::string& text) {
+    if (text.empty() || text.size() > 6) return -1;
+    int n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return -1;
+        n = n * 10 + (c - '0');
+    }
+    return (n >= 1 && n <= NumOfEntities) ? n : -1;
+}
+
+namespace {
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t hit = text.find(from); hit != std::string::npos;
+         hit = text.find(from, start)) {
+        out.append(text, start, hit - start);
+        out += to;
+        start = hit + from.size();
+    }
+    if (start == 0) return;
+    out.append(text, start, std::string::npos);
+    text = std::move(out);
+}
+
+}  // namespace
+
+int GetCountryNum(ReferenceData& ref, const std::string& CountryStr, const std::string& DXCCStr,
+                  const RowInsertion& insertRow) {
+    std::string text;
+    if (!DXCCStr.empty()) {
+        const int code = ParseDxccCode(DXCCStr);
+        if (code < 0) return -1;
+        const Tentity& entity = ref.Entities[static_cast<std::size_t>(code)];
+        if (entity.Name.empty()) return -1;
+        if (entity.Deleted) AddtoCountryList(ref, entity.Name, insertRow);
+        text = UpperCase(entity.Name);
+    } else {
+        text = UpperCase(CountryStr);
+    }
+
+    if (const int found = ref.FindCountryUpper(text); found >= 0) return found;
+
+    for (const Tvalues& row : Equivalent)
+        if (text == UpperCase(std::string(row.OldValue))) text = UpperCase(std::string(row.NewValue));
+    for (const Tvalues& row : Substitute)
+        ReplaceAll(text, UpperCase(std::string(row.OldValue)), UpperCase(std::string(row.NewValue)));
+
+    return ref.FindCountryUpper(text);
+}
+
+int GetStateNum(const std::string& StateStr) {
+    int result = -1;
+    for (int i = 0; i < NumOfStates; ++i)
+        if (EqualsUpper(StateStr, StateAbbr[static_cast<std::size_t>(i)])) result = i;
+    return result;
+}
+
+int GetBandNum(const ReferenceData& ref, const std::string& BandStr) {
+    std::string upper = UpperCase(BandStr);
+    // ADIF names the 137 kHz band "2190m"; the extended list calls it "2200M".
+    if (upper == "2190M") upper = "2200M";
+    int result = -1;
+    for (int i = 0; i < ref.Bands; ++i)
+        if (upper == ref.BandUpper[static_cast<std::size_t>(i)]) result = i;
+    return result;
+}
+
+int GetModeNum(const std::string& ModeStr) {
+    if (ModeStr.empty()) return 0;
+    if (ModeStr == "CW") return 1;
+    if (ModeStr == "SSB" || ModeStr == "AM" || ModeStr == "FM" || ModeStr == "LSB" ||
+        ModeStr == "USB")
+        return 2;
+    return 3;
+}
+
+void AddtoCountryList(ReferenceData& ref, const std::string& NewCountry,
+                      const RowInsertion& insertRow) {
+    const std::string key = UpperCase(NewCountry);
+    if (ref.FindCountryUpper(key) >= 0) return;  // the name is there already
+    int insertionPoint = 0;
+    for (int i = 0; i < ref.NumOfCountries(); ++i) {
+        const std::string& existing = ref.CountryUpper(i);
+        if (key == existing) return;
+        if (key > existing) insertionPoint = i + 1;
+    }
+    if (ref.NumOfCountries() >= MaxCountries) return;  // nothing is written past the table
+    if (insertRow) insertRow(insertionPoint);
+    ref.InsertCountry(insertionPoint, NewCountry);
+}
+
+}  // namespace zelvora

@@ -1,0 +1,48 @@
+#include "ReferenceData.h"
+
+#include "Strings.h"
+
+namespace zelvora {
+
+ReferenceData::ReferenceData() { SetBandList(false); }
+
+void ReferenceData::SetBandList(bool extended) {
+    Band.fill({});
+    if (extended) {
+        for (int i = 0; i < ExtraBands; ++i) Band[i] = ExtraBand[i];
+        Bands = ExtraBands;
+    } else {
+        for (int i = 0; i < BasicBands; ++i) Band[i] = BasicBand[i];
+        Bands = BasicBands;
+    }
+    for (std::size_t i = 0; i < Band.size(); ++i) BandUpper[i] = UpperCase(Band[i]);
+}
+
+void ReferenceData::SetCountries(std::vector<std::string> names) {
+    if (names.size() > MaxCountries) names.resize(MaxCountries);
+    country_ = std::move(names);
+    RebuildIndex();
+}
+
+bool ReferenceData::InsertCountry(int p, std::string name) {
+    if (country_.size() >= MaxCountries || p < 0 || p > NumOfCountries()) return false;
+    country_.insert(country_.begin() + p, std::move(name));
+    RebuildIndex();
+    return true;
+}
+
+int ReferenceData::FindCountryUpper(const std::string& upper) const {
+    const auto it = index_.find(upper);
+    return it == index_.end() ? -1 : it->second;
+}
+
+void ReferenceData::RebuildIndex() {
+    countryUpper_.clear();
+    index_.clear();
+    for (std::size_t i = 0; i < country_.size(); ++i) {
+        countryUpper_.push_back(UpperCase(country_[i]));
+        index_[countryUpper_.back()] = static_cast<int>(i);  // the last match wins
+    }
+}
+
+}  // namespace zelvora

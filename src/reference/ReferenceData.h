@@ -1,0 +1,51 @@
+// The run-time reference arrays: the active band list, the entity table read from the
+// country list file and the sorted country names whose positions are the tally rows.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ReferenceTables.h"
+
+namespace zelvora {
+
+struct Tentity {
+    std::string Name;
+    bool Deleted = false;
+};
+
+class ReferenceData {
+public:
+    ReferenceData();
+
+    // Band list: 13 basic or 19 extended names; index 0 is "Mixed".
+    void SetBandList(bool extended);
+    bool MoreBands() const { return Bands == ExtraBands; }
+    std::array<std::string, 20> Band;
+    std::array<std::string, 20> BandUpper;
+    int Bands = BasicBands;
+
+    // Indexed by DXCC code 1..NumOfEntities; index 0 is unused.
+    std::array<Tentity, NumOfEntities + 1> Entities;
+
+    const std::vector<std::string>& Country() const { return country_; }
+    int NumOfCountries() const { return static_cast<int>(country_.size()); }
+    void SetCountries(std::vector<std::string> names);
+    // Puts a name at position p, moving the later names up; false when the list is full.
+    bool InsertCountry(int p, std::string name);
+    // Highest position whose upper-cased name equals `upper`, or -1.
+    int FindCountryUpper(const std::string& upper) const;
+    const std::string& CountryUpper(int i) const { return countryUpper_[static_cast<std::size_t>(i)]; }
+
+private:
+    void RebuildIndex();
+
+    std::vector<std::string> country_;
+    std::vector<std::string> countryUpper_;
+    std::unordered_map<std::string, int> index_;
+};
+
+}  // namespace zelvora

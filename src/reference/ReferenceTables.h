@@ -1,0 +1,37 @@
+// The program's fixed vocabulary: states, bands, mode classes and country-name rewrites.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace zelvora {
+
+inline constexpr int NumOfEntities = 532;
+inline constexpr int NumOfEquivalents = 30;
+inline constexpr int NumOfSubstitutes = 5;
+inline constexpr int BasicBands = 13;
+inline constexpr int ExtraBands = 19;
+inline constexpr int Modes = 4;
+inline constexpr int NumOfStates = 50;
+inline constexpr std::string_view LastUpdate = "05/27/2024";
+inline constexpr int mixed = 0;
+inline constexpr int any = 0;
+// Places in the country list (positions 0..NumOfEntities).
+inline constexpr int MaxCountries = NumOfEntities + 1;
+
+struct Tvalues {
+    std::string_view OldValue;
+    std::string_view NewValue;
+    bool ReplaceFull;
+};
+
+extern const std::array<std::string_view, NumOfStates> State;
+extern const std::array<std::string_view, NumOfStates> StateAbbr;
+extern const std::array<std::string_view, BasicBands> BasicBand;
+extern const std::array<std::string_view, ExtraBands> ExtraBand;
+extern const std::array<std::string_view, Modes> Mode;
+// Rows 1..30 and 1..5 are stored at 0..29 and 0..4.
+extern const std::array<Tvalues, NumOfEquivalents> Equivalent;
+extern const std::array<Tvalues, NumOfSubstitutes> Substitute;
+
+}  // namespace zelvora
