@@ -1,0 +1,16 @@
+#include "AppInfo.h"
+
+#include <gtest/gtest.h>
+
+namespace zelvora {
+namespace {
+
+TEST(AppInfo, VersionComesFromTheBuild) {
+    EXPECT_EQ(GetVersionInfo("FileVersion"), "1.5.2.0");
+    EXPECT_EQ(FileVersion(), "1.5.2.0");
+    EXPECT_FALSE(LegalCopyright().empty());
+    EXPECT_EQ(GetVersionInfo("NoSuchKey"), "");
+}
+
+}  // namespace
+}  // namespace zelvora
