@@ -66,8 +66,19 @@ bool ReformatFile(const std::string& FileName, int& NumOfRecords, AnalysisView& 
             if (IsEor(piece)) ++records;
         });
     }
+    // A log that cannot be read to its end would pass for a shorter one, and so would a
+    // working file cut short.
+    const int readError = in.ReadError();
     in.Close();
-    out.Close();
+    const int writeError = out.Close();
+    if (readError != 0 || writeError != 0) {
+        dialogs.ShowMessage(MessageKind::Error,
+                            readError != 0 ? FileErrorMessage(readError, FileName)
+                                           : "Error # " + std::to_string(writeError) +
+                                                 " reading " + TempFileName);
+        view.UpdateStatus("");
+        return false;
+    }
     NumOfRecords = records;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "TextFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -102,6 +103,13 @@ LineReader::LineReader(const std::string& path) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) {
         openError_ = errno;
+        return;
+    }
+    // A folder opens here but can never be read as text; refuse it at once, as Windows does.
+    struct stat info {};
+    if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
+        Close();
+        openError_ = EISDIR;
         return;
     }
     buffer_.resize(kReadChunk);

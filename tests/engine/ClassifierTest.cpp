@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include "Classifier.h"
+#include "RecordDisposition.h"
+#include "ReferenceTables.h"
+#include "TestSupport.h"
+
+namespace zelvora {
+namespace {
+
+constexpr int k20M = 6;  // basic band list
+constexpr int kCW = 1;
+constexpr int kVoice = 2;
+constexpr int kDigital = 3;
+
+class ClassifierTest : public test::EngineTest {
+  protected:
+    ClassifierTest() { session.ZeroData(); }
+
+    // One contact through the record disposition, as the reader hands it over.
+    void Contact(const std::string& call, const std::string& country, const std::string& band,
+                 const std::string& mode, const std::string& qsl = "",
+                 const std::string& state = "", const std::string& date = "2024/03/15",
+                 const std::string& lotw = "") {
+        CurrentRecord r;
+        r.TempCall = call;
+        r.TempCountry = country;
+        r.TempBand = band;
+        r.TempMode = mode;
+        r.TempQSL = qsl;
+        r.TempLOTWQSL = lotw;
+        r.TempState = state;
+        r.TempDate = date;
+        r.TempTime = "12:00";
+        DisposeRecord(session, r, view);
+    }
+    Tconfirmation C(const std::string& country, int band, int mode) const {
+        return session.Tallies.Read(session.Tallies.CountrySlot(Row(country), band, mode));
+    }
+    Tconfirmation S(int state, int band, int mode) const {
+        return session.Tallies.Read(session.Tallies.StateSlot(state, band, mode));
+    }
+    // Whether any state slot of the contact's four was written.
+    bool AnyStateWorked() const {
+        for (int s = -1; s < NumOfStates; ++s)
+            for (int b = -1; b < session.Reference.Bands; ++b)
+                for (int m = 0; m < Modes; ++m)
+                    if (session.Tallies.Worked(session.Tallies.StateSlot(s, b, m))) return true;
+        return false;
+    }
+};
+
+TEST_F(ClassifierTest, SameStationTwiceIsListedOnceInAllFourSlots) {
+    Contact("N0CALL", "Albania", "20M", "CW", "", "", "2024/01/01");
+    Contact("N0CALL", "Albania", "20M", "CW", "", "", "2024/02/02");
+    for (auto [b, m] : {std::pair{mixed, any}, {k20M, any}, {mixed, kCW}, {k20M, kCW}}) {
+        SCOPED_TRACE(testing::Message() << b << "/" << m);
+        const Tconfirmation t = C("Albania", b, m);
+        EXPECT_FALSE(t.confirmed);
+        EXPECT_EQ(t.call, "N0CALL");
+        EXPECT_EQ(t.callList, "(N0CALL");
+        EXPECT_EQ(t.HintList, "Albania:\tN0CALL, 20M, CW, 2024/01/01, 12:00");
+    }
+    EXPECT_EQ(C("Albania", k20M, kVoice).call, "");
+    EXPECT_EQ(C("Albania", 7, any).call, "");
+}
+
+TEST_F(ClassifierTest, DistinctCallsAreListedInTheOrderMet) {
+    // "K1A" is part of "K1AB" and "K1AB" of "K1AB/P": each is still a call of its own.
+    for (const char* call : {"K1AB", "K1A", "K1AB/P", "K1A", "K1AB"})
+        Contact(call, "Albania", "20M", "CW");
+    const Tconfirmation t = C("Albania", k20M, kCW);
+    EXPECT_EQ(t.callList, "(K1AB, K1A, K1AB/P");
+    EXPECT_EQ(t.HintList,
+              "Albania:\tK1AB, 20M, CW, 2024/03/15, 12:00\tK1A, 20M, CW, 2024/03/15, 12:00"
+              "\tK1AB/P, 20M, CW, 2024/03/15, 12:00");
+    EXPECT_EQ(t.call, "K1AB");
+}
+
+TEST_F(ClassifierTest, ConfirmingContactRestartsTheList) {
+    Contact("A1A", "Albania", "20M", "CW");
+    Contact("B1B", "Albania", "20M", "CW", "Y");
+    const Tconfirmation t = C("Albania", k20M, kCW);
+    EXPECT_TRUE(t.confirmed);
+    EXPECT_EQ(t.callList, "(B1B");
+    EXPECT_EQ(t.HintList, "Albania:\tB1B, 20M, CW, 2024/03/15, 12:00");
+}
+
+TEST_F(ClassifierTest, ConfirmedSlotOnlyFollowsTheLatestCall) {
+    Contact("B1B", "Albania", "20M", "CW", "", "", "2024/03/15", "Y");
+    Contact("C1C", "Albania", "20M", "CW");
+    Contact("D1D", "Albania", "20M", "CW", "N");
+    const Tconfirmation t = C("Albania", k20M, kCW);
+    EXPECT_TRUE(t.confirmed);
+    EXPECT_EQ(t.callList, "(B1B");
+    EXPECT_EQ(t.HintList, "Albania:\tB1B, 20M, CW, 2024/03/15, 12:00");
+    EXPECT_EQ(t.call, "D1D");
+}
+
+TEST_F(ClassifierTest, OnlyACapitalYConfirms) {
+    struct Case {
+        const char* qsl;
+        const char* lotw;
+        bool confirms;
+    } cases[] = {{"Y", "", true},  {"", "Y", true},    {"N", "Y", true},  {"y", "", false},
+                 {"", "y", false}, {"YES", "", false}, {" Y", "", false}, {"R", "I", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "'" << c.qsl << "' '" << c.lotw << "'");
+        session.ZeroData();
+        Contact("A1A", "Albania", "20M", "CW", c.qsl, "", "2024/03/15", c.lotw);
+        EXPECT_EQ(C("Albania", mixed, any).confirmed, c.confirms);
+        EXPECT_EQ(C("Albania", k20M, kCW).confirmed, c.confirms);
+    }
+}
+
+TEST_F(ClassifierTest, EmptyModeCountsUnderAnyModeOnly) {
+    Contact("A1A", "Albania", "20M", "");
+    EXPECT_EQ(C("Albania", mixed, any).callList, "(A1A");
+    EXPECT_EQ(C("Albania", k20M, any).callList, "(A1A");
+    for (int m = 1; m < Modes; ++m) EXPECT_EQ(C("Albania", k20M, m).call, "") << m;
+}
+
+TEST_F(ClassifierTest, ModeClasses) {
+    Contact("A1A", "Albania", "20M", "USB");
+    Contact("B1B", "Albania", "20M", "usb");
+    Contact("C1C", "Albania", "20M", "FT8");
+    EXPECT_EQ(C("Albania", k20M, kVoice).callList, "(A1A");
+    EXPECT_EQ(C("Albania", k20M, kDigital).callList, "(B1B, C1C");
+    EXPECT_EQ(C("Albania", k20M, kCW).call, "");
+}
+
+TEST_F(ClassifierTest, ContactWithoutCallListsNoOne) {
+    Contact("A1A", "Albania", "20M", "CW");
+    Contact("", "Albania", "20M", "CW");
+    Tconfirmation t = C("Albania", k20M, kCW);
+    EXPECT_EQ(t.call, "");  // the latest contact decides: read as not worked
+    EXPECT_EQ(t.callList, "(A1A");
+    EXPECT_EQ(t.HintList, "Albania:\tA1A, 20M, CW, 2024/03/15, 12:00");
+
+    // A confirming contact without a call still confirms, and lists no one.
+    Contact("", "Japan", "20M", "CW", "Y");
+    t = C("Japan", k20M, kCW);
+    EXPECT_TRUE(t.confirmed);
+    EXPECT_EQ(t.call, "");
+    EXPECT_EQ(t.callList, "");
+    Contact("JA1AA", "Japan", "20M", "CW");
+    t = C("Japan", k20M, kCW);
+    EXPECT_EQ(t.call, "JA1AA");
+    EXPECT_EQ(t.callList, "");
+}
+
+TEST_F(ClassifierTest, LongCallKeepsTwelveCharactersInTheCountrySlotOnly) {
+    Contact("W1ABCDEFGHIJK/P", "United States", "20M", "CW", "", "TX");
+    EXPECT_EQ(C("United States", k20M, kCW).call, "W1ABCDEFGHIJ");
+    EXPECT_EQ(C("United States", k20M, kCW).callList, "(W1ABCDEFGHIJK/P");
+    EXPECT_EQ(S(42, k20M, kCW).call, "W1ABCDEFGHIJK/P");
+}
+
+TEST_F(ClassifierTest, BandOutsideTheListCountsUnderMixedOnly) {
+    Contact("A1A", "Albania", "11M", "CW");
+    EXPECT_EQ(C("Albania", mixed, kCW).call, "A1A");
+    for (int b = 1; b < session.Reference.Bands; ++b) EXPECT_EQ(C("Albania", b, any).call, "") << b;
+    EXPECT_EQ(C("Albania", -1, kCW).call, "A1A");
+}
+
+TEST_F(ClassifierTest, StateSlotsFollowTheSameRule) {
+    Contact("K1AB", "United States", "20M", "CW", "", "NH");
+    Contact("K1A", "United States", "20M", "CW", "", "nh");
+    Contact("K1AB", "United States", "20M", "CW", "", "NH");
+    Tconfirmation s = S(28, k20M, kCW);
+    EXPECT_EQ(s.callList, "(K1AB, K1A");
+    EXPECT_EQ(s.HintList.substr(0, 14), "New Hamshire:\t");
+    Contact("K1Z", "United States", "20M", "CW", "Y", "NH");
+    s = S(28, k20M, kCW);
+    EXPECT_TRUE(s.confirmed);
+    EXPECT_EQ(s.callList, "(K1Z");
+    EXPECT_FALSE(S(29, mixed, any).confirmed);
+}
+
+struct StateCase {
+    const char* country;  // as logged
+    const char* dxcc;
+    const char* state;
+    int row;  // state row written, or -1 for none
+};
+
+TEST_F(ClassifierTest, WhichContactsCountForWas) {
+    const StateCase cases[] = {
+        {"United States", "", "NH", 28}, {"", "291", "NH", 28},
+        {"anything", "291", "CA", 4},    {"United States", "", "PR", -1},
+        {"United States", "", "", -1},   {"United States", "", "New Hampshire", -1},
+        {"Hawaii", "", "CA", 10},        {"HAWAII", "", "", 10},
+        {"hawaii", "", "", 10},          {"", "110", "HI", 10},  // entity Hawaii by code
+        {"Alaska", "", "TX", 1},         {"Puerto Rico", "", "NY", -1},
+        {"", "202", "NY", -1},           {"Canada", "", "ON", -1},
+        {"Canada", "", "ME", -1},        {"Guam", "", "GU", -1},
+    };
+    for (const StateCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.country << "/" << c.dxcc << "/" << c.state);
+        session.ZeroData();
+        CurrentRecord r;
+        r.TempCall = "W1AW";
+        r.TempCountry = c.country;
+        r.TempDXCC = c.dxcc;
+        r.TempState = c.state;
+        r.TempBand = "20M";
+        r.TempMode = "CW";
+        DisposeRecord(session, r, view);
+        ASSERT_EQ(session.SetAside.CountryErrors.Count(), 0);
+        if (c.row < 0) {
+            EXPECT_FALSE(AnyStateWorked());
+        } else {
+            for (auto [b, m] : {std::pair{mixed, any}, {k20M, any}, {mixed, kCW}, {k20M, kCW}})
+                EXPECT_EQ(S(c.row, b, m).call, "W1AW");
+            EXPECT_EQ(S(4, mixed, any).call == "W1AW", c.row == 4);
+        }
+    }
+}
+
+TEST_F(ClassifierTest, IsUsStateTable) {
+    const ReferenceData& ref = session.Reference;
+    struct Case {
+        int state;
+        const char* entity;
+        const char* countryText;
+        bool result;
+    } cases[] = {
+        {28, "United States", "United States", true},
+        {-1, "United States", "United States", false},
+        {28, "Canada", "USA", true},
+        {28, "Canada", "usa", false},
+        {28, "Canada", "UNITED STATES OF AMERICA", true},
+        {28, "Canada", "United States of America", false},
+        {28, "Canada", "UNITED STATES", true},
+        {28, "Canada", "hawaii", true},
+        {28, "Canada", "Alaska", true},
+        {28, "Hawaii", "", true},
+        {28, "Alaska", "", true},
+        {28, "Puerto Rico", "Puerto Rico", false},
+        {28, "Canada", "Canada", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.state << "/" << c.entity << "/" << c.countryText);
+        EXPECT_EQ(isUS_state(c.state, Row(c.entity), c.countryText, ref), c.result);
+    }
+}
+
+TEST(TallyStore, EmptyAfterZeroDataAndRowsMoveOnInsertion) {
+    TallyStore t;
+    const auto id = t.InternCall("A1A");
+    t.SetCall(t.CountrySlot(5, 3, 2), "A1A");
+    t.SetConfirmed(t.CountrySlot(5, 3, 2));
+    t.StartList(t.CountrySlot(6, 0, 0), t.AddHint(id, "hint"), "Six");
+    t.SetCall(t.CountrySlot(6, 0, 0), "A1A");
+    t.SetCall(t.StateSlot(49, 18, 3), "W1AW");
+
+    t.InsertCountryRow(6);
+    EXPECT_FALSE(t.Worked(t.CountrySlot(6, 0, 0)));
+    EXPECT_EQ(t.Read(t.CountrySlot(6, 0, 0)).callList, "");
+    EXPECT_TRUE(t.Confirmed(t.CountrySlot(5, 3, 2)));
+    const Tconfirmation moved = t.Read(t.CountrySlot(7, 0, 0));
+    EXPECT_EQ(moved.call, "A1A");
+    EXPECT_EQ(moved.callList, "(A1A");
+    EXPECT_EQ(moved.HintList, "Six:\thint");
+    EXPECT_TRUE(t.IsListed(t.CountrySlot(7, 0, 0), id));
+
+    t.InsertCountryRow(0);
+    EXPECT_TRUE(t.Confirmed(t.CountrySlot(6, 3, 2)));
+    EXPECT_EQ(t.Read(t.CountrySlot(8, 0, 0)).call, "A1A");
+    t.InsertCountryRow(500);  // past every used row: moves nothing
+    EXPECT_EQ(t.Read(t.CountrySlot(8, 0, 0)).call, "A1A");
+    EXPECT_FALSE(t.Worked(t.CountrySlot(500, 0, 0)));
+
+    t.ZeroData();
+    for (int row : {-1, 0, 5, 6, 7, 8, 532})
+        for (int b = -1; b < TallyBands - 1; ++b)
+            for (int m = 0; m < TallyModes; ++m) {
+                const Tconfirmation c = t.Read(t.CountrySlot(row, b, m));
+                ASSERT_FALSE(c.confirmed || !c.call.empty() || !c.callList.empty())
+                    << row << "/" << b << "/" << m;
+            }
+    EXPECT_FALSE(t.Worked(t.StateSlot(49, 18, 3)));
+    EXPECT_EQ(t.CountrySlot(6, 3, 2), TallyStore().CountrySlot(6, 3, 2));
+}
+
+}  // namespace
+}  // namespace zelvora

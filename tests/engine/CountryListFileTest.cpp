@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "CountryListFile.h"
+#include "ReferenceTables.h"
+#include "Strings.h"
+#include "TestSupport.h"
+
+namespace zelvora {
+namespace {
+
+using test::Exists;
+using test::ReadWholeFile;
+using test::RecordingDialogs;
+using test::RecordingView;
+using test::ScratchFolder;
+using test::WriteFile;
+
+const std::string kUrl = "https://zelvora.test/CountryIDs.txt";
+
+std::vector<std::string> Lines(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        lines.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+// The built-in list as written to a file: each line closed by CR LF.
+std::string BuiltInAsFile() {
+    std::string out;
+    for (const std::string& line : Lines(BuiltInCountryList())) out += line + "\r\n";
+    return out;
+}
+
+class CountryListTest : public ::testing::Test {
+  protected:
+    CountryListTest() { options.CountryURL = kUrl; }
+
+    void Load() { LoadCountries(ref, flags, options, view, dialogs); }
+
+    ScratchFolder folder;
+    ReferenceData ref;
+    CountryListFlags flags;
+    CountryFileOptions options;
+    RecordingView view;
+    RecordingDialogs dialogs;
+};
+
+TEST_F(CountryListTest, BuiltInListHasItsKnownShape) {
+    const auto lines = Lines(BuiltInCountryList());
+    ASSERT_EQ(lines.size(), 409U);
+    EXPECT_EQ(lines[346], "DELETED");
+    std::set<std::string> currentCodes;
+    std::set<std::string> deletedCodes;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == 346) continue;
+        const std::size_t tab = lines[i].find('\t');
+        ASSERT_NE(tab, std::string::npos) << lines[i];
+        (i < 346 ? currentCodes : deletedCodes).insert(lines[i].substr(0, tab));
+    }
+    EXPECT_EQ(currentCodes.size(), 340U);
+    EXPECT_EQ(deletedCodes.size(), 62U);
+    for (const std::string& code : deletedCodes) EXPECT_EQ(currentCodes.count(code), 0U) << code;
+}
+
+TEST_F(CountryListTest, LoadingTheBuiltInList) {
+    LoadBuiltInCountries(ref, flags, view);
+    EXPECT_TRUE(flags.CountriesLoaded);
+    EXPECT_EQ(ref.NumOfCountries(), 346);
+    EXPECT_EQ(ref.Country()[0], "Afghanistan");
+    EXPECT_EQ(ref.Country().back(), "Zimbabwe");
+    // Every name of a code stays a row; the last line of a code names the entity.
+    const std::pair<int, const char*> entities[] = {{248, "Sicily"},
+                                                    {206, "Austria"},
+                                                    {259, "Bear Island"},
+                                                    {279, "Shetland Islands"},
+                                                    {390, "European Turkey"},
+                                                    {291, "United States"},
+                                                    {1, "Canada"},
+                                                    {522, "Republic of Kosovo"}};
+    for (const auto& [code, name] : entities) {
+        EXPECT_EQ(ref.Entities[static_cast<std::size_t>(code)].Name, name) << code;
+        EXPECT_FALSE(ref.Entities[static_cast<std::size_t>(code)].Deleted) << code;
+    }
+    for (const char* name :
+         {"Italy", "African Italy", "Vienna Intl Ctr", "Svalbard", "Scotland", "Asiatic Turkey"})
+        EXPECT_GE(ref.FindCountryUpper(UpperCase(name)), 0) << name;
+    EXPECT_EQ(ref.Entities[81].Name, "Germany");
+    EXPECT_TRUE(ref.Entities[81].Deleted);
+    EXPECT_EQ(ref.Entities[39].Name, "Comoros");
+    EXPECT_TRUE(ref.Entities[39].Deleted);
+    EXPECT_EQ(ref.FindCountryUpper("GERMANY"), -1);
+    EXPECT_TRUE(ref.Entities[73].Name.empty());
+    // Sorted by the upper-cased names, ordinally.
+    for (int i = 1; i < ref.NumOfCountries(); ++i)
+        EXPECT_LE(ref.CountryUpper(i - 1), ref.CountryUpper(i)) << i;
+    EXPECT_EQ(view.countryListLoads, 1);
+}
+
+TEST_F(CountryListTest, ExistingFileIsReadAsItIs) {
+    WriteFile(CountryFileName,
+              "7\tAlbania\r\n"
+              "1\tCanada\n"
+              "\n"                 // empty line
+              "no tab here\n"      // no entry
+              "abc\tNot a code\n"  // code that is no number
+              "0\tZero\n"          // code outside 1..532
+              "533\tToo high\n"
+              "-4\tNegative\n"
+              "12\t\n"                   // empty name
+              "9\tAmerican Samoa\t x\n"  // name runs to the end of the line, tab and all
+              "7\tAlbania Again\n"
+              "DELETED \n"  // not the section line
+              "15\tAsiatic Russia\n"
+              "DELETED\n"
+              "81\tGermany\n"
+              "deleted\n"
+              "82\tOld One\n");
+    Load();
+    EXPECT_TRUE(dialogs.messages.empty());
+    const std::vector<std::string> expected = {"Albania", "Albania Again", "American Samoa\t x",
+                                               "Asiatic Russia", "Canada"};
+    EXPECT_EQ(ref.Country(), expected);
+    EXPECT_EQ(ref.Entities[7].Name, "Albania Again");
+    EXPECT_FALSE(ref.Entities[15].Deleted);
+    EXPECT_TRUE(ref.Entities[81].Deleted);
+    EXPECT_TRUE(ref.Entities[82].Deleted);
+    EXPECT_EQ(ref.Entities[12].Name, "");
+    EXPECT_TRUE(flags.CountriesLoaded);
+    EXPECT_TRUE(flags.CountryFileExists);
+    EXPECT_TRUE(view.countryListDate.has_value());
+    EXPECT_EQ(view.StatusLine(), "");
+    EXPECT_EQ(view.status.front(), "Loading country list...");
+    EXPECT_EQ(ReadWholeFile(CountryFileName).substr(0, 9), "7\tAlbania");  // not rewritten
+}
+
+TEST_F(CountryListTest, SecondLoadWaitsForAnUpdate) {
+    WriteFile(CountryFileName, "7\tAlbania\n");
+    Load();
+    WriteFile(CountryFileName, "1\tCanada\n");
+    Load();
+    EXPECT_EQ(ref.Country(), std::vector<std::string>{"Albania"});
+    flags.CountriesLoaded = false;
+    Load();
+    EXPECT_EQ(ref.Country(), std::vector<std::string>{"Canada"});
+    // An entity the new file does not mention keeps its earlier values.
+    EXPECT_EQ(ref.Entities[7].Name, "Albania");
+}
+
+TEST_F(CountryListTest, TooManyNamesAreNotWrittenPastTheList) {
+    std::string text;
+    for (int i = 0; i < 700; ++i)
+        text += std::to_string(i % 532 + 1) + "\tName " + std::to_string(i) + "\n";
+    WriteFile(CountryFileName, text);
+    Load();
+    EXPECT_EQ(ref.NumOfCountries(), MaxCountries);
+}
+
+TEST_F(CountryListTest, WebPageIsReplacedByTheBuiltInList) {
+    WriteFile(CountryFileName,
+              "<!DOCTYPE html>\n<html><head><title>404 Not Found</title></head>\n<body>x</body>\n");
+    Load();
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Error downloading country file " + kUrl + ".\r\n\nUsing list created 05/27/2024.");
+    EXPECT_EQ(ReadWholeFile(CountryFileName), BuiltInAsFile());
+
+    ReferenceData builtIn;
+    CountryListFlags builtInFlags;
+    LoadBuiltInCountries(builtIn, builtInFlags, view);
+    EXPECT_EQ(ref.Country(), builtIn.Country());
+    for (int code = 1; code <= NumOfEntities; ++code) {
+        EXPECT_EQ(ref.Entities[static_cast<std::size_t>(code)].Name,
+                  builtIn.Entities[static_cast<std::size_t>(code)].Name);
+        EXPECT_EQ(ref.Entities[static_cast<std::size_t>(code)].Deleted,
+                  builtIn.Entities[static_cast<std::size_t>(code)].Deleted);
+    }
+}
+
+TEST_F(CountryListTest, LinesBeforeTheWebPageMarkerStayInEffect) {
+    WriteFile(CountryFileName, "7\tMy Albania\n<html><!DOCTYPE html>\n");
+    Load();
+    EXPECT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(ref.NumOfCountries(), 347);
+    EXPECT_GE(ref.FindCountryUpper("MY ALBANIA"), 0);
+    EXPECT_EQ(ref.Entities[7].Name, "Albania");  // the built-in line came later
+}
+
+TEST_F(CountryListTest, LowerCaseMarkerIsNoWebPage) {
+    WriteFile(CountryFileName, "<!doctype html>\n<html><body>Not here</body></html>\n");
+    Load();
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(ref.NumOfCountries(), 0);
+    EXPECT_TRUE(flags.CountriesLoaded);
+    EXPECT_EQ(ReadWholeFile(CountryFileName).substr(0, 9), "<!doctype");
+}
+
+TEST_F(CountryListTest, MissingFileWithoutDownload) {
+    Load();
+    ASSERT_EQ(dialogs.messages.size(), 2U);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Error downloading country file " + kUrl + ". Using list created 05/27/2024.");
+    EXPECT_EQ(dialogs.messages[1].kind, MessageKind::Error);
+    EXPECT_EQ(dialogs.messages[1].text,
+              "Error # 2 reading CountryIDs.txt.\r\n\nUsing list created 05/27/2024.");
+    EXPECT_EQ(ReadWholeFile(CountryFileName), BuiltInAsFile());
+    EXPECT_EQ(ref.NumOfCountries(), 346);
+    EXPECT_TRUE(flags.CountryFileExists);
+    EXPECT_EQ(view.StatusLine(), "");
+}
+
+TEST_F(CountryListTest, MissingFileIsDownloaded) {
+    std::vector<std::string> calls;
+    options.Download = [&](const std::string& url, const std::string& file) {
+        calls.push_back(url + " -> " + file);
+        WriteFile(file, "7\tAlbania\n1\tCanada\n");
+        return true;
+    };
+    Load();
+    EXPECT_EQ(calls, std::vector<std::string>{kUrl + " -> CountryIDs.txt"});
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(ref.Country(), (std::vector<std::string>{"Albania", "Canada"}));
+}
+
+TEST_F(CountryListTest, FileThatCannotBeOpenedIsReplaced) {
+    std::filesystem::create_directory(CountryFileName);
+    Load();
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(dialogs.messages[0].text, "Error # " + std::to_string(EISDIR) +
+                                            " reading CountryIDs.txt.\r\n\nUsing list created "
+                                            "05/27/2024.");
+    // The folder cannot be written over: the list comes from memory.
+    EXPECT_TRUE(std::filesystem::is_directory(CountryFileName));
+    EXPECT_EQ(ref.NumOfCountries(), 346);
+    EXPECT_TRUE(flags.CountriesLoaded);
+}
+
+TEST_F(CountryListTest, UpdateCountryFile) {
+    WriteFile(CountryFileName, "7\tAlbania\n");
+    Load();
+    ASSERT_TRUE(flags.CountriesLoaded);
+
+    options.Download = [](const std::string&, const std::string& file) {
+        WriteFile(file, "1\tCanada\n3\tAfghanistan\n");
+        return true;
+    };
+    UpdateCountryFile(ref, flags, options, view, dialogs);
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Information);
+    EXPECT_EQ(dialogs.messages[0].text, "Country List Updated.");
+    EXPECT_EQ(ref.Country(), (std::vector<std::string>{"Afghanistan", "Canada"}));
+
+    dialogs.messages.clear();
+    options.Download = [](const std::string&, const std::string&) { return false; };
+    UpdateCountryFile(ref, flags, options, view, dialogs);
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Error downloading country file " + kUrl + ". Using list created 05/27/2024.");
+    EXPECT_FALSE(flags.CountriesLoaded);
+    EXPECT_EQ(ReadWholeFile(CountryFileName), "1\tCanada\n3\tAfghanistan\n");
+
+    // The server's error page is saved, reported as a page, and the update still "worked".
+    dialogs.messages.clear();
+    options.Download = [](const std::string&, const std::string& file) {
+        WriteFile(file, "<!DOCTYPE html>\n");
+        return true;
+    };
+    UpdateCountryFile(ref, flags, options, view, dialogs);
+    ASSERT_EQ(dialogs.messages.size(), 2U);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(dialogs.messages[1].text, "Country List Updated.");
+    EXPECT_EQ(ref.NumOfCountries(), 346);
+}
+
+TEST_F(CountryListTest, CountryListDate) {
+    GetCountryListDate(flags, CountryFileName, view);
+    EXPECT_FALSE(flags.CountryFileExists);
+    EXPECT_FALSE(view.countryListDate.has_value());
+
+    WriteFile(CountryFileName, "7\tAlbania\n");
+    const auto when = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+    std::filesystem::last_write_time(CountryFileName, when);
+    GetCountryListDate(flags, CountryFileName, view);
+    EXPECT_TRUE(flags.CountryFileExists);
+    ASSERT_TRUE(view.countryListDate.has_value());
+    const std::time_t now = std::time(nullptr);
+    EXPECT_NEAR(static_cast<double>(now - *view.countryListDate), 400.0 * 24 * 3600, 120.0);
+}
+
+TEST(DownloadWarning, Text) {
+    EXPECT_EQ(DownloadWarningText("https://x/CountryIDs.txt"),
+              "Error downloading country file https://x/CountryIDs.txt. Using list created "
+              "05/27/2024.");
+}
+
+}  // namespace
+}  // namespace zelvora

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "AdifNormaliser.h"
+#include "LogReader.h"
+#include "ReferenceTables.h"
+#include "ResultLists.h"
+#include "TestSupport.h"
+
+namespace zelvora {
+namespace {
+
+using test::Exists;
+using test::Field;
+using test::Record;
+
+class ReadFileTest : public test::EngineTest {
+  protected:
+    // The HintList of a country slot; "" when it lists no one.
+    std::string Hints(const std::string& country, int band = mixed, int mode = any) const {
+        return session.Tallies.Read(session.Tallies.CountrySlot(Row(country), band, mode)).HintList;
+    }
+    const std::vector<std::string>& Errors() const {
+        return session.SetAside.CountryErrors.CountryListBox1.Entries();
+    }
+};
+
+TEST_F(ReadFileTest, TakesEveryFieldItUses) {
+    const std::string log = Record({{"CALL", "N0CALL"},
+                                    {"BAND", "20m"},
+                                    {"COUNTRY", "Albania"},
+                                    {"MODE", "CW"},
+                                    {"QSO_DATE", "20240315"},
+                                    {"TIME_ON", "091500"},
+                                    {"COMMENT", "nice"}}) +
+                            Record({{"CALL", "K1ABC"},
+                                    {"BAND", "40M"},
+                                    {"DXCC", "291"},
+                                    {"COUNTRY", "anything"},
+                                    {"STATE", "NH"},
+                                    {"MODE", "FT8"},
+                                    {"QSO_DATE", "20230101"},
+                                    {"TIME_ON", "2359"},
+                                    {"LOTW_QSL_RCVD", "Y"}}) +
+                            Record({{"CALL", "JA1XYZ"},
+                                    {"BAND", "15M"},
+                                    {"COUNTRY", "Japan"},
+                                    {"MODE", "SSB"},
+                                    {"QSL_RCVD", "Y"}});
+    ASSERT_TRUE(Analyze(log));
+    EXPECT_EQ(Hints("Albania"), "Albania:\tN0CALL, 20M, CW, 2024/03/15, 09:15");
+    EXPECT_EQ(Hints("Albania", 6, 1), "Albania:\tN0CALL, 20M, CW, 2024/03/15, 09:15");
+
+    const TallyStore& t = session.Tallies;
+    EXPECT_TRUE(t.Confirmed(t.CountrySlot(Row("United States"), 4, 3)));
+    EXPECT_EQ(t.Read(t.CountrySlot(Row("United States"), 4, 3)).HintList,
+              "United States:\tK1ABC, 40M, FT8, 2023/01/01, 23:59");
+    EXPECT_TRUE(t.Confirmed(t.StateSlot(28, mixed, any)));
+    EXPECT_TRUE(t.Confirmed(t.CountrySlot(Row("Japan"), 8, 2)));
+    EXPECT_TRUE(session.QSLFound);
+    EXPECT_TRUE(session.FileLoaded);
+    EXPECT_EQ(view.recordsLabel, "Records Analyzed: 3");
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(ReadFileTest, TagsInAnyCaseAndOnlyTheBandUpperCased) {
+    ASSERT_TRUE(
+        Analyze("<call:6>n0call<band:3>20m<country:7>albania<mode:3>ssb"
+                "<qso_date:8>20240315<time_on:4>0915<eor>\n"));
+    EXPECT_EQ(Hints("Albania"), "Albania:\tn0call, 20M, ssb, 2024/03/15, 09:15");
+    // "ssb" is not one of the voice literals.
+    EXPECT_FALSE(session.Tallies.Worked(session.Tallies.CountrySlot(Row("Albania"), 6, 2)));
+    EXPECT_TRUE(session.Tallies.Worked(session.Tallies.CountrySlot(Row("Albania"), 6, 3)));
+}
+
+TEST_F(ReadFileTest, FieldsOnManyLinesAndSpacesAroundTags) {
+    ASSERT_TRUE(
+        Analyze("  <CALL:6>N0CALL  \n"
+                "\t<BAND:3>20M\n"  // a tab is no space, but the tag is still found
+                "<COUNTRY:7>Albania <MODE:2>CW\r\n"
+                "   <EOR>   \n"));
+    EXPECT_EQ(Hints("Albania"), "Albania:\tN0CALL, 20M, CW, , ");
+}
+
+TEST_F(ReadFileTest, HeaderFieldsCountForTheFirstRecordOnly) {
+    ASSERT_TRUE(Analyze("Made by hand <ADIF_VER:5>3.1.4\n<CALL:5>HDRCL<PROGRAMID:3>abc<EOH>\n" +
+                        Record({{"COUNTRY", "Albania"}, {"BAND", "20M"}}) +
+                        Record({{"COUNTRY", "Japan"}, {"BAND", "20M"}})));
+    EXPECT_EQ(Hints("Albania"), "Albania:\tHDRCL, 20M, , , ");
+    // The second record has no call: it is worked under no call and lists no one.
+    EXPECT_EQ(Hints("Japan"), "");
+    EXPECT_FALSE(session.Tallies.Worked(session.Tallies.CountrySlot(Row("Japan"), 0, 0)));
+}
+
+TEST_F(ReadFileTest, ValuesAreEmptiedAfterEveryRecord) {
+    ASSERT_TRUE(Analyze(Record({{"CALL", "A1A"},
+                                {"COUNTRY", "Albania"},
+                                {"TIME_ON", "1200"},
+                                {"MODE", "CW"},
+                                {"QSO_DATE", "20240101"}}) +
+                        Record({{"CALL", "B1B"}, {"COUNTRY", "Albania"}}) +
+                        Record({{"CALL", "C1C"}})));
+    EXPECT_EQ(Hints("Albania"), "Albania:\tA1A, , CW, 2024/01/01, 12:00\tB1B, , , , ");
+    // The third record has no country left over from the second.
+    ASSERT_EQ(Errors().size(), 1U);
+    EXPECT_EQ(Errors()[0], "[No country enterred]\tC1C\t");
+}
+
+TEST_F(ReadFileTest, AFieldGivenTwiceKeepsTheLaterValue) {
+    ASSERT_TRUE(Analyze("<CALL:3>A1A<COUNTRY:5>Japan<CALL:3>B2B<COUNTRY:7>Albania<EOR>\n"));
+    EXPECT_EQ(Hints("Albania"), "Albania:\tB2B, , , , ");
+    EXPECT_EQ(Hints("Japan"), "");
+}
+
+TEST(FormatQso, DatesAndTimes) {
+    const std::pair<const char*, const char*> dates[] = {
+        {"20240315", "2024/03/15"}, {"2024", "2024//"}, {"", ""}, {"202403151", "2024/03/15"}};
+    for (const auto& [in, out] : dates) {
+        SCOPED_TRACE(in);
+        EXPECT_EQ(FormatQsoDate(in), out);
+    }
+    const std::pair<const char*, const char*> times[] = {
+        {"0915", "09:15"}, {"123456", "12:34"}, {"1", "1:"}, {"", ""}};
+    for (const auto& [in, out] : times) {
+        SCOPED_TRACE(in);
+        EXPECT_EQ(FormatQsoTime(in), out);
+    }
+}
+
+TEST(RecordsAnalyzed, GroupsThousands) {
+    EXPECT_EQ(RecordsAnalyzedText(0), "Records Analyzed: 0");
+    EXPECT_EQ(RecordsAnalyzedText(999), "Records Analyzed: 999");
+    EXPECT_EQ(RecordsAnalyzedText(1234), "Records Analyzed: 1,234");
+    EXPECT_EQ(RecordsAnalyzedText(1234567), "Records Analyzed: 1,234,567");
+}
+
+TEST_F(ReadFileTest, EveryRecordCountsAndTheProgressFollowsThem) {
+    std::string log;
+    for (int i = 0; i < 1234; ++i)
+        log += Record({{"CALL", "K" + std::to_string(i)}, {"DXCC", "7"}});
+    log += Record({{"CALL", "X1X"}, {"COUNTRY", "Kingdom of Nowhere"}});
+    log += Record({{"CALL", "Y1Y"}, {"COUNTRY", "Japan"}, {"COMMENT", "zelvora-ignore"}});
+    log += "<CALL:3>Z1Z<EOR> \n";  // ends a record, but is no "<EOR>" line for the bar
+    ASSERT_TRUE(Analyze(log));
+    EXPECT_EQ(view.recordsLabel, "Records Analyzed: 1,237");
+    EXPECT_EQ(session.NumOfRecords, 1236);
+    EXPECT_EQ(view.progressMaximum, 1236);
+    EXPECT_EQ(view.progressSteps, 1237);
+    EXPECT_FALSE(view.progressVisible);
+    EXPECT_EQ(view.StatusLine(), "");
+    EXPECT_FALSE(Exists(TempFileName));
+}
+
+TEST_F(ReadFileTest, LogWithoutEorSucceedsWithNothingCounted) {
+    ASSERT_TRUE(Analyze("<ADIF_VER:5>3.1.4<EOH>\n<CALL:6>N0CALL<COUNTRY:7>Albania\n"));
+    EXPECT_EQ(view.recordsLabel, "Records Analyzed: 0");
+    EXPECT_TRUE(session.FileLoaded);
+    const ResultLists lists = BuildResultLists(session, AnalysisKind::DX, mixed, any);
+    EXPECT_TRUE(lists.Confirmed.empty());
+    EXPECT_TRUE(lists.Unconfirmed.empty());
+    EXPECT_EQ(static_cast<int>(lists.Needed.size()), session.Reference.NumOfCountries());
+}
+
+TEST_F(ReadFileTest, LinesAfterTheLastEorAreNotAnalysed) {
+    ASSERT_TRUE(Analyze(Record({{"CALL", "A1A"}, {"COUNTRY", "Albania"}}) +
+                        "<CALL:3>B1B<COUNTRY:5>Japan\n"));
+    EXPECT_EQ(view.recordsLabel, "Records Analyzed: 1");
+    EXPECT_EQ(Hints("Japan"), "");
+}
+
+TEST_F(ReadFileTest, QslFoundWhateverTheValue) {
+    ASSERT_TRUE(Analyze(Record({{"CALL", "A1A"}, {"COUNTRY", "Albania"}})));
+    EXPECT_FALSE(session.QSLFound);
+    ASSERT_TRUE(Analyze(Record({{"CALL", "A1A"}, {"COUNTRY", "Albania"}, {"QSL_RCVD", "N"}})));
+    EXPECT_TRUE(session.QSLFound);
+    ASSERT_TRUE(Analyze(Record({{"CALL", "A1A"}, {"LOTW_QSL_RCVD", ""}})));
+    EXPECT_TRUE(session.QSLFound);
+    // Each run starts without it.
+    ASSERT_TRUE(Analyze(Record({{"CALL", "A1A"}})));
+    EXPECT_FALSE(session.QSLFound);
+}
+
+TEST_F(ReadFileTest, EachRunStartsFromEmptyTallies) {
+    ASSERT_TRUE(Analyze(Record({{"CALL", "A1A"}, {"COUNTRY", "Albania"}}) +
+                        Record({{"CALL", "B1B"}, {"COUNTRY", "Nowhere"}})));
+    ASSERT_EQ(Errors().size(), 1U);
+    // Even a run that fails has emptied the tallies and the lists first.
+    EXPECT_FALSE(ReadFile(session, "missing.adi", view, dialogs));
+    EXPECT_EQ(Hints("Albania"), "");
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(ReadFileTest, MissingLog) {
+    EXPECT_FALSE(ReadFile(session, "missing.adi", view, dialogs));
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(dialogs.messages[0].text, "File \"missing.adi\" Not Found.");
+    EXPECT_EQ(view.StatusLine(), "");
+    EXPECT_EQ(view.progressStarts, 0);
+    EXPECT_FALSE(session.FileLoaded);
+    EXPECT_EQ(view.recordsLabel, "Records Analyzed: 0");
+}
+
+TEST_F(ReadFileTest, WorkingFileThatCannotBeCreated) {
+    std::filesystem::create_directory(TempFileName);
+    EXPECT_FALSE(Analyze(Record({{"CALL", "A1A"}, {"COUNTRY", "Albania"}})));
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Error # " + std::to_string(EISDIR) + " reading ADIFFileReformat-1234.tmp");
+    EXPECT_EQ(view.StatusLine(), "");
+    EXPECT_EQ(view.progressStarts, 0);
+}
+
+TEST_F(ReadFileTest, LengthThatIsNoNumberAbandonsTheRun) {
+    const char* bad[] = {"<CALL:x>N0CALL", "<CALL:>N0CALL", "<CALL:6N0CALL"};
+    for (const char* field : bad) {
+        SCOPED_TRACE(field);
+        view = test::RecordingView();
+        session.FileLoaded = false;
+        const std::string log =
+            Record({{"CALL", "A1A"}, {"COUNTRY", "Albania"}}) + field + "<COUNTRY:5>Japan<EOR>\n";
+        test::WriteFile("bad.adi", log);
+        EXPECT_THROW(ReadFile(session, "bad.adi", view, dialogs), ConversionError);
+        EXPECT_FALSE(Exists(TempFileName));
+        EXPECT_EQ(view.progressStarts, 1);
+        EXPECT_FALSE(view.progressVisible);
+        EXPECT_EQ(view.StatusLine(), "");
+        EXPECT_FALSE(session.FileLoaded);
+        EXPECT_EQ(view.recordsLabel, "Records Analyzed: 0");
+    }
+}
+
+TEST_F(ReadFileTest, TypeIndicatorsAreRead) {
+    ASSERT_TRUE(
+        Analyze("<CALL:6:S>N0CALL<DXCC:1:N>7<QSO_DATE:8:D>20240101<TIME_ON:4:T>1200"
+                "<QSL_RCVD:1:S>Y<EOR>\n"));
+    const TallyStore& t = session.Tallies;
+    EXPECT_TRUE(t.Confirmed(t.CountrySlot(Row("Albania"), mixed, any)));
+    EXPECT_EQ(t.Read(t.CountrySlot(Row("Albania"), mixed, any)).HintList,
+              "Albania:\tN0CALL, , , 2024/01/01, 12:00");
+}
+
+TEST_F(ReadFileTest, WindowsLogWithByteOrderMark) {
+    ASSERT_TRUE(
+        Analyze("\xEF\xBB\xBF<CALL:5>F1ABC<COUNTRY:14>Reunion Island<EOR>\r\n"
+                "<CALL:5>F2ABC<COUNTRY:7>R\xE9union<EOR>\r\n"));
+    EXPECT_EQ(Hints("Reunion Island"), "Reunion Island:\tF1ABC, , , , ");
+    ASSERT_EQ(Errors().size(), 1U);
+    EXPECT_EQ(Errors()[0], "Réunion\tF2ABC\t");
+}
+
+}  // namespace
+}  // namespace zelvora

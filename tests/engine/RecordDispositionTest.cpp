@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "RecordDisposition.h"
+#include "ReferenceTables.h"
+#include "TestSupport.h"
+
+namespace zelvora {
+namespace {
+
+using test::Record;
+
+class DispositionTest : public test::EngineTest {
+  protected:
+    const std::vector<std::string>& Errors1() const {
+        return session.SetAside.CountryErrors.CountryListBox1.Entries();
+    }
+    const std::vector<std::string>& Errors2() const {
+        return session.SetAside.CountryErrors.CountryListBox2.Entries();
+    }
+    const std::vector<std::string>& Ignored1() const {
+        return session.SetAside.Ignored.CountryListBox1.Entries();
+    }
+    const std::vector<std::string>& Ignored2() const {
+        return session.SetAside.Ignored.CountryListBox2.Entries();
+    }
+    bool Worked(const std::string& country) const {
+        return session.Tallies.Worked(session.Tallies.CountrySlot(Row(country), mixed, any));
+    }
+};
+
+TEST_F(DispositionTest, CountryErrorsAreListedTwiceSortedAndTheWindowOpens) {
+    ASSERT_TRUE(Analyze(
+        Record({{"CALL", "N0CALL"}, {"COUNTRY", "Kingdom of Nowhere"}, {"QSO_DATE", "20240315"}}) +
+        Record({{"CALL", "A1A"}, {"QSO_DATE", "20240101"}}) +
+        Record({{"CALL", "b2b"}, {"COUNTRY", "atlantis"}, {"DXCC", "0"}}) +
+        Record({{"CALL", "C3C"}, {"COUNTRY", "Albania"}, {"DXCC", "73"}})));
+    // Ordinal order of the upper-cased text: "[" comes after the letters.
+    const std::vector<std::string> byCountry = {"Albania\tC3C\t", "atlantis\tb2b\t",
+                                                "Kingdom of Nowhere\tN0CALL\t2024/03/15",
+                                                "[No country enterred]\tA1A\t2024/01/01"};
+    const std::vector<std::string> byCall = {"A1A\t[No country enterred]\t2024/01/01",
+                                             "b2b\tatlantis\t", "C3C\tAlbania\t",
+                                             "N0CALL\tKingdom of Nowhere\t2024/03/15"};
+    EXPECT_EQ(Errors1(), byCountry);
+    EXPECT_EQ(Errors2(), byCall);
+    EXPECT_FALSE(Worked("Albania"));
+    EXPECT_EQ(view.countryErrorWindows, 1);
+    EXPECT_EQ(view.countryErrorsEnabled, true);
+    EXPECT_EQ(view.ignoredEnabled, false);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(view.recordsLabel, "Records Analyzed: 4");
+}
+
+TEST_F(DispositionTest, CleanRunOpensNothing) {
+    ASSERT_TRUE(Analyze(Record({{"CALL", "A1A"}, {"COUNTRY", "Albania"}})));
+    EXPECT_EQ(view.countryErrorWindows, 0);
+    EXPECT_EQ(view.countryErrorsEnabled, false);
+    EXPECT_EQ(view.ignoredEnabled, false);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(DispositionTest, IgnoredContactsAreSetAsideInAnyLetterCase) {
+    const char* markers[] = {"Zelvora-Ignore", "zelvora-ignore", "please ZELVORA-IGNORE this",
+                             "x zElVoRa-IgNoRe"};
+    std::string log;
+    int n = 0;
+    for (const char* marker : markers)
+        log += Record({{"CALL", "K" + std::to_string(n++)},
+                       {"COUNTRY", "Japan"},
+                       {"COMMENT", marker},
+                       {"QSO_DATE", "20240102"}});
+    // Not a marker: misspelt, or split by the normaliser.
+    log += Record({{"CALL", "J1"}, {"COUNTRY", "Japan"}, {"COMMENT", "Zelvora Ignore"}});
+    log += Record({{"CALL", "J2"}, {"COUNTRY", "Albania"}});
+    ASSERT_TRUE(Analyze(log));
+    EXPECT_EQ(Ignored1().size(), 4U);
+    EXPECT_EQ(Ignored2().size(), 4U);
+    EXPECT_EQ(Ignored1()[0], "Japan\tK0\t2024/01/02");
+    EXPECT_EQ(Ignored2()[3], "K3\tJapan\t2024/01/02");
+    EXPECT_EQ(session.Tallies.Read(session.Tallies.CountrySlot(Row("Japan"), mixed, any)).callList,
+              "(J1");
+    EXPECT_TRUE(Worked("Albania"));
+    EXPECT_EQ(view.ignoredEnabled, true);
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Information);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Your log has \"Zelvora-Ignore\" notations.  You can review them using the "
+              "View/Ignored Countries menu.");
+    EXPECT_EQ(view.recordsLabel, "Records Analyzed: 6");
+}
+
+TEST_F(DispositionTest, TheNextRecordWithoutCommentIsTalliedNormally) {
+    ASSERT_TRUE(
+        Analyze(Record({{"CALL", "A1A"}, {"COUNTRY", "Albania"}, {"COMMENT", "zelvora-ignore"}}) +
+                Record({{"CALL", "A2A"}, {"COUNTRY", "Albania"}})));
+    EXPECT_EQ(
+        session.Tallies.Read(session.Tallies.CountrySlot(Row("Albania"), mixed, any)).callList,
+        "(A2A");
+}
+
+TEST_F(DispositionTest, TheSecondCommentOfARecordDecides) {
+    ASSERT_TRUE(
+        Analyze("<CALL:3>A1A<COUNTRY:7>Albania<COMMENT:14>Zelvora-Ignore<COMMENT:2>ok<EOR>\n"
+                "<CALL:3>B1B<COUNTRY:5>Japan<COMMENT:2>ok<COMMENT:14>Zelvora-Ignore<EOR>\n"));
+    EXPECT_TRUE(Worked("Albania"));
+    EXPECT_FALSE(Worked("Japan"));
+    EXPECT_EQ(Ignored1(), std::vector<std::string>{"Japan\tB1B\t"});
+}
+
+TEST_F(DispositionTest, IgnoredContactIsNeverLookedUp) {
+    ASSERT_TRUE(
+        Analyze(Record({{"CALL", "A1A"}, {"COUNTRY", "Nowhere"}, {"COMMENT", "Zelvora-Ignore"}}) +
+                Record({{"CALL", "D1D"}, {"DXCC", "81"}, {"COMMENT", "Zelvora-Ignore"}}) +
+                Record({{"CALL", "E1E"}, {"COMMENT", "Zelvora-Ignore"}})));
+    EXPECT_TRUE(Errors1().empty());
+    EXPECT_EQ(view.countryErrorWindows, 0);
+    EXPECT_EQ(session.Reference.NumOfCountries(), 346);  // "Germany" was not added
+    const std::vector<std::string> expected = {"Nowhere\tA1A\t", "[No country enterred]\tD1D\t",
+                                               "[No country enterred]\tE1E\t"};
+    EXPECT_EQ(Ignored1(), expected);
+}
+
+TEST_F(DispositionTest, DeletedEntityMovesTheRowsAfterIt) {
+    ASSERT_TRUE(Analyze(Record({{"CALL", "9G1AA"}, {"COUNTRY", "Ghana"}, {"QSL_RCVD", "Y"}}) +
+                        Record({{"CALL", "ZB2A"}, {"COUNTRY", "Gibraltar"}}) +
+                        Record({{"CALL", "DL1OLD"}, {"DXCC", "81"}, {"BAND", "20M"}}) +
+                        Record({{"CALL", "9G1BB"}, {"COUNTRY", "Ghana"}})));
+    EXPECT_EQ(session.Reference.NumOfCountries(), 347);
+    EXPECT_EQ(Row("Germany"), 120);
+    EXPECT_EQ(Row("Ghana"), 121);
+    const TallyStore& t = session.Tallies;
+    EXPECT_TRUE(t.Confirmed(t.CountrySlot(121, mixed, any)));
+    EXPECT_EQ(t.Read(t.CountrySlot(121, mixed, any)).call, "9G1BB");
+    EXPECT_EQ(t.Read(t.CountrySlot(122, mixed, any)).callList, "(ZB2A");
+    EXPECT_EQ(t.Read(t.CountrySlot(120, 6, any)).HintList, "Germany:\tDL1OLD, 20M, , , ");
+    // The row of Georgia, before it, did not move.
+    EXPECT_FALSE(t.Worked(t.CountrySlot(119, mixed, any)));
+}
+
+TEST_F(DispositionTest, EndOfRunReportWithoutARun) {
+    session.SetAside.CountryErrors.Add("Nowhere", "A1A", "");
+    session.SetAside.Ignored.Add("Japan", "B1B", "");
+    EndOfRunReport(session, view, dialogs);
+    EXPECT_EQ(view.countryErrorWindows, 1);
+    EXPECT_EQ(view.countryErrorsEnabled, true);
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].text, IgnoredNoticeText);
+}
+
+TEST(SortedEntryList, OrdinalUpperCaseOrderKeepsEqualsInArrivalOrder) {
+    SortedEntryList list;
+    for (const char* e : {"b\t1", "A\t2", "a\t3", "[x\t4", "Z\t5", "_\t6", "é\t7", "B\t8"})
+        list.Add(e);
+    const std::vector<std::string> expected = {"A\t2", "a\t3",  "b\t1", "B\t8",
+                                               "Z\t5", "[x\t4", "_\t6", "é\t7"};
+    EXPECT_EQ(list.Entries(), expected);
+    list.Add("AA\t9");
+    EXPECT_EQ(list.Entries()[2], "AA\t9");
+    EXPECT_EQ(list.Count(), 9);
+}
+
+}  // namespace
+}  // namespace zelvora

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ReferenceTables.h"
+#include "ResultLists.h"
+#include "TestSupport.h"
+
+namespace zelvora {
+namespace {
+
+using test::Record;
+
+class ResultListsTest : public test::EngineTest {
+  protected:
+    ResultLists DX(int band = mixed, int mode = any) const {
+        return BuildResultLists(session, AnalysisKind::DX, band, mode);
+    }
+    ResultLists WAS(int band = mixed, int mode = any) const {
+        return BuildResultLists(session, AnalysisKind::WAS, band, mode);
+    }
+    static bool Has(const std::vector<std::string>& lines, const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+};
+
+TEST_F(ResultListsTest, LinesLabelsAndDetails) {
+    ASSERT_TRUE(Analyze(
+        Record({{"CALL", "ZA1A"},
+                {"COUNTRY", "Albania"},
+                {"BAND", "20M"},
+                {"MODE", "CW"},
+                {"QSO_DATE", "20240101"},
+                {"TIME_ON", "1200"}}) +
+        Record({{"CALL", "ZA1A/P"},
+                {"COUNTRY", "Albania"},
+                {"BAND", "40M"},
+                {"MODE", "SSB"},
+                {"QSO_DATE", "20240102"},
+                {"TIME_ON", "1300"}}) +
+        Record({{"CALL", "JA1X"},
+                {"COUNTRY", "Japan"},
+                {"BAND", "20M"},
+                {"MODE", "FT8"},
+                {"LOTW_QSL_RCVD", "Y"}}) +
+        Record({{"CALL", "VE1X"}, {"COUNTRY", "Canada"}, {"BAND", "15M"}, {"MODE", "SSB"}})));
+
+    ResultLists all = DX();
+    EXPECT_EQ(all.AnalysisTypeLabel, "DX Analysis, Mixed, Any Mode");
+    EXPECT_EQ(all.Confirmed, std::vector<std::string>{"Japan"});
+    const std::vector<std::string> unconfirmed = {"Albania  (ZA1A, ZA1A/P)", "Canada  (VE1X)"};
+    EXPECT_EQ(all.Unconfirmed, unconfirmed);
+    ASSERT_EQ(all.Details.size(), all.Unconfirmed.size());
+    EXPECT_EQ(all.Details[0],
+              "Albania:\tZA1A, 20M, CW, 2024/01/01, 12:00\tZA1A/P, 40M, SSB, 2024/01/02, 13:00");
+    EXPECT_EQ(all.Details[1], "Canada:\tVE1X, 15M, SSB, , ");
+    EXPECT_EQ(all.Needed.size(), 343U);
+    EXPECT_EQ(all.Needed.front(), "Afghanistan");
+    EXPECT_EQ(all.ConfirmedLabel, "Confirmed (1)");
+    EXPECT_EQ(all.UnconfirmedLabel, "Unconfirmed But Needed (2)");
+    EXPECT_EQ(all.NeededLabel, "Unworked Needed  (343)");
+    EXPECT_TRUE(all.ShowClickForDetails);
+    EXPECT_FALSE(all.QslWarningDue);
+
+    ResultLists cw20 = DX(6, 1);
+    EXPECT_EQ(cw20.AnalysisTypeLabel, "DX Analysis, 20M, CW");
+    EXPECT_TRUE(cw20.Confirmed.empty());
+    EXPECT_EQ(cw20.Unconfirmed, std::vector<std::string>{"Albania  (ZA1A)"});
+    EXPECT_EQ(cw20.NeededLabel, "Unworked Needed  (345)");
+
+    // Japan was confirmed on a digital mode only: under Voice it is needed.
+    ResultLists voice = DX(mixed, 2);
+    EXPECT_EQ(voice.AnalysisTypeLabel, "DX Analysis, Mixed, Voice");
+    EXPECT_FALSE(Has(voice.Confirmed, "Japan"));
+    EXPECT_TRUE(Has(voice.Needed, "Japan"));
+    EXPECT_EQ(voice.Unconfirmed, (std::vector<std::string>{"Albania  (ZA1A/P)", "Canada  (VE1X)"}));
+    EXPECT_TRUE(Has(DX(mixed, 3).Confirmed, "Japan"));
+}
+
+TEST_F(ResultListsTest, CountsAddUpForEveryBandAndMode) {
+    std::string log;
+    const char* bands[] = {"160M", "20M", "2M", "70CM", "11M"};
+    const char* modes[] = {"CW", "SSB", "FT8", ""};
+    int i = 0;
+    for (const char* country : {"Albania", "Japan", "Canada", "Fiji", "Nowhere"})
+        for (const char* band : bands) {
+            log += Record({{"CALL", "X" + std::to_string(i)},
+                           {"COUNTRY", country},
+                           {"BAND", band},
+                           {"MODE", modes[i % 4]},
+                           {"STATE", i % 2 ? "TX" : "ME"},
+                           {"QSL_RCVD", i % 3 ? "N" : "Y"}});
+            ++i;
+        }
+    log +=
+        Record({{"CALL", "W1AW"}, {"COUNTRY", "United States"}, {"STATE", "CT"}, {"BAND", "20M"}});
+    for (bool extended : {false, true}) {
+        session.Reference.SetBandList(extended);
+        ASSERT_TRUE(Analyze(log));
+        for (int b = 0; b < session.Reference.Bands; ++b)
+            for (int m = 0; m < Modes; ++m) {
+                SCOPED_TRACE(testing::Message() << extended << "/" << b << "/" << m);
+                const ResultLists dx = DX(b, m);
+                EXPECT_EQ(dx.Confirmed.size() + dx.Unconfirmed.size() + dx.Needed.size(),
+                          static_cast<std::size_t>(session.Reference.NumOfCountries()));
+                EXPECT_EQ(dx.Details.size(), dx.Unconfirmed.size());
+                const ResultLists was = WAS(b, m);
+                EXPECT_EQ(was.Confirmed.size() + was.Unconfirmed.size() + was.Needed.size(), 50U);
+                EXPECT_EQ(was.AnalysisTypeLabel,
+                          "WAS Analysis, " + session.Reference.Band[static_cast<std::size_t>(b)] +
+                              ", " + std::string(Mode[static_cast<std::size_t>(m)]));
+            }
+        // Albania: X0 160M CW confirmed, X1 20M SSB, X2 2M FT8, X3 70CM confirmed, X4 11M CW.
+        // "70CM" is a band only in the extended list, "11M" in none: both show under Mixed.
+        EXPECT_TRUE(Has(DX().Confirmed, "Albania"));
+        EXPECT_TRUE(Has(DX(extended ? 14 : 12).Unconfirmed, "Albania  (X2)"));
+        if (extended) {
+            EXPECT_TRUE(Has(DX(16).Confirmed, "Albania"));
+        }
+        EXPECT_TRUE(Has(DX(mixed, 1).Confirmed, "Albania"));
+        EXPECT_TRUE(Has(DX(mixed, 2).Unconfirmed, "Albania  (X1)"));
+        EXPECT_TRUE(Has(DX(mixed, 3).Unconfirmed, "Albania  (X2)"));
+    }
+    EXPECT_EQ(WAS().Unconfirmed, std::vector<std::string>{"Connecticut  (W1AW)"});
+}
+
+TEST_F(ResultListsTest, BandOutsideTheListShowsUnderMixedOnly) {
+    ASSERT_TRUE(Analyze(Record({{"CALL", "ZA1A"}, {"COUNTRY", "Albania"}, {"BAND", "11M"}})));
+    EXPECT_EQ(DX().Unconfirmed, std::vector<std::string>{"Albania  (ZA1A)"});
+    for (int b = 1; b < session.Reference.Bands; ++b) EXPECT_TRUE(DX(b).Unconfirmed.empty()) << b;
+}
+
+TEST_F(ResultListsTest, WasLists) {
+    ASSERT_TRUE(
+        Analyze(Record({{"CALL", "K1A"}, {"DXCC", "291"}, {"STATE", "NH"}, {"QSL_RCVD", "Y"}}) +
+                Record({{"CALL", "KH6A"}, {"COUNTRY", "Hawaii"}, {"STATE", "CA"}}) +
+                Record({{"CALL", "KP4A"}, {"COUNTRY", "Puerto Rico"}, {"STATE", "NY"}})));
+    const ResultLists was = WAS();
+    EXPECT_EQ(was.AnalysisTypeLabel, "WAS Analysis, Mixed, Any Mode");
+    EXPECT_EQ(was.Confirmed, std::vector<std::string>{"New Hamshire"});
+    EXPECT_EQ(was.Unconfirmed, std::vector<std::string>{"Hawaii  (KH6A)"});
+    EXPECT_EQ(was.Details, std::vector<std::string>{"Hawaii:\tKH6A, , , , "});
+    EXPECT_EQ(was.NeededLabel, "Unworked Needed  (48)");
+    EXPECT_EQ(was.Needed.front(), "Alabama");
+    EXPECT_EQ(was.Needed.back(), "Wyoming");
+}
+
+TEST_F(ResultListsTest, NoConfirmationFieldsAtAll) {
+    ASSERT_TRUE(Analyze(Record({{"CALL", "ZA1A"}, {"COUNTRY", "Albania"}})));
+    const ResultLists lists = DX();
+    EXPECT_TRUE(lists.QslWarningDue);
+    EXPECT_EQ(lists.Unconfirmed, std::vector<std::string>{"Albania  (ZA1A)"});
+    EXPECT_STREQ(QslWarningText,
+                 "This software requires ADIF files that have data synced with Logbook of the "
+                 "World, QRZ, ClubLog or other similar confirmation services, which creates "
+                 "\"LOTW_QSL_Recd\" or \"QSL_Recd\" fields. \r\rIf this field is not present in "
+                 "the data, this application will not work.  (See the Help section in this app "
+                 "for details.)");
+}
+
+TEST_F(ResultListsTest, ConfirmedFlagWithoutCallIsNeeded) {
+    ASSERT_TRUE(Analyze(Record({{"COUNTRY", "Albania"}, {"QSL_RCVD", "Y"}})));
+    const ResultLists lists = DX();
+    EXPECT_TRUE(lists.Confirmed.empty());
+    EXPECT_TRUE(Has(lists.Needed, "Albania"));
+}
+
+TEST_F(ResultListsTest, EmptyCountryList) {
+    session.Reference.SetCountries({});
+    session.ZeroData();
+    const ResultLists lists = DX();
+    EXPECT_TRUE(lists.Confirmed.empty() && lists.Unconfirmed.empty() && lists.Needed.empty());
+    EXPECT_EQ(lists.ConfirmedLabel, "Confirmed (0)");
+    EXPECT_EQ(lists.UnconfirmedLabel, "Unconfirmed But Needed (0)");
+    EXPECT_EQ(lists.NeededLabel, "Unworked Needed  (0)");
+    EXPECT_FALSE(lists.ShowClickForDetails);
+}
+
+TEST_F(ResultListsTest, BandOrModeOutsideTheListsIsRefused) {
+    EXPECT_THROW(DX(13), std::invalid_argument);
+    EXPECT_THROW(DX(-1), std::invalid_argument);
+    EXPECT_THROW(WAS(0, 4), std::invalid_argument);
+    session.Reference.SetBandList(true);
+    EXPECT_NO_THROW(DX(18));
+}
+
+}  // namespace
+}  // namespace zelvora
