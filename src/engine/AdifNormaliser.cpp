@@ -18,15 +18,15 @@ std::string FileErrorMessage(int errorNumber, const std::string& name) {
 
 namespace {
 
-bool IsEor(std::string_view piece) { return EqualsUpper(piece, "<EOR>"); }
+bool IsEor(std::string_view piece) { return piece.size() == 5 && EqualsUpper(piece, "<EOR>"); }
 
 // Splits one input line into working-file lines: each piece runs from a "<" up to the next
 // "<"; text in front of the first "<" is dropped unless the line holds at most one "<".
 template <typename Sink>
 void SplitLine(std::string_view rest, Sink&& emit) {
     do {
-        const std::size_t p1 = rest.find('<');
-        const std::size_t p2 = p1 == std::string_view::npos ? p1 : rest.find('<', p1 + 1);
+        const std::size_t p1 = FindByte(rest, '<');
+        const std::size_t p2 = p1 == std::string_view::npos ? p1 : FindByte(rest, '<', p1 + 1);
         if (p2 != std::string_view::npos) {
             emit(rest.substr(p1, p2 - p1));
             rest.remove_prefix(p2);
@@ -58,7 +58,7 @@ bool ReformatFile(const std::string& FileName, int& NumOfRecords, AnalysisView& 
         return false;
     }
 
-    std::string line;
+    std::string_view line;
     int records = 0;
     while (in.ReadLine(line)) {
         SplitLine(line, [&](std::string_view piece) {
@@ -83,10 +83,12 @@ bool ReformatFile(const std::string& FileName, int& NumOfRecords, AnalysisView& 
     return true;
 }
 
-std::string GetValue(std::string_view TempStr) {
+std::string GetValue(std::string_view TempStr) { return std::string(GetValueView(TempStr)); }
+
+std::string_view GetValueView(std::string_view TempStr) {
     const std::string_view line = ShrinkView(TempStr);
-    const std::size_t colon = line.find(':');
-    const std::size_t close = line.find('>');
+    const std::size_t colon = FindByte(line, ':');
+    const std::size_t close = FindByte(line, '>');
     // 1-based positions as the rule states them; 0 when absent.
     const std::size_t p1 = colon == std::string_view::npos ? 0 : colon + 1;
     const std::size_t p2 = close == std::string_view::npos ? 0 : close + 1;
@@ -108,8 +110,7 @@ std::string GetValue(std::string_view TempStr) {
         throw ConversionError(std::string(lengthText));
 
     if (length <= 0 || p2 == 0) return {};
-    const std::string_view value = line.substr(p2);
-    return std::string(LeadingCodePoints(value, static_cast<std::size_t>(length)));
+    return LeadingCodePoints(line.substr(p2), static_cast<std::size_t>(length));
 }
 
 }  // namespace zelvora

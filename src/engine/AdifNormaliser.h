@@ -27,6 +27,8 @@ bool ReformatFile(const std::string& FileName, int& NumOfRecords, AnalysisView& 
 // "<QSO_DATE:8:D>20240101" gives "20240101". Throws ConversionError when the length is not
 // a whole number ("<CALL:x>", "<CALL:>", a tag without ">").
 std::string GetValue(std::string_view TempStr);
+// The same value as a view into TempStr.
+std::string_view GetValueView(std::string_view TempStr);
 
 // "File "name" Not Found." for a missing file, "Error # n reading name" otherwise.
 std::string FileErrorMessage(int errorNumber, const std::string& name);

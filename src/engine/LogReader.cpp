@@ -43,18 +43,32 @@ std::string Copy(const std::string& s, std::size_t first, std::size_t count) {
     return s.substr(from, to - from);
 }
 
-// Which tags the upper-cased line contains, anywhere, and whether it holds "<EOR>".
-unsigned ScanTags(std::string_view upper, bool& eor) {
+bool StartsWithUpper(std::string_view text, std::string_view upperPrefix) {
+    return text.size() >= upperPrefix.size() &&
+           EqualsUpper(text.substr(0, upperPrefix.size()), upperPrefix);
+}
+
+// Which tags the line contains, anywhere and in any letter case, and whether it holds
+// "<EOR>".
+unsigned ScanTags(std::string_view line, bool& eor) {
     unsigned found = 0;
     eor = false;
-    for (std::size_t at = upper.find('<'); at != std::string_view::npos;
-         at = upper.find('<', at + 1)) {
-        const std::string_view rest = upper.substr(at);
-        if (rest.starts_with("<EOR>")) eor = true;
+    for (std::size_t at = FindByte(line, '<'); at != std::string_view::npos;
+         at = FindByte(line, '<', at + 1)) {
+        const std::string_view rest = line.substr(at);
+        if (rest.size() < 5) continue;  // the shortest tag, "<EOR>", has five characters
+        const char first = FoldAscii(rest[1]);
+        if (first == 'E' && StartsWithUpper(rest, "<EOR>")) eor = true;
         for (int f = 0; f < FieldCount; ++f)
-            if (rest.starts_with(kTags[f].text)) found |= 1U << f;
+            if (kTags[f].text[1] == first && StartsWithUpper(rest, kTags[f].text)) found |= 1U << f;
     }
     return found;
+}
+
+void AssignUpper(std::string& out, std::string_view text) {
+    out.assign(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
 }
 
 // Deletes the working file and clears the screen state when a run is abandoned.
@@ -112,24 +126,31 @@ bool ReadFile(Session& session, const std::string& FileName, AnalysisView& view,
 
     AbandonGuard guard(in, view);
     CurrentRecord record;
-    std::string line;
+    std::string_view line;
     std::string upper;
+    std::string formatted;
     while (in.ReadLine(line)) {
         const std::string_view trimmed = ShrinkView(line);
-        upper.assign(trimmed);
-        for (char& c : upper)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-
         bool eor = false;
-        const unsigned found = ScanTags(upper, eor);
+        const unsigned found = ScanTags(trimmed, eor);
         if (found != 0) {
             for (int f = 0; f < FieldCount; ++f) {
                 if ((found & (1U << f)) == 0) continue;
-                std::string value = GetValue(f == Band ? std::string_view(upper) : trimmed);
+                std::string& target = record.*kTags[f].target;
+                if (f == Band) {
+                    // The band alone is read from the upper-cased line.
+                    AssignUpper(upper, trimmed);
+                    target.assign(GetValueView(upper));
+                    continue;
+                }
+                const std::string_view value = GetValueView(trimmed);
                 if (f == Qsl || f == LotwQsl) session.QSLFound = true;
-                if (f == Date) value = FormatQsoDate(value);
-                if (f == Time) value = FormatQsoTime(value);
-                record.*kTags[f].target = std::move(value);
+                if (f == Date || f == Time) {
+                    formatted.assign(value);
+                    target = f == Date ? FormatQsoDate(formatted) : FormatQsoTime(formatted);
+                } else {
+                    target.assign(value);
+                }
             }
         }
         if (eor) {

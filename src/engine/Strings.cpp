@@ -4,7 +4,6 @@ namespace zelvora {
 
 namespace {
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 }  // namespace
 
 std::string UpperCase(std::string TempStr) {
@@ -47,13 +46,6 @@ int PosNum(char32_t TempChar, std::string_view Str, int Number) {
         i += len;
     }
     return 0;
-}
-
-bool EqualsUpper(std::string_view a, std::string_view upper) {
-    if (a.size() != upper.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (FoldAscii(a[i]) != upper[i]) return false;
-    return true;
 }
 
 std::size_t CodePointCount(std::string_view s) {

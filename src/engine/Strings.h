@@ -18,8 +18,23 @@ std::string_view ShrinkView(std::string_view Temp);
 // Position of the Number-th TempChar in Str, or 0 when there are fewer.
 int PosNum(char32_t TempChar, std::string_view Str, int Number);
 
-// True when a and b are equal after UpperCase, without building either copy.
-bool EqualsUpper(std::string_view a, std::string_view upper);
+inline char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+// True when UpperCase(a) equals `upper`, without building the copy.
+inline bool EqualsUpper(std::string_view a, std::string_view upper) {
+    if (a.size() != upper.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (FoldAscii(a[i]) != upper[i]) return false;
+    return true;
+}
+
+// Position of the first byte c at or after `from`, or npos. A plain loop: the working
+// file's lines are short, and a library call per search costs more than the search.
+inline std::size_t FindByte(std::string_view s, char c, std::size_t from = 0) {
+    for (std::size_t i = from; i < s.size(); ++i)
+        if (s[i] == c) return i;
+    return std::string_view::npos;
+}
 
 std::size_t CodePointCount(std::string_view s);
 

@@ -58,7 +58,7 @@ Tconfirmation TallyStore::Read(SlotId id) const {
     out.confirmed = slot.confirmed;
     out.call = slot.call;
     if (!slot.hints.empty()) {
-        out.callList = "(";
+        out.callList.push_back('(');
         out.HintList = slot.name + ":\t";
         bool first = true;
         for (std::uint32_t h : slot.hints) {

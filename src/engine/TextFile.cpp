@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace zelvora {
@@ -72,20 +73,22 @@ bool IsValidUtf8(std::string_view s) {
     return true;
 }
 
-}  // namespace
+// Eight bytes at a time: logs are almost always plain ASCII.
+bool IsAscii(std::string_view s) {
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + i, 8);
+        if ((word & 0x8080808080808080ULL) != 0) return false;
+    }
+    for (; i < s.size(); ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
+    return true;
+}
 
-void DecodeLine(std::string_view raw, std::string& out) {
-    bool ascii = true;
-    for (char c : raw) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii || IsValidUtf8(raw)) {
-        out.assign(raw);
-        return;
-    }
+bool NeedsDecoding(std::string_view raw) { return !IsAscii(raw) && !IsValidUtf8(raw); }
+
+void DecodeCp1252(std::string_view raw, std::string& out) {
     out.clear();
     out.reserve(raw.size() * 2);
     for (char ch : raw) {
@@ -97,6 +100,15 @@ void DecodeLine(std::string_view raw, std::string& out) {
         else
             AppendUtf8(out, c);
     }
+}
+
+}  // namespace
+
+void DecodeLine(std::string_view raw, std::string& out) {
+    if (NeedsDecoding(raw))
+        DecodeCp1252(raw, out);
+    else
+        out.assign(raw);
 }
 
 LineReader::LineReader(const std::string& path) {
@@ -127,6 +139,7 @@ bool LineReader::Fill() {
     if (begin_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
         end_ -= begin_;
+        asciiEnd_ = asciiEnd_ > begin_ ? asciiEnd_ - begin_ : 0;
         begin_ = 0;
     }
     if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
@@ -147,7 +160,32 @@ bool LineReader::Fill() {
     }
 }
 
+std::string_view LineReader::Decoded(std::size_t from, std::size_t stop) {
+    const std::string_view raw(buffer_.data() + from, stop - from);
+    if (stop > asciiEnd_) {
+        // Extends the known plain stretch as far as it goes, once for many lines.
+        std::size_t i = asciiEnd_ > from ? asciiEnd_ : from;
+        for (; i + 8 <= end_; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, buffer_.data() + i, 8);
+            if ((word & 0x8080808080808080ULL) != 0) break;
+        }
+        while (i < end_ && static_cast<unsigned char>(buffer_[i]) < 0x80) ++i;
+        asciiEnd_ = i;
+    }
+    if (stop <= asciiEnd_ || !NeedsDecoding(raw)) return raw;
+    DecodeCp1252(raw, decoded_);
+    return decoded_;
+}
+
 bool LineReader::ReadLine(std::string& line) {
+    std::string_view view;
+    if (!ReadLine(view)) return false;
+    line.assign(view);
+    return true;
+}
+
+bool LineReader::ReadLine(std::string_view& line) {
     if (fd_ < 0 || readError_ != 0) return false;
     if (atStart_) {
         while (end_ - begin_ < 3 && Fill()) {
@@ -166,7 +204,7 @@ bool LineReader::ReadLine(std::string& line) {
             const auto pos = static_cast<std::size_t>(static_cast<const char*>(nl) - buffer_.data());
             std::size_t stop = pos;
             if (stop > begin_ && buffer_[stop - 1] == '\r') --stop;
-            DecodeLine(std::string_view(buffer_.data() + begin_, stop - begin_), line);
+            line = Decoded(begin_, stop);
             begin_ = pos + 1;
             return true;
         }
@@ -175,7 +213,7 @@ bool LineReader::ReadLine(std::string& line) {
             if (readError_ != 0 || begin_ == end_) return false;
             std::size_t stop = end_;
             if (buffer_[stop - 1] == '\r') --stop;
-            DecodeLine(std::string_view(buffer_.data() + begin_, stop - begin_), line);
+            line = Decoded(begin_, stop);
             begin_ = end_;
             return true;
         }

@@ -23,12 +23,15 @@ public:
     // Next line without its end, converted to UTF-8. False at the end of the file or on a
     // read error (then ReadError() is non-zero).
     bool ReadLine(std::string& line);
+    // The same without a copy: the view stays valid until the next call.
+    bool ReadLine(std::string_view& line);
     int ReadError() const { return readError_; }
 
     void Close();
 
 private:
     bool Fill();
+    std::string_view Decoded(std::size_t from, std::size_t stop);
 
     int fd_ = -1;
     int openError_ = 0;
@@ -38,6 +41,10 @@ private:
     std::vector<char> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
+    // buffer_[begin_, asciiEnd_) is known to hold no byte of 0x80 or more, so the lines in
+    // it need no check of their encoding.
+    std::size_t asciiEnd_ = 0;
+    std::string decoded_;  // a line that had to be converted
 };
 
 class TextWriter {
