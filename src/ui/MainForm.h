@@ -1,0 +1,231 @@
+// The main window: the log chooser, the Analyze command, the three result lists with their
+// band, mode and DX/WAS selectors, the menus, the deferred start-up and the settings.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <string>
+
+#include "CountryListFile.h"
+#include "Session.h"
+#include "UiDialogService.h"
+#include "UserInterface.h"
+
+class QAction;
+class QCheckBox;
+class QDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTextEdit;
+class QTimer;
+
+namespace zelvora {
+
+class TRadioGroup;
+class TCountryErrorsForm;
+class TIgnoredCountriesForm;
+
+// What the window needs from outside: the command line, the user's folders and the network.
+struct MainFormOptions {
+    QStringList Arguments;    // the command line after the program's name
+    QString DocumentsFolder;  // the user's Documents folder
+    // Fetches the country list when it is missing or on request; empty: every download fails.
+    DownloadFunction Download;
+    // The update check at start-up; empty: none. Sets SuppressWarning when an update was
+    // downloaded.
+    std::function<void(const std::string& CurrentVer, bool& SuppressWarning)> CheckForUpdate;
+};
+
+// The real program's options: the Documents folder the desktop reports and, when the
+// program is built with its network layer, the HTTPS download and the update check.
+// The view of the download is the window itself, so the form fills them in: see
+// TForm1::UseNetwork.
+MainFormOptions ProgramOptions(const QStringList& arguments);
+
+inline constexpr const char* FirstRunNoticeText =
+    "This software requires ADIF files that have data synced with Logbook of the World, QRZ, "
+    "ClubLog or other similar confirmation services, which creates \"LOTW_QSL_Recd\" fields. "
+    "\r\rIf this field is not present in the data, this application will not work.";
+
+class TForm1 : public QMainWindow, public AnalysisView {
+    Q_OBJECT
+  public:
+    // Resize rule and design sizes.
+    static constexpr int minW = 986;
+    static constexpr int minH = 622;
+    static constexpr int spacing = 15;
+    static constexpr int DesignClientWidth = 981;
+    static constexpr int DesignClientHeight = 572;
+
+    TForm1(Session& session, UiDialogService& dialogs, MainFormOptions options,
+           QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Gives the download and the update check of the network layer, when the program has
+    // one; the window is their status line and progress view.
+    void UseNetwork();
+
+    // Handlers.
+    void FormShow();
+    void LoadTimer();
+    void FormResize();
+    void FormClose();
+    void FindDirectoryClick();
+    void FileNameChange();
+    void AnalyzeBtnClick();
+    void DisplayData();
+    void ResetData();
+    void MoreBands1Click();
+    void RadioBandBtnClick();
+    void RadioModeBtnClick();
+    void DXCheckClick();
+    void StateCheckClick();
+    void Exit1Click();
+    void UpdateCountryFile1Click();
+    void About1Click();
+    void Help1Click();
+    void ReleaseNotes1Click();
+    void CountryErrors1Click();
+    void IgnoredCountries1Click();
+    void CountryList1Click();
+    void Print1Click();
+    void CopyConfirmedList1Click();
+    void CopyUnconfirmedList1Click();
+    void CopyNeededList1Click();
+    void CopySelection1Click();
+    void CopySelection2Click();
+    void CopySelection3Click();
+
+    // QSO details and QRZ pages.
+    void RichEditUnconfirmedClick();
+    void OpenQRZpages();
+    void ViewQRZClick();
+    void CopyCallSigns1Click();
+
+    // Settings (Settings.cpp).
+    void ReadSettings();
+    void SaveSettings();
+
+    // AnalysisView.
+    void UpdateStatus(const std::string& text) override;
+    void ProgressStart(int maximum) override;
+    void ProgressStep() override;
+    void ProgressHide() override;
+    void SetRecordsAnalyzed(const std::string& labelText) override;
+    void SetCountryErrorsEnabled(bool enabled) override;
+    void SetIgnoredCountriesEnabled(bool enabled) override;
+    void ShowCountryErrors() override;
+    void CountryListLoaded() override;
+    void SetCountryListDate(std::time_t modified) override;
+
+    bool MoreBands() const;
+    // Switches the band list and the radio items without the reset of More Bands.
+    void SetBandList(bool extended);
+
+    QString AppDir;
+    QString PreferredDir;
+    bool SuppressWarning = false;
+
+    // Controls, named as the program's design names them.
+    QFrame* Panel1;
+    QLabel* ExclusionFileLabel;
+    QLineEdit* FileName;
+    QPushButton* FindURLdir;
+    QPushButton* AnalyzeBtn;
+    QFrame* Panel3;
+    QLabel* Title;
+    QLabel* Image1;
+    QLabel* RecordNumLabel;
+    QLabel* CountryDateLabel;
+    QFrame* Panel4;
+    QCheckBox* DXCheck;
+    QCheckBox* StateCheck;
+    TRadioGroup* RadioBandBtn;
+    TRadioGroup* RadioModeBtn;
+    QFrame* Panel2;
+    QLabel* AnalysisTypeLabel;
+    QLabel* ConfirmedLabel;
+    QLabel* UnconfirmedLabel;
+    QLabel* NeededLabel;
+    QTextEdit* RichEditConfirmed;
+    QTextEdit* RichEditUnconfirmed;
+    QTextEdit* RichEditNeeded;
+    QLabel* ClickforDetailsLabel;
+    QStatusBar* StatusBar1;
+    QLabel* StatusPanel;  // the status bar's first panel
+    QProgressBar* ProgressBar1;
+    QTextEdit* RichEditPrint;
+    QListWidget* CountryListBox;
+    QPlainTextEdit* DefaultCountryList;
+    QTimer* Load;
+
+    QAction* OpenADIFFile1;
+    QAction* MoreBands1;
+    QAction* Print1;
+    QAction* UpdateCountryFile1;
+    QAction* Exit1;
+    QAction* CountryErrors1;
+    QAction* CountryList1;
+    QAction* IgnoredCountries1;
+    QAction* ViewQRZ;
+    QAction* CopyConfirmedList1;
+    QAction* CopyUnconfirmedList1;
+    QAction* CopyNeededList1;
+    QAction* About1;
+    QAction* Help1;
+    QAction* ReleaseNotes1;
+    QMenu* PopupMenu1;
+    QMenu* PopupMenu2;
+    QMenu* PopupMenu3;
+    QAction* CopySelection1;
+    QAction* Copy1;
+    QAction* CopyCallSigns1;
+    QAction* CopySelection2;
+    QAction* Copy2;
+    QAction* CopySelection3;
+    QAction* Copy3;
+
+    // The secondary windows, created with the main window (About, Help, Release Notes and
+    // Country List when the program has them).
+    QDialog* AboutForm = nullptr;
+    QDialog* HelpForm = nullptr;
+    QDialog* ReleaseNotesForm = nullptr;
+    TIgnoredCountriesForm* IgnoredCountriesForm = nullptr;
+    QDialog* CountryListViewForm = nullptr;
+    TCountryErrorsForm* CountryErrorsForm = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    void BuildControls();
+    void BuildMenus();
+    CountryFileOptions CountryOptions() const;
+    // The line of the unconfirmed list under a click, or its line count when the click
+    // fell below the last line.
+    int UnconfirmedLineAt(const QPoint& viewportPos) const;
+    void SelectUnconfirmedLine(int line);
+    int UnconfirmedLineCount() const;
+
+    Session& session_;
+    UiDialogService& dialogs_;
+    MainFormOptions options_;
+    QWidget* client_;
+    int progressValue_ = 0;
+    QElapsedTimer progressClock_;
+};
+
+}  // namespace zelvora

@@ -1,0 +1,89 @@
+#include "QtDialogService.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+namespace zelvora {
+
+QString DisplayLineBreaks(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+QString QtFileFilter(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i < parts.size(); i += 2) filters << parts[i];
+    return filters.join(QStringLiteral(";;"));
+}
+
+void QtDialogService::ShowMessage(MessageKind kind, const std::string& text) {
+    QMessageBox::Icon icon = QMessageBox::Information;
+    switch (kind) {
+        case MessageKind::Information:
+            icon = QMessageBox::Information;
+            break;
+        case MessageKind::Warning:
+            icon = QMessageBox::Warning;
+            break;
+        case MessageKind::Error:
+            icon = QMessageBox::Critical;
+            break;
+        case MessageKind::Question:
+            icon = QMessageBox::Question;
+            break;
+    }
+    QMessageBox box(icon, QStringLiteral("Zelvora"), DisplayLineBreaks(text), QMessageBox::Ok,
+                    parent_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool QtDialogService::AskYesNo(const std::string& text) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Zelvora"), DisplayLineBreaks(text),
+                    QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtDialogService::AskOpenFileName(const std::string& title,
+                                                            const std::string& filter,
+                                                            const std::string& startFolder) {
+    QFileDialog dialog(parent_, QString::fromStdString(title), QString::fromStdString(startFolder),
+                       QtFileFilter(filter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+std::optional<std::string> QtDialogService::AskSaveFileName(const std::string& presetName) {
+    const QString name =
+        QFileDialog::getSaveFileName(parent_, QString(), QString::fromStdString(presetName));
+    if (name.isEmpty()) return std::nullopt;
+    return name.toStdString();
+}
+
+void QtDialogService::OpenUrl(const std::string& url) {
+    // The caller has encoded the address already; a failure to open it is not reported.
+    QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(url)));
+}
+
+bool QtDialogService::AskPrint(QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDialogService::ShowModal(QDialog& window) {
+    window.exec();
+}
+
+}  // namespace zelvora

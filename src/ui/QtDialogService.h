@@ -1,0 +1,39 @@
+// The real dialogs: Qt message boxes, file and print dialogs, and the desktop's browser.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include "UiDialogService.h"
+
+class QWidget;
+
+namespace zelvora {
+
+// Message texts keep the program's bare CR characters; a box shows each CR (or CR LF) as
+// a line break, since a lone CR does not break a line in every style.
+QString DisplayLineBreaks(const std::string& text);
+
+// "ADIF file (*.adi)|*.adi" -> "ADIF file (*.adi)": the description of each pair, which
+// already names its patterns.
+QString QtFileFilter(const std::string& filter);
+
+class QtDialogService final : public UiDialogService {
+  public:
+    // Boxes and dialogs open over this window (none: centred on the screen).
+    void SetParentWindow(QWidget* parent) { parent_ = parent; }
+
+    void ShowMessage(MessageKind kind, const std::string& text) override;
+    bool AskYesNo(const std::string& text) override;
+    std::optional<std::string> AskOpenFileName(const std::string& title, const std::string& filter,
+                                               const std::string& startFolder) override;
+    std::optional<std::string> AskSaveFileName(const std::string& presetName) override;
+    void OpenUrl(const std::string& url) override;
+    bool AskPrint(QPrinter& printer) override;
+    void ShowModal(QDialog& window) override;
+
+  private:
+    QPointer<QWidget> parent_;
+};
+
+}  // namespace zelvora

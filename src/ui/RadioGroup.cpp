@@ -1,0 +1,54 @@
+#include "RadioGroup.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace zelvora {
+
+TRadioGroup::TRadioGroup(const QString& title, QWidget* parent)
+    : QGroupBox(title, parent), buttons_(new QButtonGroup(this)), layout_(new QVBoxLayout(this)) {
+    layout_->setContentsMargins(8, 4, 4, 4);
+    layout_->setSpacing(0);
+    connect(buttons_, &QButtonGroup::idClicked, this, [this](int) { emit Clicked(); });
+}
+
+void TRadioGroup::SetItems(const QStringList& items) {
+    const auto old = buttons_->buttons();
+    for (QAbstractButton* button : old) {
+        buttons_->removeButton(button);
+        delete button;
+    }
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], this);
+        QFont plain = font();  // the group's title may be bold, its items are not
+        plain.setBold(false);
+        button->setFont(plain);
+        button->setObjectName(QStringLiteral("Item%1").arg(i));
+        buttons_->addButton(button, static_cast<int>(i));
+        layout_->addWidget(button);
+    }
+}
+
+QStringList TRadioGroup::Items() const {
+    QStringList items;
+    for (QAbstractButton* button : buttons_->buttons()) items << button->text();
+    return items;
+}
+
+int TRadioGroup::ItemIndex() const {
+    return buttons_->checkedId();
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+    if (QAbstractButton* button = buttons_->button(index)) {
+        button->setChecked(true);
+    } else if (QAbstractButton* checked = buttons_->checkedButton()) {
+        buttons_->setExclusive(false);
+        checked->setChecked(false);
+        buttons_->setExclusive(true);
+    }
+}
+
+}  // namespace zelvora

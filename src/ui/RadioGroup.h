@@ -1,0 +1,33 @@
+// A titled group of radio buttons with one selected item, addressed by index.
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QButtonGroup;
+class QVBoxLayout;
+
+namespace zelvora {
+
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+  public:
+    explicit TRadioGroup(const QString& title, QWidget* parent = nullptr);
+
+    // Replaces the items; nothing is selected afterwards.
+    void SetItems(const QStringList& items);
+    QStringList Items() const;
+    int ItemIndex() const;
+    // Selects an item without raising Clicked; -1 selects none.
+    void SetItemIndex(int index);
+
+  signals:
+    // The user (or a test) picked an item.
+    void Clicked();
+
+  private:
+    QButtonGroup* buttons_;
+    QVBoxLayout* layout_;
+};
+
+}  // namespace zelvora

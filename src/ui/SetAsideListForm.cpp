@@ -1,0 +1,221 @@
+#include "SetAsideListForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "RadioGroup.h"
+
+#if __has_include("Printing.h")
+#include "Printing.h"
+#define ZELVORA_HAVE_PRINTING 1
+#endif
+
+namespace zelvora {
+
+void SetTabStopsPt(QTextDocument* document, std::initializer_list<qreal> points) {
+    // Tab positions are logical screen pixels; tabs on the default text option are ignored.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    QList<QTextOption::Tab> tabs;
+    for (qreal pt : points) tabs.append(QTextOption::Tab(pt * dpi / 72.0, QTextOption::LeftTab));
+    QTextCursor cursor(document);
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setTabPositions(tabs);
+    cursor.mergeBlockFormat(format);
+}
+
+TSetAsideListForm::TSetAsideListForm(const SetAsideList& list, UiDialogService& dialogs,
+                                     SetAsideTexts texts, QWidget* parent)
+    : QDialog(parent), list_(list), dialogs_(dialogs), texts_(std::move(texts)) {
+    setWindowTitle(texts_.Caption);
+    QFont base = font();
+    base.setPixelSize(12);
+    setFont(base);
+    QFont title = base;
+    title.setPixelSize(13);
+    title.setBold(true);
+
+    Label1 = new QLabel(texts_.Label, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(title);
+
+    RichEdit1 = new QTextEdit(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    RadioBtnSort = new TRadioGroup(QStringLiteral("Sort by:"), this);
+    RadioBtnSort->setObjectName(QStringLiteral("RadioBtnSort"));
+    RadioBtnSort->SetItems({QStringLiteral("Call Sign"), QStringLiteral("Country")});
+    RadioBtnSort->SetItemIndex(0);
+    connect(RadioBtnSort, &TRadioGroup::Clicked, this, &TSetAsideListForm::RadioBtnSortClick);
+
+    PrintBtn = new QPushButton(QStringLiteral("&Print"), this);
+    PrintBtn->setObjectName(QStringLiteral("PrintBtn"));
+    connect(PrintBtn, &QPushButton::clicked, this, &TSetAsideListForm::PrintBtnClick);
+    CopyListBtn = new QPushButton(QStringLiteral("&Copy List"), this);
+    CopyListBtn->setObjectName(QStringLiteral("CopyListBtn"));
+    connect(CopyListBtn, &QPushButton::clicked, this, &TSetAsideListForm::CopyListBtnClick);
+    OKBtn = new QPushButton(QStringLiteral("&OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    CopySelection1 = PopupMenu1->addAction(QStringLiteral("Copy &Selection"));
+    CopySelection1->setObjectName(QStringLiteral("CopySelection1"));
+    CopySelection1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    Copy1 = PopupMenu1->addAction(QStringLiteral("Copy &All"));
+    Copy1->setObjectName(QStringLiteral("Copy1"));
+    Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    for (QAction* action : {CopySelection1, Copy1}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        RichEdit1->addAction(action);
+    }
+    connect(CopySelection1, &QAction::triggered, this, &TSetAsideListForm::CopySelection1Click);
+    connect(Copy1, &QAction::triggered, this, &TSetAsideListForm::CopyListBtnClick);
+    connect(RichEdit1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        PopupMenu1->exec(RichEdit1->viewport()->mapToGlobal(pos));
+    });
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(RadioBtnSort);
+    side->addSpacing(12);
+    side->addWidget(PrintBtn);
+    side->addWidget(CopyListBtn);
+    side->addStretch(1);
+    side->addWidget(OKBtn);
+    auto* body = new QHBoxLayout;
+    body->addWidget(RichEdit1, 1);
+    body->addLayout(side);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(Label1);
+    outer->addLayout(body, 1);
+    resize(620, 420);
+}
+
+void TSetAsideListForm::SetSortChoice(int index) {
+    RadioBtnSort->SetItemIndex(index);
+}
+
+int TSetAsideListForm::SortChoice() const {
+    return RadioBtnSort->ItemIndex();
+}
+
+void TSetAsideListForm::ClearList() {
+    RichEdit1->clear();
+}
+
+void TSetAsideListForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TSetAsideListForm::FormShow() {
+    RadioBtnSortClick();
+    OKBtn->setFocus();
+}
+
+void TSetAsideListForm::RadioBtnSortClick() {
+    const bool byCountry = RadioBtnSort->ItemIndex() == 1;
+    const auto& entries =
+        byCountry ? list_.CountryListBox1.Entries() : list_.CountryListBox2.Entries();
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(entries.size()));
+    for (const std::string& entry : entries) lines << QString::fromStdString(entry);
+    RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
+    SetTabStopsPt(RichEdit1->document(), {byCountry ? 120.0 : 85.0, 210.0});
+    RichEdit1->setFocus();
+    RichEdit1->moveCursor(QTextCursor::Start);
+    RichEdit1->ensureCursorVisible();
+}
+
+void TSetAsideListForm::PrintBtnClick() {
+#ifdef ZELVORA_HAVE_PRINTING
+    QPrinter printer(QPrinter::HighResolution);
+    if (!dialogs_.AskPrint(printer)) return;
+    PrintSetAsideList(RichEdit1, PrintHeading(), texts_.JobName, printer);
+#endif
+}
+
+void TSetAsideListForm::CopyListBtnClick() {
+#ifdef ZELVORA_HAVE_PRINTING
+    ListToClipboard(RichEdit1, CopyHeader());
+#endif
+}
+
+void TSetAsideListForm::CopySelection1Click() {
+    if (RichEdit1->textCursor().hasSelection()) RichEdit1->copy();
+}
+
+TCountryErrorsForm::TCountryErrorsForm(const SetAsideList& list, UiDialogService& dialogs,
+                                       QWidget* parent)
+    : TSetAsideListForm(list, dialogs,
+                        {QStringLiteral("Country Errors"),
+                         QStringLiteral("Logged countries not in current country list:"),
+                         QStringLiteral("Country Error List")},
+                        parent) {
+    setObjectName(QStringLiteral("CountryErrorsForm"));
+}
+
+QString TCountryErrorsForm::CopyHeader() const {
+#ifdef ZELVORA_HAVE_PRINTING
+    return CountryErrorsCopyHeader();
+#else
+    return {};
+#endif
+}
+
+QString TCountryErrorsForm::PrintHeading() const {
+#ifdef ZELVORA_HAVE_PRINTING
+    return CountryErrorsPrintHeading(QDate::currentDate());
+#else
+    return {};
+#endif
+}
+
+TIgnoredCountriesForm::TIgnoredCountriesForm(const SetAsideList& list, UiDialogService& dialogs,
+                                             QWidget* parent)
+    : TSetAsideListForm(
+          list, dialogs,
+          {QStringLiteral("Ignored Countries"),
+           QStringLiteral("Countries Ignored Due to \"Zelvora-Ignore\" Note in Record"),
+           QStringLiteral("Ignored Countries")},
+          parent) {
+    setObjectName(QStringLiteral("IgnoredCountriesForm"));
+}
+
+QString TIgnoredCountriesForm::CopyHeader() const {
+#ifdef ZELVORA_HAVE_PRINTING
+    return IgnoredCountriesCopyHeader();
+#else
+    return {};
+#endif
+}
+
+QString TIgnoredCountriesForm::PrintHeading() const {
+#ifdef ZELVORA_HAVE_PRINTING
+    return IgnoredCountriesPrintHeading(QDate::currentDate());
+#else
+    return {};
+#endif
+}
+
+}  // namespace zelvora

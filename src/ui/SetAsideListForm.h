@@ -1,0 +1,94 @@
+// The Country Errors and Ignored Countries windows: the contacts an analysis set aside,
+// sorted by call sign or by country, to print or copy.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <initializer_list>
+
+#include "SetAsideList.h"
+#include "UiDialogService.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTextDocument;
+class QTextEdit;
+
+namespace zelvora {
+
+class TRadioGroup;
+
+// The texts that tell the two windows apart.
+struct SetAsideTexts {
+    QString Caption;
+    QString Label;
+    QString JobName;
+};
+
+class TSetAsideListForm : public QDialog {
+    Q_OBJECT
+  public:
+    // The window shows `list`, which the analysis fills; it must outlive the window.
+    TSetAsideListForm(const SetAsideList& list, UiDialogService& dialogs, SetAsideTexts texts,
+                      QWidget* parent);
+
+    // 0: by call sign, 1: by country. Sets the choice without re-sorting the list.
+    void SetSortChoice(int index);
+    int SortChoice() const;
+    // Empties the visible list; it is rebuilt at the next showing.
+    void ClearList();
+
+    void FormShow();
+    void RadioBtnSortClick();
+    void PrintBtnClick();
+    void CopyListBtnClick();
+    void CopySelection1Click();
+
+    QTextEdit* RichEdit1;
+    TRadioGroup* RadioBtnSort;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    // The copy header and print heading differ between the two windows.
+    virtual QString CopyHeader() const = 0;
+    virtual QString PrintHeading() const = 0;
+
+  private:
+    const SetAsideList& list_;
+    UiDialogService& dialogs_;
+    SetAsideTexts texts_;
+    QLabel* Label1;
+    QPushButton* PrintBtn;
+    QPushButton* CopyListBtn;
+    QPushButton* OKBtn;
+    QMenu* PopupMenu1;
+    QAction* CopySelection1;
+    QAction* Copy1;
+};
+
+class TCountryErrorsForm final : public TSetAsideListForm {
+    Q_OBJECT
+  public:
+    TCountryErrorsForm(const SetAsideList& list, UiDialogService& dialogs, QWidget* parent);
+
+  protected:
+    QString CopyHeader() const override;
+    QString PrintHeading() const override;
+};
+
+class TIgnoredCountriesForm final : public TSetAsideListForm {
+    Q_OBJECT
+  public:
+    TIgnoredCountriesForm(const SetAsideList& list, UiDialogService& dialogs, QWidget* parent);
+
+  protected:
+    QString CopyHeader() const override;
+    QString PrintHeading() const override;
+};
+
+// Gives every paragraph of the document left tab stops at these positions in points.
+void SetTabStopsPt(QTextDocument* document, std::initializer_list<qreal> points);
+
+}  // namespace zelvora

@@ -1,0 +1,24 @@
+// "Zelvora.ini": six plain lines, no sections or keys; the position of a line is its meaning.
+// 1 the open dialog's start folder, 2 "TRUE"/"FALSE" for the extended band list, 3 the sort
+// choice of the set-aside windows, 4 the log file name, 5 the window's height, 6 its width.
+// TForm1::ReadSettings and TForm1::SaveSettings live in Settings.cpp.
+#pragma once
+
+#include <string>
+
+namespace zelvora {
+
+inline constexpr const char* SettingsFileName = "Zelvora.ini";
+
+// AppDir + "/Zelvora.ini", or the bare name when AppDir is empty.
+std::string SettingsPath(const std::string& AppDir);
+
+// The error box when the file cannot be created; it names the bare file name, not the path.
+std::string SettingsWriteErrorText();
+
+// A whole decimal number, as the settings store the window size: optional blanks before an
+// optional sign and at least one digit, within int. Anything else throws
+// std::invalid_argument "'x' is not a valid integer value".
+int StrToInt(const std::string& text);
+
+}  // namespace zelvora
