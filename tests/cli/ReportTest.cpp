@@ -1,0 +1,474 @@
+// Runs the built zelvora-report on the example log and on small logs written by the tests.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kServer = "https://zelvora.test";
+
+// Just enough JSON for the report: objects, arrays, strings, numbers and literals.
+struct Json {
+    using Object = std::map<std::string, Json>;
+    using Array = std::vector<Json>;
+    std::variant<std::nullptr_t, bool, double, std::string, Array, Object> value;
+
+    const Json& operator[](const std::string& key) const {
+        const auto& object = std::get<Object>(value);
+        const auto it = object.find(key);
+        if (it == object.end()) throw std::runtime_error("no member " + key);
+        return it->second;
+    }
+    const std::string& Str() const { return std::get<std::string>(value); }
+    double Num() const { return std::get<double>(value); }
+    bool Bool() const { return std::get<bool>(value); }
+    const Array& Arr() const { return std::get<Array>(value); }
+    const Object& Obj() const { return std::get<Object>(value); }
+    std::vector<std::string> Strings() const {
+        std::vector<std::string> out;
+        for (const Json& item : Arr()) out.push_back(item.Str());
+        return out;
+    }
+};
+
+class JsonParser {
+  public:
+    explicit JsonParser(const std::string& text) : s_(text) {}
+
+    Json ParseDocument() {
+        Json json = Parse();
+        Skip();
+        if (i_ != s_.size()) Fail("text after the value");
+        return json;
+    }
+
+  private:
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw std::runtime_error("JSON: " + what + " at " + std::to_string(i_));
+    }
+    void Skip() {
+        while (i_ < s_.size() &&
+               (s_[i_] == ' ' || s_[i_] == '\n' || s_[i_] == '\r' || s_[i_] == '\t'))
+            ++i_;
+    }
+    bool Eat(char c) {
+        Skip();
+        if (i_ < s_.size() && s_[i_] == c) {
+            ++i_;
+            return true;
+        }
+        return false;
+    }
+    void Expect(char c) {
+        if (!Eat(c)) Fail(std::string("expected ") + c);
+    }
+    Json Parse() {
+        Skip();
+        if (i_ >= s_.size()) Fail("end of text");
+        const char c = s_[i_];
+        if (c == '{') {
+            ++i_;
+            Json::Object object;
+            if (!Eat('}')) {
+                do {
+                    Skip();
+                    std::string key = String();
+                    Expect(':');
+                    object.emplace(std::move(key), Parse());
+                } while (Eat(','));
+                Expect('}');
+            }
+            return Json{std::move(object)};
+        }
+        if (c == '[') {
+            ++i_;
+            Json::Array array;
+            if (!Eat(']')) {
+                do array.push_back(Parse());
+                while (Eat(','));
+                Expect(']');
+            }
+            return Json{std::move(array)};
+        }
+        if (c == '"') return Json{String()};
+        for (const auto& [word, value] :
+             {std::pair{"true", Json{true}}, {"false", Json{false}}, {"null", Json{nullptr}}})
+            if (s_.compare(i_, std::string(word).size(), word) == 0) {
+                i_ += std::string(word).size();
+                return value;
+            }
+        std::size_t used = 0;
+        const double number = std::stod(s_.substr(i_), &used);
+        i_ += used;
+        return Json{number};
+    }
+    std::string String() {
+        if (s_[i_] != '"') Fail("expected a string");
+        ++i_;
+        std::string out;
+        while (i_ < s_.size() && s_[i_] != '"') {
+            char c = s_[i_++];
+            if (static_cast<unsigned char>(c) < 0x20) Fail("raw control character in a string");
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            c = s_[i_++];
+            switch (c) {
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'u': {
+                    const unsigned cp = std::stoul(s_.substr(i_, 4), nullptr, 16);
+                    i_ += 4;
+                    if (cp >= 0x80) Fail("only ASCII escapes are expected");
+                    out += static_cast<char>(cp);
+                    break;
+                }
+                default:
+                    Fail("bad escape");
+            }
+        }
+        Expect('"');
+        return out;
+    }
+
+    const std::string& s_;
+    std::size_t i_ = 0;
+};
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+    Json Parsed() const { return JsonParser(out).ParseDocument(); }
+};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteAll(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+std::string Quote(const std::string& arg) {
+    std::string out = "'";
+    for (char c : arg) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string Field(const std::string& name, const std::string& value) {
+    return "<" + name + ":" + std::to_string(value.size()) + ">" + value;
+}
+
+class ReportTest : public ::testing::Test {
+  protected:
+    ReportTest() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::current_path() / (std::string(info->test_suite_name()) + "." + info->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~ReportTest() override { fs::remove_all(dir_); }
+
+    // Runs the report in the test's own folder.
+    RunResult Run(const std::vector<std::string>& args) {
+        std::string command = "cd " + Quote(dir_.string()) + " && ZELVORA_SERVER_URL=" + kServer +
+                              " " + Quote(ZELVORA_REPORT);
+        for (const std::string& arg : args) command += " " + Quote(arg);
+        command += " >" + Quote((dir_ / ".out").string()) + " 2>" + Quote((dir_ / ".err").string());
+        const int raw = std::system(command.c_str());
+        RunResult result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.out = ReadAll(dir_ / ".out");
+        result.err = ReadAll(dir_ / ".err");
+        fs::remove(dir_ / ".out");
+        fs::remove(dir_ / ".err");
+        return result;
+    }
+    std::string Example() const { return std::string(ZELVORA_EXAMPLES) + "/sample-log.adi"; }
+    fs::path In(const std::string& name) const { return dir_ / name; }
+    // The names in the test's folder, so a test can see that nothing was left behind.
+    std::vector<std::string> FolderContents() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+};
+
+int Count(const std::string& label) {
+    const std::size_t open = label.rfind('(');
+    return std::stoi(label.substr(open + 1));
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST_F(ReportTest, ExampleLogAsJson) {
+    const RunResult r = Run({Example(), "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const Json j = r.Parsed();
+    const std::vector<std::string> keys = {
+        "analysis", "confirmed", "countryErrors", "details",         "ignored",    "labels",
+        "messages", "needed",    "qslFound",      "recordsAnalyzed", "unconfirmed"};
+    std::vector<std::string> present;
+    for (const auto& [key, value] : j.Obj()) present.push_back(key);
+    EXPECT_EQ(present, keys);
+
+    EXPECT_EQ(j["analysis"].Str(), "DX Analysis, Mixed, Any Mode");
+    EXPECT_EQ(j["recordsAnalyzed"].Num(), 306);
+    const auto confirmed = j["confirmed"].Strings();
+    const auto unconfirmed = j["unconfirmed"].Strings();
+    const auto needed = j["needed"].Strings();
+    EXPECT_EQ(j["labels"]["confirmed"].Str(),
+              "Confirmed (" + std::to_string(confirmed.size()) + ")");
+    EXPECT_EQ(j["labels"]["unconfirmed"].Str(),
+              "Unconfirmed But Needed (" + std::to_string(unconfirmed.size()) + ")");
+    EXPECT_EQ(j["labels"]["needed"].Str(),
+              "Unworked Needed  (" + std::to_string(needed.size()) + ")");
+    // The deleted entity named by its code has a row of its own: 346 + 1.
+    EXPECT_EQ(confirmed.size() + unconfirmed.size() + needed.size(), 347U);
+    EXPECT_TRUE(Contains(confirmed, "Germany"));
+    EXPECT_TRUE(Contains(confirmed, "Fed. Rep. of Germany"));
+    EXPECT_TRUE(Contains(confirmed, "Hawaii"));
+    EXPECT_TRUE(Contains(needed, "Afghanistan"));
+    ASSERT_EQ(j["details"].Arr().size(), unconfirmed.size());
+    for (std::size_t k = 0; k < unconfirmed.size(); ++k) {
+        const std::string name = unconfirmed[k].substr(0, unconfirmed[k].find("  ("));
+        EXPECT_EQ(j["details"].Arr()[k].Str().rfind(name + ":\t", 0), 0U) << unconfirmed[k];
+    }
+    EXPECT_EQ(j["countryErrors"].Strings(),
+              std::vector<std::string>{"Kingdom of Nowhere\tNW0ZZZ\t2024/04/01"});
+    EXPECT_EQ(j["ignored"].Strings(), std::vector<std::string>{"Palau\tT8ZZ\t2024/01/02"});
+    EXPECT_TRUE(j["qslFound"].Bool());
+    ASSERT_EQ(j["messages"].Arr().size(), 1U);
+    EXPECT_EQ(j["messages"].Arr()[0]["kind"].Str(), "information");
+    EXPECT_EQ(j["messages"].Arr()[0]["text"].Str(),
+              "Your log has \"Zelvora-Ignore\" notations.  You can review them using the "
+              "View/Ignored Countries menu.");
+    EXPECT_EQ(FolderContents(), std::vector<std::string>{});
+}
+
+TEST_F(ReportTest, ExampleLogWas) {
+    const RunResult r = Run({Example(), "--was", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json j = r.Parsed();
+    EXPECT_EQ(j["analysis"].Str(), "WAS Analysis, Mixed, Any Mode");
+    const auto confirmed = j["confirmed"].Strings();
+    EXPECT_EQ(confirmed.size() + j["unconfirmed"].Arr().size() + j["needed"].Arr().size(), 50U);
+    EXPECT_TRUE(Contains(confirmed, "Hawaii"));
+    EXPECT_TRUE(Contains(confirmed, "Alaska"));
+    EXPECT_EQ(Count(j["labels"]["confirmed"].Str()), static_cast<int>(confirmed.size()));
+}
+
+TEST_F(ReportTest, BandAndModeChooseTheSlots) {
+    const RunResult all = Run({Example(), "--format", "json"});
+    const RunResult cw = Run({Example(), "--band", "20m", "--mode", "cw", "--format", "json"});
+    ASSERT_EQ(cw.status, 0) << cw.err;
+    const Json a = all.Parsed();
+    const Json c = cw.Parsed();
+    EXPECT_EQ(c["analysis"].Str(), "DX Analysis, 20M, CW");
+    EXPECT_LT(c["confirmed"].Arr().size(), a["confirmed"].Arr().size());
+    EXPECT_EQ(c["recordsAnalyzed"].Num(), a["recordsAnalyzed"].Num());
+    for (const std::string& line : c["unconfirmed"].Strings())
+        EXPECT_NE(line.find("  ("), std::string::npos) << line;
+    for (const Json& detail : c["details"].Arr())
+        EXPECT_NE(detail.Str().find(", 20M, CW, "), std::string::npos) << detail.Str();
+
+    for (const char* mode : {"any", "voice", "digital"}) {
+        const RunResult m = Run({Example(), "--mode", mode, "--format", "json"});
+        ASSERT_EQ(m.status, 0) << mode;
+        EXPECT_EQ(m.Parsed()["analysis"].Str().substr(0, 20), "DX Analysis, Mixed, ") << mode;
+    }
+}
+
+TEST_F(ReportTest, MoreBands) {
+    WriteAll(In("lf.adi"), Field("CALL", "W1ZLF") + Field("BAND", "2190m") + Field("DXCC", "291") +
+                               Field("QSL_RCVD", "Y") + "<EOR>\n" + Field("CALL", "VE1ZZ") +
+                               Field("BAND", "70cm") + Field("COUNTRY", "Canada") + "<EOR>\n");
+    RunResult r = Run({"lf.adi", "--more-bands", "--band", "2200M", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.Parsed()["analysis"].Str(), "DX Analysis, 2200M, Any Mode");
+    EXPECT_EQ(r.Parsed()["confirmed"].Strings(), std::vector<std::string>{"United States"});
+
+    r = Run({"lf.adi", "--more-bands", "--band", "70CM", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.Parsed()["analysis"].Str(), "DX Analysis, 70cm, Any Mode");
+    EXPECT_EQ(r.Parsed()["unconfirmed"].Strings(), std::vector<std::string>{"Canada  (VE1ZZ)"});
+
+    // Without the extended list both show under Mixed only.
+    r = Run({"lf.adi", "--format", "json"});
+    EXPECT_EQ(r.Parsed()["confirmed"].Strings(), std::vector<std::string>{"United States"});
+    EXPECT_EQ(r.Parsed()["unconfirmed"].Strings(), std::vector<std::string>{"Canada  (VE1ZZ)"});
+}
+
+TEST_F(ReportTest, UsageErrorsExitWithTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {Example(), "--frobnicate"},
+        {Example(), "--band", "2200M"},  // only in the extended list
+        {Example(), "--band", "11M"},
+        {Example(), "--mode", "phone"},
+        {Example(), "--format", "xml"},
+        {Example(), "--band"},
+        {},
+        {Example(), Example()},
+    };
+    for (const auto& args : cases) {
+        std::string shown;
+        for (const auto& a : args) shown += a + " ";
+        SCOPED_TRACE(shown);
+        const RunResult r = Run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("usage: zelvora-report"), std::string::npos) << r.err;
+    }
+    const RunResult band = Run({Example(), "--band", "2200M"});
+    EXPECT_NE(band.err.find("\"2200M\""), std::string::npos) << band.err;
+}
+
+TEST_F(ReportTest, MissingLogExitsWithOneAndTheProgramsMessage) {
+    const RunResult r = Run({"missing.adi", "--format", "json"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "File \"missing.adi\" Not Found.\n");
+    EXPECT_EQ(FolderContents(), std::vector<std::string>{});
+}
+
+TEST_F(ReportTest, FolderGivenAsLogIsAnError) {
+    fs::create_directory(In("logs"));
+    const RunResult r = Run({"logs"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Error # 21 reading logs\n");
+}
+
+TEST_F(ReportTest, LengthThatIsNoNumberExitsWithOne) {
+    WriteAll(In("bad.adi"),
+             Field("CALL", "A1A") + Field("COUNTRY", "Albania") + "<EOR>\n" + "<CALL:x>B1B<EOR>\n");
+    const RunResult r = Run({"bad.adi", "--format", "json"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("'x'"), std::string::npos) << r.err;
+    EXPECT_EQ(FolderContents(), std::vector<std::string>{"bad.adi"});  // working file removed
+}
+
+TEST_F(ReportTest, LogWithoutConfirmationFields) {
+    WriteAll(In("plain.adi"), Field("CALL", "ZA1A") + Field("COUNTRY", "Albania") + "<EOR>\n");
+    const RunResult r = Run({"plain.adi", "--format", "json"});
+    ASSERT_EQ(r.status, 0);
+    const Json j = r.Parsed();
+    EXPECT_FALSE(j["qslFound"].Bool());
+    EXPECT_EQ(j["unconfirmed"].Strings(), std::vector<std::string>{"Albania  (ZA1A)"});
+    EXPECT_EQ(j["details"].Strings(), std::vector<std::string>{"Albania:\tZA1A, , , , "});
+    ASSERT_EQ(j["messages"].Arr().size(), 1U);
+    EXPECT_EQ(j["messages"].Arr()[0]["kind"].Str(), "information");
+    EXPECT_EQ(j["messages"].Arr()[0]["text"].Str().substr(0, 48),
+              "This software requires ADIF files that have data");
+    EXPECT_NE(j["messages"].Arr()[0]["text"].Str().find("fields. \r\rIf this field"),
+              std::string::npos);
+}
+
+TEST_F(ReportTest, CountryFileInTheCurrentFolderIsUsed) {
+    WriteAll(In("CountryIDs.txt"), "7\tAlbania\r\n1\tCanada\r\n");
+    WriteAll(In("log.adi"), Field("CALL", "ZA1A") + Field("DXCC", "7") + Field("QSL_RCVD", "Y") +
+                                "<EOR>\n" + Field("CALL", "JA1A") + Field("COUNTRY", "Japan") +
+                                "<EOR>\n");
+    const RunResult r = Run({"log.adi", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json j = r.Parsed();
+    EXPECT_EQ(j["confirmed"].Strings(), std::vector<std::string>{"Albania"});
+    EXPECT_EQ(j["needed"].Strings(), std::vector<std::string>{"Canada"});
+    EXPECT_EQ(j["countryErrors"].Strings(), std::vector<std::string>{"Japan\tJA1A\t"});
+    EXPECT_EQ(ReadAll(In("CountryIDs.txt")), "7\tAlbania\r\n1\tCanada\r\n");
+}
+
+TEST_F(ReportTest, CountryFileThatIsAWebPage) {
+    const std::string page = "<!DOCTYPE html>\n<html><body>Not Found</body></html>\n";
+    WriteAll(In("page.txt"), page);
+    const RunResult r = Run({Example(), "--country-file", "page.txt", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json j = r.Parsed();
+    ASSERT_GE(j["messages"].Arr().size(), 1U);
+    EXPECT_EQ(j["messages"].Arr()[0]["kind"].Str(), "warning");
+    EXPECT_EQ(j["messages"].Arr()[0]["text"].Str(),
+              "Error downloading country file " + kServer +
+                  "/CountryIDs.txt.\r\n\nUsing list created 05/27/2024.");
+    // The built-in list is used from memory: the same lists as without a country file.
+    const Json plain = Run({Example(), "--format", "json"}).Parsed();
+    EXPECT_EQ(j["confirmed"].Strings(), plain["confirmed"].Strings());
+    EXPECT_EQ(j["needed"].Strings(), plain["needed"].Strings());
+    EXPECT_EQ(ReadAll(In("page.txt")), page);
+    EXPECT_EQ(FolderContents(), std::vector<std::string>{"page.txt"});
+}
+
+TEST_F(ReportTest, CountryFileThatIsMissing) {
+    const RunResult r = Run({Example(), "--country-file", "nowhere.txt", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json j = r.Parsed();
+    ASSERT_GE(j["messages"].Arr().size(), 2U);
+    EXPECT_EQ(j["messages"].Arr()[0]["text"].Str(),
+              "Error downloading country file " + kServer +
+                  "/CountryIDs.txt. Using list created 05/27/2024.");
+    EXPECT_EQ(j["messages"].Arr()[1]["kind"].Str(), "error");
+    EXPECT_EQ(j["messages"].Arr()[1]["text"].Str(),
+              "Error # 2 reading nowhere.txt.\r\n\nUsing list created 05/27/2024.");
+    EXPECT_EQ(j["recordsAnalyzed"].Num(), 306);
+    EXPECT_EQ(FolderContents(), std::vector<std::string>{});
+}
+
+TEST_F(ReportTest, TextFormat) {
+    const RunResult r = Run({Example()});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("DX Analysis, Mixed, Any Mode\nRecords Analyzed: 306\n\nConfirmed (", 0),
+              0U)
+        << r.out.substr(0, 200);
+    EXPECT_NE(r.out.find("\nCountry Errors (1)\n  Kingdom of Nowhere\tNW0ZZZ\t2024/04/01\n"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("\nIgnored Contacts (1)\n  Palau\tT8ZZ\t2024/01/02\n"), std::string::npos);
+    EXPECT_NE(r.err.find("\"Zelvora-Ignore\" notations."), std::string::npos);
+}
+
+TEST_F(ReportTest, Help) {
+    const RunResult r = Run({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("usage: zelvora-report LOG.adi", 0), 0U);
+}
+
+}  // namespace
