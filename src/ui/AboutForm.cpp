@@ -1,0 +1,92 @@
+#include "AboutForm.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "HelpForm.h"
+#include "ServerAddress.h"
+
+TAboutForm::TAboutForm(zelvora::DialogService& dialogs, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs) {
+    zelvora::InitHelpResources();
+    setObjectName("AboutForm");
+    setWindowTitle("About Zelvora");
+    // A title bar without system menu or close box: OK is the way out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    auto* panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    Image1 = new QLabel(panel);
+    Image1->setObjectName("Image1");
+    Image1->setFixedSize(48, 48);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap(":/about/zelvora-48.png"));
+
+    Title = new QLabel("Zelvora", panel);
+    Title->setObjectName("Title");
+    QFont titleFont("Arial");
+    titleFont.setPixelSize(24);
+    titleFont.setItalic(true);
+    Title->setFont(titleFont);
+
+    VersionText = new QLabel("Version ", panel);
+    VersionText->setObjectName("VersionText");
+    CopyrightText = new QLabel(panel);
+    CopyrightText->setObjectName("CopyrightText");
+    CopyrightText->setWordWrap(true);
+
+    const QString address = QString::fromStdString(zelvora::ServerBaseUrl());
+    Label1 = new QLabel(panel);
+    Label1->setObjectName("Label1");
+    Label1->setTextFormat(Qt::RichText);
+    Label1->setText(
+        QStringLiteral("<a href=\"%1\" style=\"color:#0000ff; text-decoration:underline\">%1</a>")
+            .arg(address.toHtmlEscaped()));
+    Label1->setCursor(Qt::PointingHandCursor);
+    Label1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    // The dialog service opens it, never the label itself, so tests can see the address.
+    Label1->setOpenExternalLinks(false);
+    connect(Label1, &QLabel::linkActivated, this, [this] { Label1Click(); });
+
+    auto* head = new QHBoxLayout;
+    head->addWidget(Image1, 0, Qt::AlignTop);
+    head->addSpacing(12);
+    head->addWidget(Title, 1, Qt::AlignVCenter);
+
+    auto* inside = new QVBoxLayout(panel);
+    inside->setContentsMargins(14, 12, 14, 12);
+    inside->addLayout(head);
+    inside->addSpacing(10);
+    inside->addWidget(VersionText);
+    inside->addWidget(CopyrightText);
+    inside->addSpacing(6);
+    inside->addWidget(Label1);
+
+    Button1 = new QPushButton("OK", this);
+    Button1->setObjectName("Button1");
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(panel);
+    outer->addWidget(Button1, 0, Qt::AlignHCenter);
+    // Keeps its design size, whatever the screen.
+    setFixedSize(330, 250);
+}
+
+void TAboutForm::setVersionText(const QString& text) {
+    VersionText->setText(text);
+}
+
+void TAboutForm::setCopyrightText(const QString& text) {
+    CopyrightText->setText(text);
+}
+
+void TAboutForm::Label1Click() {
+    dialogs_.OpenUrl(zelvora::ServerBaseUrl());
+}

@@ -1,0 +1,26 @@
+// The Country List window: the names of the current display list, one per line.
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+class QPushButton;
+class QTextEdit;
+
+class TCountryListViewForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TCountryListViewForm(QWidget* parent = nullptr);
+
+    void setCountries(const std::vector<std::string>& names);
+
+    // Focus on the list with the caret before its first character, scrolled into view.
+    void FormShow();
+
+    QTextEdit* RichEdit1 = nullptr;
+    QPushButton* OKBtn = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+};

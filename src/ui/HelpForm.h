@@ -1,0 +1,32 @@
+// The Help & Hints window: the user guide built into the program.
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+class QTextEdit;
+
+class THelpForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit THelpForm(QWidget* parent = nullptr);
+
+    // Loads the guide from the resource "HelpRtf" (the name matched regardless of case).
+    // Returns false, leaving the placeholder line, when the program carries no guide.
+    bool loadHelp();
+
+    QTextEdit* RichEdit1 = nullptr;
+    QPushButton* Button1 = nullptr;
+};
+
+namespace zelvora {
+
+// Registers the guide, the release notes and the About picture. The library is static, so
+// its compiled resources only reach a program that calls this; safe to call again.
+void InitHelpResources();
+
+// The path of the Qt resource whose name equals `name` regardless of case, searched in
+// the resource root and its folders; empty when there is none.
+QString FindResource(const QString& name);
+
+}  // namespace zelvora

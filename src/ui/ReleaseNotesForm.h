@@ -1,0 +1,24 @@
+// The Release Notes window: the versions of the program and what each one changed.
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+class QTextEdit;
+
+class TReleaseNotesForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TReleaseNotesForm(QWidget* parent = nullptr);
+
+    QTextEdit* RichEdit1 = nullptr;
+    QPushButton* Button1 = nullptr;
+};
+
+namespace zelvora {
+
+// One entry per version, oldest first: "  mm/dd/yyyy<TAB>Ver x.y", then each change on a
+// line of its own starting with two tabs, and an empty line before the next entry.
+QString ReleaseNotesText();
+
+}  // namespace zelvora

@@ -1,0 +1,52 @@
+// The Country List window: the names one per line, shown from the top.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+
+#include "CountryListViewForm.h"
+
+namespace {
+
+TEST(CountryListViewForm, ShowsTheNamesOnePerLineWithoutWrapping) {
+    TCountryListViewForm form;
+    EXPECT_EQ(form.windowTitle().toStdString(), "Country List");
+    EXPECT_TRUE(form.RichEdit1->isReadOnly());
+    EXPECT_EQ(form.RichEdit1->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_EQ(form.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(form.OKBtn->text().toStdString(), "&OK");
+    EXPECT_TRUE(form.OKBtn->isDefault());
+
+    form.setCountries({"Afghanistan", "Agalega & St. Brandon", "Åland Islands"});
+    EXPECT_EQ(form.RichEdit1->toPlainText().toStdString(),
+              "Afghanistan\nAgalega & St. Brandon\nÅland Islands");
+    // A new load replaces the names.
+    form.setCountries({"Canada"});
+    EXPECT_EQ(form.RichEdit1->toPlainText().toStdString(), "Canada");
+    form.setCountries({});
+    EXPECT_TRUE(form.RichEdit1->toPlainText().isEmpty());
+}
+
+TEST(CountryListViewForm, OpensAtTheTopWithTheFocusOnTheList) {
+    TCountryListViewForm form;
+    std::vector<std::string> names;
+    for (int i = 0; i < 400; ++i) names.push_back("Entity " + std::to_string(i));
+    form.setCountries(names);
+    form.RichEdit1->moveCursor(QTextCursor::End);
+    form.RichEdit1->verticalScrollBar()->setValue(form.RichEdit1->verticalScrollBar()->maximum());
+
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.RichEdit1->textCursor().position(), 0);
+    EXPECT_EQ(form.RichEdit1->verticalScrollBar()->value(), 0);
+    EXPECT_GT(form.RichEdit1->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(form.focusWidget(), form.RichEdit1);
+    form.OKBtn->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// The Help window and the user guide built into the program.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "HelpForm.h"
+
+namespace {
+
+TEST(HelpForm, ShowsThePlaceholderUntilTheGuideIsLoaded) {
+    THelpForm form;
+    EXPECT_EQ(form.windowTitle().toStdString(), "Help & Hints");
+    EXPECT_TRUE(form.RichEdit1->isReadOnly());
+    EXPECT_EQ(form.Button1->text().toStdString(), "&OK");
+    EXPECT_EQ(form.RichEdit1->toPlainText().toStdString(),
+              "Help_Zelvora.rtf file must be in the same directory as the application.");
+}
+
+TEST(HelpForm, GuideResourceIsFoundWhateverTheCaseOfItsName) {
+    const QString path = zelvora::FindResource("HelpRtf");
+    ASSERT_FALSE(path.isEmpty());
+    for (const char* name : {"helprtf", "HELPRTF", "HeLpRtF"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(zelvora::FindResource(name), path);
+    }
+    EXPECT_TRUE(zelvora::FindResource("HelpRtf2").isEmpty());
+    EXPECT_TRUE(zelvora::FindResource("Help").isEmpty());
+}
+
+TEST(HelpForm, LoadsTheGuideAsFormattedText) {
+    THelpForm form;
+    ASSERT_TRUE(form.loadHelp());
+    const QString text = form.RichEdit1->toPlainText();
+    EXPECT_FALSE(text.contains("Help_Zelvora.rtf file must be"));
+    // The topics a newcomer needs, each with the program's own words.
+    for (const char* topic : {"LOTW_QSL_RCVD", "QSL_RCVD", "Zelvora-Ignore", "Country Errors",
+                              "Update Country File", "Zelvora.ini", "CountryIDs.txt", "Tab",
+                              "Print Analysis", "Alaska", "Hawaii", "Unworked Needed"}) {
+        SCOPED_TRACE(topic);
+        EXPECT_TRUE(text.contains(topic));
+    }
+    // Rendered, not shown as mark-up: headings are headings, no "##" or "**" left over.
+    EXPECT_FALSE(text.contains("## "));
+    EXPECT_FALSE(text.contains("**"));
+    int headings = 0;
+    for (QTextBlock b = form.RichEdit1->document()->begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().headingLevel() > 0) ++headings;
+    EXPECT_GE(headings, 5);
+    EXPECT_EQ(form.RichEdit1->textCursor().position(), 0);
+}
+
+}  // namespace
