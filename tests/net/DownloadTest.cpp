@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "CountryListFile.h"
+#include "Download.h"
+#include "HttpsTestServer.h"
+#include "NetTestSupport.h"
+#include "RecordingUi.h"
+
+namespace zelvora::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string EarlierList = "1\tCanada\r\n291\tUnited States\r\n";
+const std::string CountryPath = "/CountryIDs.txt";
+
+// The built-in list as the loader writes it to disk.
+std::string BuiltInFileText() {
+    std::string text;
+    std::string_view list = BuiltInCountryList();
+    while (!list.empty()) {
+        const std::size_t end = list.find('\n');
+        text.append(list.substr(0, end)).append("\r\n");
+        if (end == std::string_view::npos) break;
+        list.remove_prefix(end + 1);
+    }
+    return text;
+}
+
+std::string DownloadWarning(const std::string& url) {
+    return "Error downloading country file " + url + ". Using list created 05/27/2024.";
+}
+
+// Options as the window builds them, with a download whose results the test can see.
+CountryFileOptions Options(const std::string& url, RecordingUi& ui, std::vector<bool>& results,
+                           DownloadOptions transfer = {}) {
+    CountryFileOptions options;
+    options.CountryURL = url;
+    options.Download = [inner = MakeDownloadFunction(ui, transfer), &results](
+                           const std::string& address, const std::string& file) {
+        results.push_back(inner(address, file));
+        return results.back();
+    };
+    return options;
+}
+
+// Sizes of the files this process holds open in the folder, other than `except`. The
+// temporary file may have no name at all (O_TMPFILE), so the open descriptors are searched.
+std::vector<std::uintmax_t> OpenFileSizesIn(const std::filesystem::path& folder,
+                                            const std::string& except) {
+    std::vector<std::uintmax_t> sizes;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(fd.path(), error);
+        if (error || target.parent_path() != folder || target.filename() == except) continue;
+        const std::uintmax_t size = std::filesystem::file_size(fd.path(), error);
+        if (!error) sizes.push_back(size);
+    }
+    return sizes;
+}
+
+class DownloadTest : public NetTest {};
+
+TEST_F(DownloadTest, MissingCountryFileIsFetchedAndLoadedAsServed) {
+    HttpsTestServer server;
+    const std::string served =
+        "1\tCanada\r\n291\tUnited States\r\n6\tAlaska\r\n248\tItaly\r\n248\tSicily\r\n"
+        "DELETED\r\n81\tGermany\r\n";
+    server.Serve(CountryPath, {.Body = QByteArray::fromStdString(served)});
+    RecordingUi ui;
+    std::vector<bool> results;
+    ReferenceData ref;
+    CountryListFlags flags;
+
+    LoadCountries(ref, flags, Options(server.Url(CountryPath), ui, results), ui, ui);
+
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_TRUE(ui.Messages.empty());
+    EXPECT_EQ(ReadBytes(CountryFileName), served);
+    EXPECT_EQ(ref.Country(),
+              (std::vector<std::string>{"Alaska", "Canada", "Italy", "Sicily", "United States"}));
+    EXPECT_EQ(ref.Entities[248].Name, "Sicily");
+    EXPECT_EQ(ref.Entities[291].Name, "United States");
+    EXPECT_EQ(ref.Entities[81].Name, "Germany");
+    EXPECT_TRUE(ref.Entities[81].Deleted);
+    EXPECT_TRUE(flags.CountriesLoaded);
+    EXPECT_TRUE(flags.CountryFileExists);
+    EXPECT_EQ(ui.Statuses, (std::vector<std::string>{"Loading country list...",
+                                                     "Downloading CountryIDs.txt...", "", ""}));
+    EXPECT_EQ(server.RequestPaths(), std::vector<std::string>{CountryPath});
+}
+
+TEST_F(DownloadTest, BodiesReplaceTheEarlierFileByteForByte) {
+    std::string oneKiB(1024, '\0');
+    for (std::size_t i = 0; i < oneKiB.size(); ++i) oneKiB[i] = static_cast<char>(i * 7);
+    std::string severalMiB;
+    for (int i = 0; severalMiB.size() < 6u * 1024 * 1024; ++i)
+        severalMiB += std::to_string(i) + "\tEntity number " + std::to_string(i) + "\r\n";
+
+    struct Case {
+        const char* name;
+        int status;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"empty body", 200, ""},
+        {"no content status", 204, ""},
+        {"exactly 1024 bytes", 200, oneKiB},
+        {"several megabytes", 200, severalMiB},
+    };
+    HttpsTestServer server;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeOldFile(CountryFileName, EarlierList);
+        server.Serve(CountryPath, {.Status = c.status, .Body = QByteArray::fromStdString(c.body)});
+        RecordingUi ui;
+
+        EXPECT_TRUE(Download(server.Url(CountryPath), CountryFileName, ui));
+
+        const std::string written = ReadBytes(CountryFileName);
+        EXPECT_EQ(written.size(), c.body.size());
+        EXPECT_TRUE(written == c.body);
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{CountryFileName});
+        EXPECT_EQ(ui.Statuses, (std::vector<std::string>{"Downloading CountryIDs.txt...", ""}));
+    }
+}
+
+TEST_F(DownloadTest, BodyStreamsToATemporaryFileAndReplacesTheTargetOnlyAtTheEnd) {
+    std::string body;
+    while (body.size() < 4u * 1024 * 1024) body += "248\tSicily\r\n";
+    const qint64 half = static_cast<qint64>(body.size() / 2);
+    MakeOldFile(CountryFileName, EarlierList);
+
+    std::string targetMidway;
+    std::vector<std::uintmax_t> temporaryMidway;
+    HttpsTestServer server;
+    server.Serve(
+        CountryPath,
+        {.Body = QByteArray::fromStdString(body), .PauseAt = half, .PauseMs = 500, .OnPause = [&] {
+             targetMidway = ReadBytes(CountryFileName);
+             temporaryMidway = OpenFileSizesIn(std::filesystem::current_path(), CountryFileName);
+         }});
+    RecordingUi ui;
+
+    EXPECT_TRUE(Download(server.Url(CountryPath), CountryFileName, ui));
+
+    EXPECT_EQ(targetMidway, EarlierList);
+    // Most of the first half is on disk already, not held in memory.
+    ASSERT_EQ(temporaryMidway.size(), 1u);
+    EXPECT_GT(temporaryMidway[0], static_cast<std::uintmax_t>(half / 2));
+    EXPECT_TRUE(ReadBytes(CountryFileName) == body);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{CountryFileName});
+}
+
+// Each failure: the download reports it, Update Country File warns, and the earlier file
+// keeps its content and date with nothing left beside it.
+TEST_F(DownloadTest, FailedDownloadsKeepTheEarlierFile) {
+    HttpsTestServer server;
+    HttpsTestServer stranger(HttpsTestServer::Certificate::Untrusted);
+    const QByteArray list = "1\tCanada\r\n6\tAlaska\r\n";
+    const QByteArray longList = QByteArray::fromStdString(std::string(200000, 'x'));
+
+    struct Case {
+        const char* name;
+        std::function<std::string()> setUp;  // gives the address
+        bool requested;                      // the server sees a request
+    };
+    const Case cases[] = {
+        {"404 with a web page",
+         [&] {
+             server.Serve(CountryPath,
+                          {.Status = 404,
+                           .Body = "<!DOCTYPE html>\r\n<html><body>Not Found</body></html>\r\n",
+                           .ContentType = "text/html"});
+             return server.Url(CountryPath);
+         },
+         true},
+        {"500 whose body looks like a list",
+         [&] {
+             server.Serve(CountryPath, {.Status = 500, .Body = list});
+             return server.Url(CountryPath);
+         },
+         true},
+        {"300 without a redirect, body a list",
+         [&] {
+             server.Serve(CountryPath, {.Status = 300, .Body = list});
+             return server.Url(CountryPath);
+         },
+         true},
+        {"connection cut mid-body",
+         [&] {
+             server.Serve(CountryPath, {.Body = longList, .CutAt = 50000});
+             return server.Url(CountryPath);
+         },
+         true},
+        {"server stops sending",
+         [&] {
+             server.Serve(CountryPath, {.Body = longList, .StallAt = 2000});
+             return server.Url(CountryPath);
+         },
+         true},
+        {"host refuses connections", [] { return HttpsTestServer::RefusingUrl(CountryPath); },
+         false},
+        {"untrusted certificate",
+         [&] {
+             stranger.Serve(CountryPath, {.Body = list});
+             return stranger.Url(CountryPath);
+         },
+         false},
+        {"plain http address",
+         [&] {
+             server.Serve(CountryPath, {.Body = list});
+             return "http://127.0.0.1:" + std::to_string(server.Port()) + CountryPath;
+         },
+         false},
+        {"file address", [] { return std::string("file:///etc/hostname"); }, false},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto date = MakeOldFile(CountryFileName, EarlierList);
+        const std::string url = c.setUp();
+        const int requestsBefore = server.TotalRequests() + stranger.TotalRequests();
+        RecordingUi ui;
+        std::vector<bool> results;
+        ReferenceData ref;
+        CountryListFlags flags;
+        QElapsedTimer clock;
+        clock.start();
+
+        UpdateCountryFile(ref, flags, Options(url, ui, results, {.StallTimeout = 1s}), ui, ui);
+
+        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_EQ(results, std::vector<bool>{false});
+        EXPECT_EQ(ui.Messages,
+                  (std::vector<Message>{{MessageKind::Warning, DownloadWarning(url)}}));
+        EXPECT_EQ(ReadBytes(CountryFileName), EarlierList);
+        EXPECT_EQ(std::filesystem::last_write_time(CountryFileName), date);
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{CountryFileName});
+        EXPECT_FALSE(flags.CountriesLoaded);
+        if (url.starts_with("https://"))
+            EXPECT_EQ(ui.Statuses, (std::vector<std::string>{"Downloading CountryIDs.txt...", ""}));
+        else
+            EXPECT_TRUE(ui.Statuses.empty());
+        EXPECT_EQ(server.TotalRequests() + stranger.TotalRequests() - requestsBefore,
+                  c.requested ? 1 : 0);
+    }
+}
+
+TEST_F(DownloadTest, StallTimeoutDefaultsToThirtySecondsAndEndsASilentTransfer) {
+    EXPECT_EQ(DownloadOptions{}.StallTimeout, 30s);
+
+    HttpsTestServer server;
+    server.Serve(CountryPath, {.Body = QByteArray(100000, 'x'), .StallAt = 1000});
+    RecordingUi ui;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(Download(server.Url(CountryPath), CountryFileName, ui, {.StallTimeout = 700ms}));
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_GE(elapsed, 650);
+    EXPECT_LT(elapsed, 5000);
+    EXPECT_TRUE(FolderEntries().empty());
+}
+
+TEST_F(DownloadTest, MissingFileAndA404FallBackToTheBuiltInList) {
+    HttpsTestServer server;
+    const std::string url = server.Url(CountryPath);  // nothing served: 404 page
+    RecordingUi ui;
+    std::vector<bool> results;
+    ReferenceData ref;
+    CountryListFlags flags;
+
+    LoadCountries(ref, flags, Options(url, ui, results), ui, ui);
+
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(ui.Messages,
+              (std::vector<Message>{
+                  {MessageKind::Warning, DownloadWarning(url)},
+                  {MessageKind::Error,
+                   "Error # 2 reading CountryIDs.txt.\r\n\nUsing list created 05/27/2024."}}));
+    EXPECT_TRUE(ReadBytes(CountryFileName) == BuiltInFileText());
+    EXPECT_EQ(ref.NumOfCountries(), 346);
+}
+
+TEST_F(DownloadTest, WebPageServedWithStatus200IsReplacedByTheBuiltInList) {
+    HttpsTestServer server;
+    server.Serve(CountryPath,
+                 {.Body = "<!DOCTYPE html>\r\n<html><body>Down for maintenance</body></html>\r\n",
+                  .ContentType = "text/html"});
+    const std::string url = server.Url(CountryPath);
+    MakeOldFile(CountryFileName, EarlierList);
+    RecordingUi ui;
+    std::vector<bool> results;
+    ReferenceData ref;
+    CountryListFlags flags;
+
+    UpdateCountryFile(ref, flags, Options(url, ui, results), ui, ui);
+
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(ui.Messages, (std::vector<Message>{
+                               {MessageKind::Warning, "Error downloading country file " + url +
+                                                          ".\r\n\nUsing list created 05/27/2024."},
+                               {MessageKind::Information, "Country List Updated."}}));
+    EXPECT_TRUE(ReadBytes(CountryFileName) == BuiltInFileText());
+    EXPECT_EQ(ref.NumOfCountries(), 346);
+    EXPECT_EQ(ref.Entities[248].Name, "Sicily");
+}
+
+TEST_F(DownloadTest, UnwritableTargetRaisesAFileErrorAndNoMessage) {
+    HttpsTestServer server;
+    server.Serve(CountryPath, {.Body = "1\tCanada\r\n"});
+    std::filesystem::create_directory("folder");
+
+    struct Case {
+        const char* name;
+        std::string target;
+    };
+    const Case cases[] = {{"folder that does not exist", "missing/CountryIDs.txt"},
+                          {"target is a folder", "folder"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingUi ui;
+        std::vector<bool> results;
+        ReferenceData ref;
+        CountryListFlags flags;
+        CountryFileOptions options = Options(server.Url(CountryPath), ui, results);
+        options.FileName = c.target;
+
+        std::optional<std::string> error;
+        try {
+            UpdateCountryFile(ref, flags, options, ui, ui);
+        } catch (const DownloadFileError& e) {
+            error = e.what();
+        }
+
+        ASSERT_TRUE(error.has_value());
+        EXPECT_TRUE(error->starts_with("Cannot write " + c.target + ": ")) << *error;
+        EXPECT_GT(error->size(), ("Cannot write " + c.target + ": ").size()) << *error;
+        EXPECT_TRUE(ui.Messages.empty());
+        EXPECT_EQ(ui.Statuses.back(), "");
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"folder"});
+    }
+}
+
+TEST_F(DownloadTest, UnreachableAddressIsAFailureEvenWhenTheFileCouldNotBeWritten) {
+    RecordingUi ui;
+    EXPECT_FALSE(Download(HttpsTestServer::RefusingUrl(CountryPath), "missing/CountryIDs.txt", ui));
+    EXPECT_TRUE(FolderEntries().empty());
+}
+
+}  // namespace
+}  // namespace zelvora::testing

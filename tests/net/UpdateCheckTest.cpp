@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <chrono>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "HttpsTestServer.h"
+#include "NetTestSupport.h"
+#include "RecordingUi.h"
+#include "UpdateCheck.h"
+
+namespace zelvora::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string DownloadQuestion =
+    "There is an update to this application.  Do you want to download it now?";
+const std::string WhatsNewQuestion = "Do you want to see what's new?";
+const Message ExitReminder{
+    MessageKind::Information,
+    "Exit the application and replace this version with the newly downloaded one."};
+const std::string WhatsNewPage = "https://zelvora.example.org/whatsnew.html";
+const QByteArray Package = "PK\x03\x04 the new program";
+
+// Four CR LF lines; "$BASE" stands for the test server's address.
+std::string VersionText(const std::string& version,
+                        const std::string& package = "$BASE/Zelvora.zip",
+                        const std::string& whatsNew = WhatsNewPage) {
+    return whatsNew + "\r\n" + package + "\r\n06/01/2026\r\n" + version + "\r\n";
+}
+
+class UpdateCheckTest : public NetTest {
+  protected:
+    QByteArray Resolved(std::string text) const {
+        for (std::size_t at; (at = text.find("$BASE")) != std::string::npos;)
+            text.replace(at, 5, server.BaseUrl());
+        return QByteArray::fromStdString(text);
+    }
+    void Serve(const std::string& text, int status = 200) {
+        server.Serve("/Zelvora.txt", {.Status = status, .Body = Resolved(text)});
+    }
+
+    // Runs the check as the start-up does, recording the waits.
+    void Check(const std::string& url) {
+        UpdateCheckOptions options;
+        options.URL = url;
+        options.Wait = [this](std::chrono::milliseconds time) { waits.push_back(time); };
+        GetNewDownload("1.5.2.0", suppressWarning, ui, ui, options);
+    }
+    void Check() { Check(server.Url("/Zelvora.txt")); }
+
+    HttpsTestServer server;
+    RecordingUi ui;
+    bool suppressWarning = false;
+    std::vector<std::chrono::milliseconds> waits;
+};
+
+TEST_F(UpdateCheckTest, Scenarios) {
+    struct Scenario {
+        const char* name;
+        std::string versionFile;
+        int status;
+        std::deque<bool> answers;
+        std::optional<std::string> saveAs;
+        // expected
+        std::vector<std::string> questions;
+        bool saveAsked;
+        bool downloaded;  // package requested and saved
+        std::vector<std::string> opened;
+        std::vector<Message> messages;
+    };
+    const std::string over1024 = VersionText("1.6.0.0") + std::string(3000, '#') + "\r\n";
+    const Scenario scenarios[] = {
+        {"same version", VersionText("1.5.2.0"), 200, {}, {}, {}, false, false, {}, {}},
+        {"newer version, Yes, saved, Yes",
+         VersionText("1.6.0.0"),
+         200,
+         {true, true},
+         "Zelvora.zip",
+         {DownloadQuestion, WhatsNewQuestion},
+         true,
+         true,
+         {WhatsNewPage},
+         {ExitReminder}},
+        {"lower version, No",
+         VersionText("1.0.0.0"),
+         200,
+         {false},
+         {},
+         {DownloadQuestion},
+         false,
+         false,
+         {},
+         {}},
+        {"1.5.2 against 1.5.2.0, No",
+         VersionText("1.5.2"),
+         200,
+         {false},
+         {},
+         {DownloadQuestion},
+         false,
+         false,
+         {},
+         {}},
+        {"same version with a trailing blank, No",
+         VersionText("1.5.2.0 "),
+         200,
+         {false},
+         {},
+         {DownloadQuestion},
+         false,
+         false,
+         {},
+         {}},
+        {"more than 1024 bytes, No",
+         over1024,
+         200,
+         {false},
+         {},
+         {DownloadQuestion},
+         false,
+         false,
+         {},
+         {}},
+        {"LF-only lines",
+         "https://a.example/\nhttps://b.example/\n06/01/2026\n1.6.0.0\n",
+         200,
+         {},
+         {},
+         {},
+         false,
+         false,
+         {},
+         {}},
+        {"fewer than four lines",
+         "https://a.example/\r\nhttps://b.example/\r\n",
+         200,
+         {},
+         {},
+         {},
+         false,
+         false,
+         {},
+         {}},
+        {"empty version file", "", 200, {}, {}, {}, false, false, {}, {}},
+        {"Yes, then Cancel",
+         VersionText("1.6.0.0"),
+         200,
+         {true},
+         std::nullopt,
+         {DownloadQuestion},
+         true,
+         false,
+         {},
+         {}},
+        {"Yes, saved, No to what's new",
+         VersionText("1.6.0.0"),
+         200,
+         {true, false},
+         "downloads/Zelvora-1.6.zip",
+         {DownloadQuestion, WhatsNewQuestion},
+         true,
+         true,
+         {},
+         {ExitReminder}},
+        {"package address not https",
+         VersionText("1.6.0.0", "http://127.0.0.1:1/Zelvora.zip"),
+         200,
+         {},
+         {},
+         {},
+         false,
+         false,
+         {},
+         {}},
+        {"package address a local file",
+         VersionText("1.6.0.0", "/tmp/Zelvora.zip"),
+         200,
+         {},
+         {},
+         {},
+         false,
+         false,
+         {},
+         {}},
+        {"what's new a file: address",
+         VersionText("1.6.0.0", "$BASE/Zelvora.zip", "file:///usr/bin/xterm"),
+         200,
+         {},
+         {},
+         {},
+         false,
+         false,
+         {},
+         {}},
+        {"what's new a local path",
+         VersionText("1.6.0.0", "$BASE/Zelvora.zip", "/usr/bin/xterm"),
+         200,
+         {},
+         {},
+         {},
+         false,
+         false,
+         {},
+         {}},
+        {"what's new a javascript: address",
+         VersionText("1.6.0.0", "$BASE/Zelvora.zip", "javascript:alert(1)"),
+         200,
+         {},
+         {},
+         {},
+         false,
+         false,
+         {},
+         {}},
+        {"error page that parses as a version file",
+         VersionText("1.6.0.0"),
+         404,
+         {},
+         {},
+         {},
+         false,
+         false,
+         {},
+         {}},
+        {"package missing on the server",
+         VersionText("1.6.0.0", "$BASE/Missing.zip"),
+         200,
+         {true},
+         "Zelvora.zip",
+         {DownloadQuestion},
+         true,
+         false,
+         {},
+         {}},
+    };
+    std::filesystem::create_directory("downloads");
+    server.Serve("/Zelvora.zip", {.Body = Package});
+
+    for (const Scenario& s : scenarios) {
+        SCOPED_TRACE(s.name);
+        Serve(s.versionFile, s.status);
+        ui = RecordingUi();
+        ui.Answers = s.answers;
+        ui.SaveAnswer = s.saveAs;
+        suppressWarning = false;
+        waits.clear();
+        const std::vector<std::string> requestsBefore = server.RequestPaths();
+
+        Check();
+
+        EXPECT_EQ(ui.Questions, s.questions);
+        EXPECT_TRUE(ui.Answers.empty()) << "questions left unasked";
+        EXPECT_EQ(ui.SavePresets, s.saveAsked ? std::vector<std::string>{"Zelvora.zip"}
+                                              : std::vector<std::string>{});
+        EXPECT_EQ(ui.OpenedUrls, s.opened);
+        EXPECT_EQ(waits, s.opened.empty() ? std::vector<std::chrono::milliseconds>{}
+                                          : std::vector<std::chrono::milliseconds>{1000ms});
+        EXPECT_EQ(ui.Messages, s.messages);
+        EXPECT_EQ(suppressWarning, s.downloaded);
+
+        std::vector<std::string> requested(server.RequestPaths().begin() + requestsBefore.size(),
+                                           server.RequestPaths().end());
+        std::vector<std::string> expectedRequests{"/Zelvora.txt"};
+        if (s.saveAsked && s.saveAs) {
+            expectedRequests.push_back(s.downloaded ? "/Zelvora.zip" : "/Missing.zip");
+            EXPECT_EQ(ui.Statuses,
+                      (std::vector<std::string>{"Downloading " + *s.saveAs + "...", ""}));
+        } else {
+            EXPECT_TRUE(ui.Statuses.empty());
+        }
+        EXPECT_EQ(requested, expectedRequests);
+        if (s.downloaded) {
+            EXPECT_EQ(ReadBytes(*s.saveAs), Package.toStdString());
+            std::filesystem::remove(*s.saveAs);
+        }
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"downloads"});
+        EXPECT_TRUE(FolderEntries("downloads").empty());
+    }
+}
+
+TEST_F(UpdateCheckTest, UnreachableServerEndsQuietly) {
+    Check(HttpsTestServer::RefusingUrl("/Zelvora.txt"));
+    EXPECT_TRUE(ui.Questions.empty());
+    EXPECT_TRUE(ui.Messages.empty());
+    EXPECT_TRUE(ui.Statuses.empty());
+    EXPECT_FALSE(suppressWarning);
+}
+
+// The rest of a long version file is never waited for: a server that falls silent after
+// the first 1024 bytes does not hold up the start for the stall time-out.
+TEST_F(UpdateCheckTest, ReadsNoMoreThan1024Bytes) {
+    const std::string text = VersionText("1.6.0.0") + std::string(2000, '#');
+    server.Serve("/Zelvora.txt", {.Body = Resolved(text), .StallAt = 1100});
+    ui.Answers = {false};
+    QElapsedTimer clock;
+    clock.start();
+    UpdateCheckOptions options;
+    options.URL = server.Url("/Zelvora.txt");
+    GetNewDownload("1.5.2.0", suppressWarning, ui, ui, options);
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(ui.Questions, std::vector<std::string>{DownloadQuestion});
+}
+
+TEST_F(UpdateCheckTest, PackageThatCannotBeWrittenRaisesAFileError) {
+    Serve(VersionText("1.6.0.0"));
+    server.Serve("/Zelvora.zip", {.Body = Package});
+    ui.Answers = {true};
+    ui.SaveAnswer = "no/such/folder/Zelvora.zip";
+    EXPECT_THROW(Check(), DownloadFileError);
+    EXPECT_EQ(ui.Questions, std::vector<std::string>{DownloadQuestion});
+    EXPECT_TRUE(ui.Messages.empty());
+    EXPECT_FALSE(suppressWarning);
+    EXPECT_EQ(ui.Statuses.back(), "");
+}
+
+TEST_F(UpdateCheckTest, ServerAddressComesFromTheEnvironmentAndTheWaitDefaultsToOneSecond) {
+    Serve(VersionText("1.6.0.0"));
+    server.Serve("/Zelvora.zip", {.Body = Package});
+    ui.Answers = {true, true};
+    ui.SaveAnswer = "Zelvora.zip";
+    qputenv("ZELVORA_SERVER_URL", QByteArray::fromStdString(server.BaseUrl() + "/"));
+    QElapsedTimer clock;
+    clock.start();
+    GetNewDownload("1.5.2.0", suppressWarning, ui, ui);
+    const qint64 elapsed = clock.elapsed();
+    qunsetenv("ZELVORA_SERVER_URL");
+
+    EXPECT_EQ(server.RequestPaths(), (std::vector<std::string>{"/Zelvora.txt", "/Zelvora.zip"}));
+    EXPECT_EQ(ui.OpenedUrls, std::vector<std::string>{WhatsNewPage});
+    EXPECT_GE(elapsed, 1000);
+    EXPECT_TRUE(suppressWarning);
+}
+
+}  // namespace
+}  // namespace zelvora::testing
