@@ -1,6 +1,6 @@
-#include "AppInfo.h"
-
 #include <gtest/gtest.h>
+
+#include "AppInfo.h"
 
 namespace zelvora {
 namespace {

@@ -1,0 +1,373 @@
+// The analysis on screen: Analyze fills the three lists, their labels and the hidden detail
+// list as the result lists compute them; band, mode and DX/WAS redisplay without reading the
+// log; More Bands and a new file name discard the analysis.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "CountryListFile.h"
+#include "RadioGroup.h"
+#include "RecordDisposition.h"
+#include "ResultLists.h"
+#include "SetAsideListForm.h"
+#include "TestSupport.h"
+
+namespace zelvora::test {
+namespace {
+
+std::vector<std::string> Lines(const QTextEdit* list) {
+    std::vector<std::string> lines;
+    if (list->document()->isEmpty()) return lines;
+    for (const QString& line : list->toPlainText().split(QLatin1Char('\n')))
+        lines.push_back(line.toStdString());
+    return lines;
+}
+
+std::vector<std::string> Entries(const QListWidget* list) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < list->count(); ++i) entries.push_back(list->item(i)->text().toStdString());
+    return entries;
+}
+
+std::string SampleLog() {
+    return "Test log <EOH>\n" +
+           AdifRecord({{"CALL", "N0CALL"},
+                       {"BAND", "20m"},
+                       {"MODE", "CW"},
+                       {"COUNTRY", "Albania"},
+                       {"QSO_DATE", "20240315"},
+                       {"TIME_ON", "1234"},
+                       {"QSL_RCVD", "Y"}}) +
+           AdifRecord({{"CALL", "N9CALL"},
+                       {"BAND", "40m"},
+                       {"MODE", "SSB"},
+                       {"COUNTRY", "Albania"},
+                       {"QSO_DATE", "20240316"},
+                       {"TIME_ON", "0915"},
+                       {"QSL_RCVD", "N"}}) +
+           AdifRecord({{"CALL", "K1ABC"},
+                       {"BAND", "20m"},
+                       {"MODE", "FT8"},
+                       {"DXCC", "291"},
+                       {"STATE", "MA"},
+                       {"QSO_DATE", "20240317"},
+                       {"LOTW_QSL_RCVD", "Y"}}) +
+           AdifRecord({{"CALL", "W2XYZ"},
+                       {"BAND", "20m"},
+                       {"MODE", "SSB"},
+                       {"DXCC", "291"},
+                       {"STATE", "NY"},
+                       {"QSO_DATE", "20240318"},
+                       {"TIME_ON", "2359"}}) +
+           AdifRecord({{"CALL", "DL1AAA"},
+                       {"BAND", "15m"},
+                       {"MODE", "CW"},
+                       {"DXCC", "230"},
+                       {"QSO_DATE", "20240319"},
+                       {"TIME_ON", "0001"}}) +
+           AdifRecord({{"CALL", "DL1AAA/P"},
+                       {"BAND", "15m"},
+                       {"MODE", "RTTY"},
+                       {"DXCC", "230"},
+                       {"QSO_DATE", "20240320"},
+                       {"TIME_ON", "0002"}});
+}
+
+class MainFormAnalysis : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto list = BuiltInCountryList();
+        folder.Write(QStringLiteral("CountryIDs.txt"),
+                     QByteArray(list.data(), static_cast<qsizetype>(list.size())));
+        form = std::make_unique<StartedForm>(QuietOptions(folder.Path(), network));
+    }
+
+    void Analyze(const std::string& log) {
+        const QString path =
+            folder.Write(QStringLiteral("log.adi"), QByteArray::fromStdString(log));
+        F().FileName->setText(path);
+        F().AnalyzeBtn->click();
+    }
+
+    TForm1& F() { return **form; }
+    RecordingDialogs& Dialogs() { return form->dialogs; }
+
+    void ExpectShown(AnalysisKind kind, int band, int mode) {
+        const ResultLists expected = BuildResultLists(form->session, kind, band, mode);
+        EXPECT_EQ(Lines(F().RichEditConfirmed), expected.Confirmed);
+        EXPECT_EQ(Lines(F().RichEditUnconfirmed), expected.Unconfirmed);
+        EXPECT_EQ(Lines(F().RichEditNeeded), expected.Needed);
+        EXPECT_EQ(Entries(F().CountryListBox), expected.Details);
+        EXPECT_EQ(F().AnalysisTypeLabel->text().toStdString(), expected.AnalysisTypeLabel);
+        EXPECT_EQ(F().ConfirmedLabel->text().toStdString(), expected.ConfirmedLabel);
+        EXPECT_EQ(F().UnconfirmedLabel->text().toStdString(), expected.UnconfirmedLabel);
+        EXPECT_EQ(F().NeededLabel->text().toStdString(), expected.NeededLabel);
+        EXPECT_EQ(F().ClickforDetailsLabel->isVisibleTo(&F()), !expected.Unconfirmed.empty());
+    }
+
+    void ClickBand(int index) {
+        F().RadioBandBtn->findChild<QRadioButton*>(QStringLiteral("Item%1").arg(index))->click();
+    }
+    void ClickMode(int index) {
+        F().RadioModeBtn->findChild<QRadioButton*>(QStringLiteral("Item%1").arg(index))->click();
+    }
+
+    ScratchFolder folder;
+    QuietNetwork network;
+    std::unique_ptr<StartedForm> form;
+};
+
+TEST_F(MainFormAnalysis, AnalyzeShowsTheListsOfTheSelectedBandAndMode) {
+    Analyze(SampleLog());
+    ASSERT_TRUE(form->session.FileLoaded);
+    ExpectShown(AnalysisKind::DX, 0, 0);
+    EXPECT_EQ(F().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 6"));
+    EXPECT_EQ(Lines(F().RichEditUnconfirmed),
+              (std::vector<std::string>{"Fed. Rep. of Germany  (DL1AAA, DL1AAA/P)"}));
+    EXPECT_EQ(Lines(F().RichEditConfirmed), (std::vector<std::string>{"Albania", "United States"}));
+    EXPECT_EQ(F().ConfirmedLabel->text(), QStringLiteral("Confirmed (2)"));
+    EXPECT_TRUE(F().Print1->isEnabled());
+    EXPECT_TRUE(F().ViewQRZ->isEnabled());
+    EXPECT_FALSE(F().CountryErrors1->isEnabled());
+    EXPECT_FALSE(F().IgnoredCountries1->isEnabled());
+    EXPECT_FALSE(F().ProgressBar1->isVisible());
+    EXPECT_TRUE(F().StatusPanel->text().isEmpty());
+    // The caret of every list at its start, the focus on the needed list, no tooltip yet.
+    EXPECT_EQ(F().focusWidget(), F().RichEditNeeded);
+    for (QTextEdit* list : {F().RichEditConfirmed, F().RichEditUnconfirmed, F().RichEditNeeded})
+        EXPECT_EQ(list->textCursor().position(), 0);
+    EXPECT_TRUE(F().RichEditUnconfirmed->toolTip().isEmpty());
+    EXPECT_TRUE(Dialogs().Messages.empty());
+    EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("ADIFFileReformat-1234.tmp"))));
+}
+
+TEST_F(MainFormAnalysis, BandModeAndAwardRedisplayWithoutReadingTheLog) {
+    Analyze(SampleLog());
+    // The log is gone: a redisplay that read it again would fail.
+    ASSERT_TRUE(QFile::remove(folder.File(QStringLiteral("log.adi"))));
+
+    ClickBand(6);  // 20m
+    ExpectShown(AnalysisKind::DX, 6, 0);
+    EXPECT_EQ(F().AnalysisTypeLabel->text(), QStringLiteral("DX Analysis, 20M, Any Mode"));
+
+    ClickMode(1);  // CW
+    ExpectShown(AnalysisKind::DX, 6, 1);
+
+    F().DXCheck->click();
+    EXPECT_FALSE(F().DXCheck->isChecked());
+    EXPECT_TRUE(F().StateCheck->isChecked());
+    ExpectShown(AnalysisKind::WAS, 6, 1);
+    EXPECT_EQ(F().AnalysisTypeLabel->text(), QStringLiteral("WAS Analysis, 20M, CW"));
+
+    ClickMode(0);
+    ExpectShown(AnalysisKind::WAS, 6, 0);
+    EXPECT_EQ(Lines(F().RichEditConfirmed), (std::vector<std::string>{"Massachusetts"}));
+    EXPECT_EQ(Lines(F().RichEditUnconfirmed), (std::vector<std::string>{"New York  (W2XYZ)"}));
+    EXPECT_EQ(Lines(F().RichEditNeeded).size(), 48u);
+
+    F().StateCheck->click();
+    EXPECT_TRUE(F().DXCheck->isChecked());
+    EXPECT_FALSE(F().StateCheck->isChecked());
+    ExpectShown(AnalysisKind::DX, 6, 0);
+    EXPECT_TRUE(Dialogs().Messages.empty());
+}
+
+TEST_F(MainFormAnalysis, SelectorsBeforeAnyAnalysisLeaveTheListsEmpty) {
+    ClickBand(3);
+    ClickMode(2);
+    F().DXCheck->click();
+    EXPECT_TRUE(F().StateCheck->isChecked());
+    for (QTextEdit* list : {F().RichEditConfirmed, F().RichEditUnconfirmed, F().RichEditNeeded})
+        EXPECT_TRUE(list->document()->isEmpty());
+    EXPECT_EQ(F().AnalysisTypeLabel->text(), QStringLiteral("Countries, Mixed, Any Mode"));
+}
+
+TEST_F(MainFormAnalysis, ANewFileNameDiscardsTheAnalysis) {
+    Analyze(SampleLog());
+    F().FileName->setText(F().FileName->text() + QStringLiteral("x"));
+    EXPECT_FALSE(form->session.FileLoaded);
+    for (QTextEdit* list : {F().RichEditConfirmed, F().RichEditUnconfirmed, F().RichEditNeeded})
+        EXPECT_TRUE(list->document()->isEmpty());
+    EXPECT_EQ(F().CountryListBox->count(), 0);
+    EXPECT_FALSE(F().Print1->isEnabled());
+    EXPECT_FALSE(F().ViewQRZ->isEnabled());
+    EXPECT_FALSE(F().ClickforDetailsLabel->isVisibleTo(&F()));
+    EXPECT_EQ(F().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 0"));
+    EXPECT_EQ(F().ConfirmedLabel->text(), QStringLiteral("Confirmed"));
+    EXPECT_EQ(F().UnconfirmedLabel->text(), QStringLiteral("Unconfirmed But Needed"));
+    EXPECT_EQ(F().NeededLabel->text(), QStringLiteral("Unworked Needed"));
+    EXPECT_EQ(F().AnalysisTypeLabel->text(), QStringLiteral("DX Analysis, Mixed, Any Mode"));
+
+    // Emptying the box by hand still leaves Analyze enabled.
+    F().FileName->clear();
+    EXPECT_TRUE(F().AnalyzeBtn->isEnabled());
+
+    // Band changes now show nothing.
+    ClickBand(6);
+    EXPECT_TRUE(F().RichEditNeeded->document()->isEmpty());
+}
+
+TEST_F(MainFormAnalysis, BrowseChoosesTheLogAndResetsEvenForTheSameFile) {
+    const QString path =
+        folder.Write(QStringLiteral("logs/my log.adi"), QByteArray::fromStdString(SampleLog()));
+    Dialogs().OpenFileAnswers = {std::nullopt, path.toStdString(), path.toStdString()};
+
+    F().FindURLdir->click();  // cancelled: nothing changes
+    EXPECT_TRUE(F().FileName->text().isEmpty());
+    EXPECT_FALSE(F().AnalyzeBtn->isEnabled());
+
+    F().FindURLdir->click();
+    EXPECT_EQ(F().FileName->text(), path);
+    EXPECT_TRUE(F().AnalyzeBtn->isEnabled());
+    EXPECT_EQ(F().PreferredDir, folder.File(QStringLiteral("logs/")));
+    F().AnalyzeBtn->click();
+    ASSERT_TRUE(form->session.FileLoaded);
+
+    F().OpenADIFFile1->trigger();  // the same file again
+    EXPECT_FALSE(form->session.FileLoaded);
+    EXPECT_TRUE(F().RichEditNeeded->document()->isEmpty());
+
+    ASSERT_EQ(Dialogs().OpenFileQuestions.size(), 3u);
+    EXPECT_EQ(Dialogs().OpenFileQuestions[0].Title, "ADIF File to Import:");
+    EXPECT_EQ(Dialogs().OpenFileQuestions[0].Filter, "ADIF file (*.adi)|*.adi");
+    EXPECT_EQ(Dialogs().OpenFileQuestions[0].StartFolder, folder.Path().toStdString());
+    EXPECT_EQ(Dialogs().OpenFileQuestions[2].StartFolder,
+              folder.File(QStringLiteral("logs/")).toStdString());
+}
+
+TEST_F(MainFormAnalysis, MoreBandsSwitchesTheListAndDiscardsTheAnalysis) {
+    Analyze(SampleLog());
+    F().MoreBands1->trigger();
+    EXPECT_FALSE(form->session.FileLoaded);
+    EXPECT_TRUE(F().RichEditNeeded->document()->isEmpty());
+    EXPECT_EQ(F().MoreBands1->text(), QStringLiteral("Less &Bands"));
+    const QStringList items = F().RadioBandBtn->Items();
+    ASSERT_EQ(items.size(), 19);
+    EXPECT_EQ(items.first(), QStringLiteral("Mixed"));
+    EXPECT_EQ(F().RadioBandBtn->ItemIndex(), 0);
+
+    F().AnalyzeBtn->click();
+    ExpectShown(AnalysisKind::DX, 0, 0);
+    ClickBand(18);
+    ExpectShown(AnalysisKind::DX, 18, 0);
+    EXPECT_EQ(F().AnalysisTypeLabel->text().toStdString(),
+              "DX Analysis, " + form->session.Reference.Band[18] + ", Any Mode");
+
+    F().MoreBands1->trigger();
+    EXPECT_EQ(F().MoreBands1->text(), QStringLiteral("More &Bands"));
+    EXPECT_EQ(F().RadioBandBtn->Items().size(), 13);
+    EXPECT_EQ(F().RadioBandBtn->Items()[1], QStringLiteral("160M"))
+        << "the table's names after a switch";
+}
+
+TEST_F(MainFormAnalysis, CountryErrorsAndIgnoredContactsAreReportedAtTheEnd) {
+    std::string log = SampleLog();
+    log += AdifRecord({{"CALL", "N9CALL"},
+                       {"BAND", "20m"},
+                       {"COUNTRY", "Kingdom of Nowhere"},
+                       {"QSO_DATE", "20240315"}});
+    log += AdifRecord(
+        {{"CALL", "N0CALL"}, {"BAND", "20m"}, {"COUNTRY", "Atlantis"}, {"QSO_DATE", "20240101"}});
+    log += AdifRecord({{"CALL", "N1IGN"},
+                       {"BAND", "20m"},
+                       {"COUNTRY", "Albania"},
+                       {"COMMENT", "please zelvora-ignore this"},
+                       {"QSO_DATE", "20240102"}});
+    QString shownList;
+    Dialogs().OnModal = [&shownList](QDialog& window) {
+        shownList = window.findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText();
+    };
+    Analyze(log);
+
+    EXPECT_EQ(Dialogs().ModalWindows, (std::vector<std::string>{"CountryErrorsForm"}));
+    // Sorted by call sign, the initial choice.
+    EXPECT_EQ(
+        shownList,
+        QStringLiteral("N0CALL\tAtlantis\t2024/01/01\nN9CALL\tKingdom of Nowhere\t2024/03/15"));
+    EXPECT_EQ(Dialogs().Messages,
+              (std::vector<ShownMessage>{{MessageKind::Information, IgnoredNoticeText}}));
+    EXPECT_TRUE(F().CountryErrors1->isEnabled());
+    EXPECT_TRUE(F().IgnoredCountries1->isEnabled());
+    EXPECT_EQ(F().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 9"));
+    ExpectShown(AnalysisKind::DX, 0, 0);
+
+    // The View menu shows the ignored contact.
+    F().IgnoredCountries1->trigger();
+    EXPECT_EQ(Dialogs().ModalWindows.back(), "IgnoredCountriesForm");
+    EXPECT_EQ(shownList, QStringLiteral("N1IGN\tAlbania\t2024/01/02"));
+
+    // A new file name empties them.
+    F().FileName->setText(QStringLiteral("other.adi"));
+    EXPECT_FALSE(F().CountryErrors1->isEnabled());
+    EXPECT_EQ(form->session.SetAside.CountryErrors.Count(), 0);
+    EXPECT_TRUE(F().CountryErrorsForm->RichEdit1->document()->isEmpty());
+}
+
+TEST_F(MainFormAnalysis, ALogWithoutConfirmationFieldsWarnsAfterEveryRedisplay) {
+    Analyze("<EOH>\n" + AdifRecord({{"CALL", "N0CALL"}, {"BAND", "20m"}, {"COUNTRY", "Albania"}}));
+    EXPECT_EQ(Dialogs().TextsOf(MessageKind::Information),
+              (std::vector<std::string>{QslWarningText}));
+    EXPECT_EQ(Lines(F().RichEditUnconfirmed), (std::vector<std::string>{"Albania  (N0CALL)"}));
+    ClickMode(1);
+    EXPECT_EQ(Dialogs().TextsOf(MessageKind::Information).size(), 2u);
+    F().DXCheck->click();
+    EXPECT_EQ(Dialogs().TextsOf(MessageKind::Information).size(), 3u) << "one redisplay per click";
+}
+
+TEST_F(MainFormAnalysis, AFieldLengthThatIsNoNumberReachesTheGeneralErrorReport) {
+    Analyze(SampleLog());
+    const std::vector<std::string> before = Lines(F().RichEditNeeded);
+    folder.Write(QStringLiteral("log.adi"),
+                 QByteArray::fromStdString("<EOH>\n<CALL:x>N0CALL <EOR>\n"));
+    // Through the event loop, as a click arrives.
+    QMetaObject::invokeMethod(F().AnalyzeBtn, "click", Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+
+    const auto errors = Dialogs().TextsOf(MessageKind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("x"), std::string::npos) << errors[0];
+    EXPECT_EQ(Lines(F().RichEditNeeded), before) << "the lists on screen stay as they were";
+    EXPECT_FALSE(F().ProgressBar1->isVisible());
+    EXPECT_TRUE(F().StatusPanel->text().isEmpty());
+    EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("ADIFFileReformat-1234.tmp"))));
+    // The window goes on working.
+    F().FileName->setText(
+        folder.Write(QStringLiteral("good.adi"), QByteArray::fromStdString(SampleLog())));
+    F().AnalyzeBtn->click();
+    ExpectShown(AnalysisKind::DX, 0, 0);
+}
+
+TEST_F(MainFormAnalysis, AMissingLogIsReportedAndNothingIsShown) {
+    F().FileName->setText(folder.File(QStringLiteral("gone.adi")));
+    F().AnalyzeBtn->click();
+    EXPECT_FALSE(form->session.FileLoaded);
+    ASSERT_EQ(Dialogs().TextsOf(MessageKind::Error).size(), 1u);
+    EXPECT_EQ(Dialogs().TextsOf(MessageKind::Error)[0],
+              "File \"" + folder.File(QStringLiteral("gone.adi")).toStdString() + "\" Not Found.");
+    EXPECT_TRUE(F().RichEditNeeded->document()->isEmpty());
+}
+
+TEST_F(MainFormAnalysis, AMissingCountryFileIsFetchedThenTheBuiltInListIsUsed) {
+    QFile::remove(folder.File(QStringLiteral("CountryIDs.txt")));
+    Analyze(SampleLog());
+    ASSERT_EQ(network.Downloads.size(), 1u);
+    EXPECT_NE(network.Downloads[0].find("/CountryIDs.txt"), std::string::npos);
+    EXPECT_EQ(Dialogs().TextsOf(MessageKind::Warning).size(), 1u);
+    EXPECT_EQ(Dialogs().TextsOf(MessageKind::Error).size(), 1u);
+    EXPECT_TRUE(F().CountryList1->isEnabled());
+    EXPECT_TRUE(F().CountryDateLabel->text().startsWith(QStringLiteral("Country List Date: ")));
+    ExpectShown(AnalysisKind::DX, 0, 0);
+    EXPECT_EQ(Lines(F().RichEditNeeded).size() + 3, 346u);
+}
+
+}  // namespace
+}  // namespace zelvora::test

@@ -1,0 +1,92 @@
+// The resize rule: a fixed side bar at the right edge, three lists sharing the rest equally,
+// and a minimum size the window springs back to.
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextEdit>
+
+#include "RadioGroup.h"
+#include "TestSupport.h"
+
+namespace zelvora::test {
+namespace {
+
+class MainFormResize : public ::testing::Test {
+  protected:
+    void ResizeTo(int w, int h) {
+        F().resize(w, h);
+        (void)QTest::qWaitFor(
+            [&] {
+                return F().width() == std::max(w, TForm1::minW) &&
+                       F().height() == std::max(h, TForm1::minH);
+            },
+            2000);
+        QCoreApplication::processEvents();
+    }
+    TForm1& F() { return *form; }
+
+    ScratchFolder folder;
+    QuietNetwork network;
+    StartedForm form{QuietOptions(folder.Path(), network)};
+};
+
+TEST_F(MainFormResize, The997PixelExample) {
+    ResizeTo(997, 700);
+    ASSERT_EQ(F().width(), 997);
+    // RsidebarL = 718, mainW = 673, third = 219, list width 204, lefts 14, 234 and 453.
+    for (QWidget* w : {static_cast<QWidget*>(F().Panel3), static_cast<QWidget*>(F().Panel4),
+                       static_cast<QWidget*>(F().RadioBandBtn)})
+        EXPECT_EQ(w->x(), 718) << w->objectName().toStdString();
+    EXPECT_EQ(F().RadioModeBtn->x(), 718 + 249 - 105);
+    EXPECT_EQ(F().Panel1->width(), 673);
+    EXPECT_EQ(F().Panel2->width(), 673);
+    EXPECT_EQ(F().RichEditConfirmed->geometry(),
+              QRect(14, 67, 204, F().RichEditConfirmed->height()));
+    EXPECT_EQ(F().RichEditUnconfirmed->x(), 234);
+    EXPECT_EQ(F().RichEditNeeded->x(), 453);
+    EXPECT_EQ(F().RichEditUnconfirmed->width(), 204);
+    EXPECT_EQ(F().RichEditNeeded->width(), 204);
+    EXPECT_EQ(F().UnconfirmedLabel->x(), 234);
+    EXPECT_EQ(F().NeededLabel->x(), 453);
+    EXPECT_EQ(F().ConfirmedLabel->x(), 14);
+    EXPECT_EQ(F().AnalysisTypeLabel->width(), 673 - 31);
+    EXPECT_EQ(F().ClickforDetailsLabel->width(), 673);
+
+    // Heights follow the client area: Panel2 = ClientHeight - 86 - 25 - 52.
+    const int client = F().centralWidget()->height();
+    EXPECT_EQ(F().StatusBar1->geometry().bottom(), client - 1);
+    EXPECT_EQ(F().Panel2->height(), client - 86 - 25 - 52);
+    const int listHeight = F().Panel2->height() - (67 + 30);
+    for (QTextEdit* list : {F().RichEditConfirmed, F().RichEditUnconfirmed, F().RichEditNeeded})
+        EXPECT_EQ(list->height(), listHeight);
+    EXPECT_EQ(F().ClickforDetailsLabel->y(), 67 + listHeight + 7);
+    EXPECT_EQ(F().ProgressBar1->y(), F().StatusBar1->y() + (25 - 17) / 2);
+}
+
+TEST_F(MainFormResize, ListsWidenEquallyAndTheSideBarKeepsItsDistance) {
+    for (int w : {1200, 1601}) {
+        SCOPED_TRACE(w);
+        ResizeTo(w, 800);
+        EXPECT_EQ(F().width() - F().Panel3->x(), 997 - 718);
+        const int third = (w - 294 + 15 - 45 - 15) / 3;
+        for (QTextEdit* list : {F().RichEditConfirmed, F().RichEditUnconfirmed, F().RichEditNeeded})
+            EXPECT_EQ(list->width(), third - 15);
+        EXPECT_LE(F().RichEditNeeded->geometry().right(), F().Panel2->width());
+        EXPECT_LT(F().Panel2->geometry().right(), F().Panel4->x());
+    }
+}
+
+TEST_F(MainFormResize, ShrinkingSpringsBackToTheMinimum) {
+    ResizeTo(400, 300);
+    EXPECT_EQ(F().width(), 986);
+    EXPECT_EQ(F().height(), 622);
+    EXPECT_EQ(F().Panel3->x(), 986 - 294 + 15);
+}
+
+}  // namespace
+}  // namespace zelvora::test

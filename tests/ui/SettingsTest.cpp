@@ -1,0 +1,162 @@
+// "Zelvora.ini": six lines read at start-up and written at every close.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "RadioGroup.h"
+#include "SetAsideListForm.h"
+#include "Settings.h"
+#include "TestSupport.h"
+
+namespace zelvora::test {
+namespace {
+
+QByteArray Ini(std::initializer_list<const char*> lines) {
+    QByteArray text;
+    for (const char* line : lines) text += QByteArray(line) + "\r\n";
+    return text;
+}
+
+TEST(Settings, AllSixValuesAreReadBackAndWrittenAgainOnClose) {
+    ScratchFolder folder;
+    const QString log = folder.Write(QStringLiteral("old/log.adi"), "<EOH>\n");
+    folder.Write(QStringLiteral("Zelvora.ini"),
+                 Ini({"/home/ham/logs/", "TRUE", "0", log.toUtf8().constData(), "700", "1100"}));
+    QuietNetwork network;
+    StartedForm form(QuietOptions(folder.File(QStringLiteral("Docs")), network));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->width() == 1100; }, 2000));
+
+    EXPECT_EQ(form->PreferredDir, QStringLiteral("/home/ham/logs/"));
+    EXPECT_TRUE(form->MoreBands());
+    EXPECT_EQ(form->RadioBandBtn->Items().size(), 19);
+    EXPECT_EQ(form->MoreBands1->text(), QStringLiteral("Less &Bands"));
+    EXPECT_EQ(form->CountryErrorsForm->SortChoice(), 0);
+    EXPECT_EQ(form->IgnoredCountriesForm->SortChoice(), 0);
+    EXPECT_EQ(form->FileName->text(), log);
+    EXPECT_TRUE(form->AnalyzeBtn->isEnabled());
+    EXPECT_EQ(form->height(), 700);
+    EXPECT_EQ(form->width(), 1100);
+    EXPECT_EQ(form.dialogs.Messages,
+              (std::vector<ShownMessage>{{MessageKind::Information, FirstRunNoticeText}}));
+
+    form->close();
+    EXPECT_EQ(folder.Read(QStringLiteral("Zelvora.ini")),
+              Ini({"/home/ham/logs/", "TRUE", "0", log.toUtf8().constData(), "700", "1100"}));
+}
+
+TEST(Settings, OnlyUpperCaseTrueTurnsOnTheExtendedBands) {
+    for (const char* line : {"True", "true", "TRUE ", "", "FALSE"}) {
+        SCOPED_TRACE(line);
+        ScratchFolder folder;
+        folder.Write(QStringLiteral("Zelvora.ini"), Ini({"", line}));
+        QuietNetwork network;
+        StartedForm form(QuietOptions(folder.Path(), network));
+        EXPECT_FALSE(form->MoreBands());
+        EXPECT_EQ(form->RadioBandBtn->Items().size(), 13);
+        EXPECT_EQ(form->RadioBandBtn->Items()[1], QStringLiteral("160m")) << "the designed items";
+        EXPECT_EQ(form->MoreBands1->text(), QStringLiteral("More &Bands"));
+    }
+}
+
+TEST(Settings, SortChoiceZeroIsByCallSignAnythingElseByCountry) {
+    const std::pair<const char*, int> cases[] = {{"0", 0}, {"1", 1}, {"7", 1}, {"", 1}, {" 0", 1}};
+    for (const auto& [line, expected] : cases) {
+        SCOPED_TRACE(line);
+        ScratchFolder folder;
+        folder.Write(QStringLiteral("Zelvora.ini"), Ini({"", "FALSE", line}));
+        QuietNetwork network;
+        StartedForm form(QuietOptions(folder.Path(), network));
+        EXPECT_EQ(form->CountryErrorsForm->SortChoice(), expected);
+        EXPECT_EQ(form->IgnoredCountriesForm->SortChoice(), expected);
+    }
+}
+
+TEST(Settings, AShortFileReadsItsMissingLinesAsEmpty) {
+    ScratchFolder folder;
+    folder.Write(QStringLiteral("Zelvora.ini"), "/data/\n");  // LF alone is fine too
+    QuietNetwork network;
+    StartedForm form(QuietOptions(folder.File(QStringLiteral("Docs")), network));
+    EXPECT_EQ(form->PreferredDir, QStringLiteral("/data/"));
+    EXPECT_TRUE(form->FileName->text().isEmpty());
+    EXPECT_FALSE(form->AnalyzeBtn->isEnabled()) << "the box did not change, so no reset ran";
+    EXPECT_EQ(form->CountryErrorsForm->SortChoice(), 1);
+    EXPECT_TRUE(form.dialogs.TextsOf(MessageKind::Error).empty());
+}
+
+TEST(Settings, ASizeBelowTheMinimumSpringsBack) {
+    ScratchFolder folder;
+    folder.Write(QStringLiteral("Zelvora.ini"), Ini({"", "FALSE", "0", "", "300", "400"}));
+    QuietNetwork network;
+    StartedForm form(QuietOptions(folder.Path(), network));
+    QTest::qWait(50);
+    EXPECT_EQ(form->width(), 986);
+    EXPECT_EQ(form->height(), 622);
+}
+
+TEST(Settings, ASizeThatIsNoWholeNumberReachesTheGeneralErrorReport) {
+    struct Case {
+        const char* height;
+        const char* width;
+        const char* error;
+        int expectedHeight;
+    };
+    for (const Case& c : {Case{"abc", "1200", "'abc' is not a valid integer value", -1},
+                          Case{"700", "12.5", "'12.5' is not a valid integer value", 700}}) {
+        SCOPED_TRACE(c.error);
+        ScratchFolder folder;
+        const QByteArray stored = Ini({"/pref/", "FALSE", "0", "", c.height, c.width});
+        folder.Write(QStringLiteral("Zelvora.ini"), stored);
+        QuietNetwork network;
+        StartedForm form(QuietOptions(folder.Path(), network));
+        QTest::qWait(50);
+        EXPECT_EQ(form.dialogs.TextsOf(MessageKind::Error), (std::vector<std::string>{c.error}));
+        EXPECT_NE(form->width(), 1200) << "the lines after the bad one are not applied";
+        if (c.expectedHeight > 0) {
+            EXPECT_EQ(form->height(), c.expectedHeight);
+        }
+        EXPECT_EQ(folder.Read(QStringLiteral("Zelvora.ini")), stored) << "not rewritten at start";
+        // The next close writes a correct file.
+        form->close();
+        const QList<QByteArray> lines = folder.Read(QStringLiteral("Zelvora.ini")).split('\n');
+        ASSERT_EQ(lines.size(), 7);
+        EXPECT_EQ(lines[4], QByteArray::number(form->height()) + "\r");
+        EXPECT_EQ(lines[5], QByteArray::number(form->width()) + "\r");
+    }
+}
+
+TEST(Settings, StrToIntTakesWholeNumbersOnly) {
+    EXPECT_EQ(StrToInt("622"), 622);
+    EXPECT_EQ(StrToInt("-5"), -5);
+    EXPECT_EQ(StrToInt("  +40"), 40);
+    for (const char* bad : {"", "12 ", "1e3", "0x10", "99999999999", "-", "abc"}) {
+        SCOPED_TRACE(bad);
+        try {
+            StrToInt(bad);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "'" + std::string(bad) + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST(Settings, ClosingByAnyMeansSavesTheCurrentValues) {
+    ScratchFolder folder;
+    QuietNetwork network;
+    StartedForm form(QuietOptions(folder.File(QStringLiteral("Docs")), network));
+    const QString log = folder.Write(QStringLiteral("a.adi"), "<EOH>\n");
+    form.dialogs.OpenFileAnswers = {log.toStdString()};
+    form->FindURLdir->click();
+    form->MoreBands1->trigger();
+    form->CountryErrorsForm->SetSortChoice(1);
+    form->Exit1->trigger();
+    EXPECT_EQ(folder.Read(QStringLiteral("Zelvora.ini")),
+              Ini({(folder.Path() + QStringLiteral("/")).toUtf8().constData(), "TRUE", "1",
+                   log.toUtf8().constData(), QByteArray::number(form->height()).constData(),
+                   QByteArray::number(form->width()).constData()}));
+}
+
+}  // namespace
+}  // namespace zelvora::test
