@@ -76,7 +76,7 @@ TAboutForm::TAboutForm(zelvora::DialogService& dialogs, QWidget* parent)
     outer->addWidget(panel);
     outer->addWidget(Button1, 0, Qt::AlignHCenter);
     // Keeps its design size, whatever the screen.
-    setFixedSize(330, 250);
+    setFixedSize(360, 250);
 }
 
 void TAboutForm::setVersionText(const QString& text) {

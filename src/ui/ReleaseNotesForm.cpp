@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -21,6 +23,10 @@ QString ReleaseNotesText() {
 
 }  // namespace zelvora
 
+namespace {
+constexpr int kTabWidth = 40;
+}  // namespace
+
 TReleaseNotesForm::TReleaseNotesForm(QWidget* parent) : QDialog(parent) {
     setObjectName("ReleaseNotesForm");
     setWindowTitle("Release Notes");
@@ -30,8 +36,17 @@ TReleaseNotesForm::TReleaseNotesForm(QWidget* parent) : QDialog(parent) {
     RichEdit1->setReadOnly(true);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setToolTipDuration(0);
-    RichEdit1->setTabStopDistance(40);
+    RichEdit1->setTabStopDistance(kTabWidth);
     RichEdit1->setPlainText(zelvora::ReleaseNotesText());
+    // A change too long for one line wraps under its own text, not under the date.
+    for (QTextBlock block = RichEdit1->document()->begin(); block.isValid(); block = block.next()) {
+        if (!block.text().startsWith(QStringLiteral("\t\t"))) continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setLeftMargin(2 * kTabWidth);
+        format.setTextIndent(-2 * kTabWidth);
+        QTextCursor(block).setBlockFormat(format);
+    }
+    RichEdit1->document()->setModified(false);
 
     Button1 = new QPushButton("&OK", this);
     Button1->setObjectName("Button1");
@@ -41,5 +56,5 @@ TReleaseNotesForm::TReleaseNotesForm(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RichEdit1, 1);
     layout->addWidget(Button1, 0, Qt::AlignHCenter);
-    resize(560, 460);
+    resize(640, 480);
 }

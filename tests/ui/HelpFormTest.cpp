@@ -1,9 +1,11 @@
 // The Help window and the user guide built into the program.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include "HelpForm.h"
 
@@ -48,6 +50,17 @@ TEST(HelpForm, LoadsTheGuideAsFormattedText) {
     for (QTextBlock b = form.RichEdit1->document()->begin(); b.isValid(); b = b.next())
         if (b.blockFormat().headingLevel() > 0) ++headings;
     EXPECT_GE(headings, 5);
+
+    // The title stands out from the text: its lines are clearly taller than a paragraph's.
+    form.show();
+    QTextDocument* doc = form.RichEdit1->document();
+    doc->documentLayout()->documentSize();  // lays the whole text out
+    const auto lineHeight = [doc](const QTextBlock& b) {
+        return doc->documentLayout()->blockBoundingRect(b).height() / b.layout()->lineCount();
+    };
+    const QTextBlock title = doc->begin();
+    ASSERT_EQ(title.blockFormat().headingLevel(), 1);
+    EXPECT_GT(lineHeight(title), 1.3 * lineHeight(title.next()));
     EXPECT_EQ(form.RichEdit1->textCursor().position(), 0);
 }
 
