@@ -86,7 +86,11 @@ bool ReformatFile(const std::string& FileName, int& NumOfRecords, AnalysisView& 
 std::string GetValue(std::string_view TempStr) { return std::string(GetValueView(TempStr)); }
 
 std::string_view GetValueView(std::string_view TempStr) {
-    const std::string_view line = ShrinkView(TempStr);
+    std::string_view line = ShrinkView(TempStr);
+    // A line copied whole may carry text of its own in front of the tag (the rest of a value
+    // broken over lines, a note between fields); a ":" or ">" there is no part of the field.
+    if (const std::size_t open = FindByte(line, '<'); open != std::string_view::npos)
+        line.remove_prefix(open);
     const std::size_t colon = FindByte(line, ':');
     const std::size_t close = FindByte(line, '>');
     // 1-based positions as the rule states them; 0 when absent.

@@ -41,6 +41,10 @@ TEST(GetValue, TakesTheLengthOfTheFirstField) {
         {"<NAME:2>ÅÄÖ", "ÅÄ"},
         // The normaliser may copy a line with text in front of its only tag.
         {"Exported log <ADIF_VER:5>3.1.4", "3.1.4"},
+        // ... and text that holds a ":" or ">" of its own does not upset the length.
+        {"QTH: Alencon <CALL:5>F1ABC", "F1ABC"},
+        {"73 > 55 <BAND:3>20M", "20M"},
+        {"a:b>c <CALL:0:S>", ""},
     };
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.line);

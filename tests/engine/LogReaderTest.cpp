@@ -113,6 +113,14 @@ TEST_F(ReadFileTest, AFieldGivenTwiceKeepsTheLaterValue) {
     EXPECT_EQ(Hints("Japan"), "");
 }
 
+TEST_F(ReadFileTest, ValueBrokenOverLinesBeforeATag) {
+    // The second half of the note stands in front of the only tag of its line, so the line
+    // is copied whole.
+    ASSERT_TRUE(Analyze(
+        "<COMMENT:21>Name: Fred\nQTH: Alencon <CALL:5>F1ABC\n<COUNTRY:6>France<EOR>\n"));
+    EXPECT_EQ(Hints("France"), "France:\tF1ABC, , , , ");
+}
+
 TEST(FormatQso, DatesAndTimes) {
     const std::pair<const char*, const char*> dates[] = {
         {"20240315", "2024/03/15"}, {"2024", "2024//"}, {"", ""}, {"202403151", "2024/03/15"}};
