@@ -131,6 +131,20 @@ TEST_F(DownloadTest, BodiesReplaceTheEarlierFileByteForByte) {
     }
 }
 
+TEST_F(DownloadTest, RedirectWithinHttpsIsFollowed) {
+    HttpsTestServer server;
+    server.Serve(CountryPath, {.Status = 301, .Location = "/lists/CountryIDs.txt"});
+    server.Serve("/lists/CountryIDs.txt", {.Body = "1\tCanada\r\n"});
+    MakeOldFile(CountryFileName, EarlierList);
+    RecordingUi ui;
+
+    EXPECT_TRUE(Download(server.Url(CountryPath), CountryFileName, ui));
+
+    EXPECT_EQ(ReadBytes(CountryFileName), "1\tCanada\r\n");
+    EXPECT_EQ(server.RequestPaths(),
+              (std::vector<std::string>{CountryPath, "/lists/CountryIDs.txt"}));
+}
+
 TEST_F(DownloadTest, BodyStreamsToATemporaryFileAndReplacesTheTargetOnlyAtTheEnd) {
     std::string body;
     while (body.size() < 4u * 1024 * 1024) body += "248\tSicily\r\n";
@@ -190,6 +204,16 @@ TEST_F(DownloadTest, FailedDownloadsKeepTheEarlierFile) {
         {"300 without a redirect, body a list",
          [&] {
              server.Serve(CountryPath, {.Status = 300, .Body = list});
+             return server.Url(CountryPath);
+         },
+         true},
+        {"redirect to a plain http address",
+         [&] {
+             server.Serve(CountryPath, {.Status = 301,
+                                        .Location = QByteArray::fromStdString(
+                                            "http://127.0.0.1:" + std::to_string(server.Port()) +
+                                            "/Moved.txt")});
+             server.Serve("/Moved.txt", {.Body = list});
              return server.Url(CountryPath);
          },
          true},

@@ -160,10 +160,12 @@ void HttpsTestServer::Respond(QSslSocket* socket, const std::string& path) {
     }
 
     const QByteArray& body = response.Body;
-    socket->write("HTTP/1.1 " + QByteArray::number(response.Status) + " " +
-                  ReasonPhrase(response.Status) + "\r\nContent-Type: " + response.ContentType +
-                  "\r\nContent-Length: " + QByteArray::number(body.size()) +
-                  "\r\nConnection: close\r\n\r\n");
+    socket->write(
+        "HTTP/1.1 " + QByteArray::number(response.Status) + " " + ReasonPhrase(response.Status) +
+        "\r\nContent-Type: " + response.ContentType +
+        "\r\nContent-Length: " + QByteArray::number(body.size()) +
+        (response.Location.isEmpty() ? QByteArray() : "\r\nLocation: " + response.Location) +
+        "\r\nConnection: close\r\n\r\n");
     if (response.CutAt >= 0) {
         socket->write(body.left(response.CutAt));
         socket->disconnectFromHost();

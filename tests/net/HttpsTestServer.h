@@ -19,8 +19,10 @@ class HttpsTestServer : public QObject {
   public:
     struct Response {
         int Status = 200;
-        QByteArray Body;
+        QByteArray Body = {};
         QByteArray ContentType = "text/plain";
+        // Sent as "Location:" when not empty, for redirects.
+        QByteArray Location = {};
         // After this many body bytes the connection is closed (CutAt) or the server falls
         // silent and keeps the connection open (StallAt); -1 sends the whole body.
         qint64 CutAt = -1;
