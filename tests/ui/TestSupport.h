@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct ShownMessage {
     std::string Text;
     bool operator==(const ShownMessage&) const = default;
 };
+
+// Readable failures: the kind and the text with its CR characters shown.
+void PrintTo(const ShownMessage& message, std::ostream* out);
 
 // Records what the program shows and answers what it asks. Unscripted questions get the
 // cautious answer: No, Cancel, no file, no printing.

@@ -13,6 +13,13 @@
 
 namespace zelvora::test {
 
+void PrintTo(const ShownMessage& message, std::ostream* out) {
+    static const char* const kinds[] = {"Information", "Warning", "Error", "Question"};
+    std::string text;
+    for (char c : message.Text) text += c == '\r' ? std::string("\\r") : std::string(1, c);
+    *out << kinds[static_cast<int>(message.Kind)] << " \"" << text << "\"";
+}
+
 void RecordingDialogs::ShowMessage(MessageKind kind, const std::string& text) {
     Messages.push_back({kind, text});
 }

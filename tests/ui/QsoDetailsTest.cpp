@@ -1,0 +1,233 @@
+// QSO details and QRZ pages of the unconfirmed list: the tooltip of a clicked line, Tab and
+// Shift+Tab, the View command and Copy Call Sign(s).
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolTip>
+
+#include "CountryListFile.h"
+#include "QsoDetails.h"
+#include "RadioGroup.h"
+#include "TestSupport.h"
+
+namespace zelvora::test {
+namespace {
+
+TEST(QsoDetailTexts, CallsOfADetailTextInRecordOrder) {
+    const struct {
+        const char* detail;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"Albania:\tN0CALL, 20M, CW, 2024/03/15, 12:34", {"N0CALL"}},
+        {"Albania:\tN0CALL, 20M, CW, 2024/03/15, 12:34\tN0CALL/P, 40M, SSB, 2024/03/16, "
+         "\tZA/N9CALL, 15M, "
+         "FT8, , ",
+         {"N0CALL", "N0CALL/P", "ZA/N9CALL"}},
+        // A row name holding a colon: only the first colon ends it.
+        {"St. Kitts:\tV47AB, 10M, CW, 2024/01/01, 00:00", {"V47AB"}},
+        // A record without a call names no one.
+        {"Albania:\t, 20M, CW, 2024/03/15, 12:34\tN0CALL, 20M, CW, , ", {"N0CALL"}},
+        {"Albania:\t", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.detail);
+        EXPECT_EQ(DetailCalls(c.detail), c.calls);
+    }
+}
+
+TEST(QsoDetailTexts, QrzAddressKeepsSlashesAndEncodesTheRest) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"N0CALL", "https://www.qrz.com/db/N0CALL"},
+        {"N0CALL/P", "https://www.qrz.com/db/N0CALL/P"},
+        {"ZA/n9call-1.x", "https://www.qrz.com/db/ZA/n9call-1.x"},
+        {"N0 CALL", "https://www.qrz.com/db/N0%20CALL"},
+        {"A?b#c%&", "https://www.qrz.com/db/A%3Fb%23c%25%26"},
+        {"\xC3\x84X", "https://www.qrz.com/db/%C3%84X"},
+    };
+    for (const auto& [call, url] : cases) {
+        SCOPED_TRACE(call);
+        EXPECT_EQ(QrzUrl(call), url);
+    }
+}
+
+TEST(QsoDetailTexts, TooltipPutsEachRecordOnALineOfItsOwn) {
+    EXPECT_EQ(DetailTooltip("Albania:\tN0CALL, 20M, CW, 2024/03/15, 12:34\tN0CALL/P, 40M, SSB, , "),
+              "Albania:\rN0CALL, 20M, CW, 2024/03/15, 12:34\rN0CALL/P, 40M, SSB, , \r\r"
+              "    Press Tab to view calls on QRZ");
+}
+
+class QsoDetails : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto list = BuiltInCountryList();
+        folder.Write(QStringLiteral("CountryIDs.txt"),
+                     QByteArray(list.data(), static_cast<qsizetype>(list.size())));
+        std::string log = "<EOH>\n";
+        log += AdifRecord({{"CALL", "N0CALL"},
+                           {"BAND", "20m"},
+                           {"MODE", "CW"},
+                           {"COUNTRY", "Albania"},
+                           {"QSO_DATE", "20240315"},
+                           {"TIME_ON", "1234"},
+                           {"QSL_RCVD", "N"}});
+        log += AdifRecord({{"CALL", "N0CALL/P"},
+                           {"BAND", "40m"},
+                           {"MODE", "SSB"},
+                           {"COUNTRY", "Albania"},
+                           {"QSO_DATE", "20240316"}});
+        log += AdifRecord({{"CALL", "ZA/N9CALL"},
+                           {"BAND", "15m"},
+                           {"MODE", "FT8"},
+                           {"COUNTRY", "Albania"},
+                           {"QSO_DATE", "20240317"},
+                           {"TIME_ON", "0915"}});
+        log += AdifRecord({{"CALL", "DL1AAA"},
+                           {"BAND", "15m"},
+                           {"MODE", "CW"},
+                           {"DXCC", "230"},
+                           {"QSO_DATE", "20240319"},
+                           {"TIME_ON", "0001"}});
+        log += AdifRecord({{"CALL", "K1ABC"},
+                           {"BAND", "20m"},
+                           {"MODE", "CW"},
+                           {"DXCC", "291"},
+                           {"STATE", "MA"},
+                           {"LOTW_QSL_RCVD", "Y"}});
+        F().FileName->setText(
+            folder.Write(QStringLiteral("log.adi"), QByteArray::fromStdString(log)));
+        F().AnalyzeBtn->click();
+        ASSERT_EQ(Unconfirmed()->document()->blockCount(), 2);
+        form.dialogs.Messages.clear();  // the first-run notice of the start
+        F().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
+    }
+
+    TForm1& F() { return *form; }
+    QTextEdit* Unconfirmed() { return F().RichEditUnconfirmed; }
+
+    QPoint PointOfLine(int line) {
+        QTextCursor cursor(Unconfirmed()->document()->findBlockByNumber(line));
+        return Unconfirmed()->cursorRect(cursor).center() + QPoint(4, 0);
+    }
+    void ClickLine(int line) {
+        QTest::mouseClick(Unconfirmed()->viewport(), Qt::LeftButton, {}, PointOfLine(line));
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    }
+
+    ScratchFolder folder;
+    QuietNetwork network;
+    StartedForm form{QuietOptions(folder.Path(), network)};
+
+    const std::string albania =
+        "Albania:\tN0CALL, 20M, CW, 2024/03/15, 12:34\tN0CALL/P, 40M, SSB, 2024/03/16, "
+        "\tZA/N9CALL, 15M, FT8, 2024/03/17, 09:15";
+};
+
+TEST_F(QsoDetails, AClickSelectsTheLineAndShowsItsDetailsAsTooltip) {
+    ASSERT_EQ(F().CountryListBox->item(0)->text().toStdString(), albania);
+    EXPECT_TRUE(Unconfirmed()->toolTip().isEmpty()) << "no tooltip before a click";
+    ClickLine(0);
+    EXPECT_EQ(Unconfirmed()->textCursor().selectedText(),
+              QStringLiteral("Albania  (N0CALL, N0CALL/P, ZA/N9CALL)"));
+    EXPECT_EQ(Unconfirmed()->toolTip().toStdString(), DetailTooltip(albania));
+
+    // Shown for ten seconds, each record on its own line, wherever the pointer rests.
+    QHelpEvent help(QEvent::ToolTip, PointOfLine(1),
+                    Unconfirmed()->viewport()->mapToGlobal(PointOfLine(1)));
+    QApplication::sendEvent(Unconfirmed()->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), QString::fromStdString(DetailTooltip(albania))
+                                    .replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    QToolTip::hideText();
+
+    // A click below the last line keeps the tooltip and selects nothing.
+    QTest::mouseClick(Unconfirmed()->viewport(), Qt::LeftButton, {},
+                      QPoint(10, Unconfirmed()->viewport()->height() - 5));
+    EXPECT_EQ(Unconfirmed()->toolTip().toStdString(), DetailTooltip(albania));
+    EXPECT_FALSE(Unconfirmed()->textCursor().hasSelection());
+
+    ClickLine(1);
+    EXPECT_EQ(Unconfirmed()->toolTip().toStdString(),
+              DetailTooltip(F().CountryListBox->item(1)->text().toStdString()));
+    // A rebuild empties it.
+    F().RadioModeBtn->findChild<QRadioButton*>(QStringLiteral("Item1"))->click();
+    EXPECT_TRUE(Unconfirmed()->toolTip().isEmpty());
+}
+
+TEST_F(QsoDetails, TabOnTheUnconfirmedListOpensOnePagePerRecord) {
+    ClickLine(0);
+    ASSERT_EQ(QApplication::focusWidget(), Unconfirmed());
+    Key(Qt::Key_Tab);
+    const std::vector<std::string> pages{"https://www.qrz.com/db/N0CALL",
+                                         "https://www.qrz.com/db/N0CALL/P",
+                                         "https://www.qrz.com/db/ZA/N9CALL"};
+    EXPECT_EQ(form.dialogs.OpenedUrls, pages);
+    EXPECT_EQ(QApplication::focusWidget(), Unconfirmed()) << "the key is consumed";
+
+    form.dialogs.OpenedUrls.clear();
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(form.dialogs.OpenedUrls, pages);
+    EXPECT_EQ(QApplication::focusWidget(), Unconfirmed());
+
+    // The menu command does the same while the list has the focus.
+    form.dialogs.OpenedUrls.clear();
+    F().ViewQRZ->trigger();
+    EXPECT_EQ(form.dialogs.OpenedUrls, pages);
+    EXPECT_TRUE(form.dialogs.Messages.empty());
+}
+
+TEST_F(QsoDetails, WithTheFocusElsewhereTabMovesOnAndViewWarns) {
+    // Right after the analysis the needed list has the focus.
+    ASSERT_EQ(QApplication::focusWidget(), F().RichEditNeeded);
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(form.dialogs.OpenedUrls.empty());
+    EXPECT_NE(QApplication::focusWidget(), F().RichEditNeeded) << "Tab keeps its normal meaning";
+
+    F().ViewQRZ->trigger();
+    EXPECT_TRUE(form.dialogs.OpenedUrls.empty());
+    EXPECT_EQ(form.dialogs.Messages,
+              (std::vector<ShownMessage>{
+                  {MessageKind::Warning,
+                   "No call selected.  Please click on a line in the Unconfirmed List."}}));
+}
+
+TEST_F(QsoDetails, CopyCallSignsPutsTheCallsBetweenTheParenthesesOnTheClipboard) {
+    ClickLine(0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    F().CopyCallSigns1->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("N0CALL, N0CALL/P, ZA/N9CALL"));
+    EXPECT_EQ(Unconfirmed()->textCursor().selectedText(),
+              QStringLiteral("N0CALL, N0CALL/P, ZA/N9CALL"));
+
+    // Ctrl+C on the list is this command, not the list's own copy of its selection.
+    ClickLine(1);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("DL1AAA"));
+}
+
+TEST_F(QsoDetails, AnEmptyListDoesNothingAndViewWarns) {
+    F().FileName->setText(QStringLiteral("other.adi"));
+    Unconfirmed()->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    F().CopyCallSigns1Click();
+    F().RichEditUnconfirmedClick();
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(form.dialogs.OpenedUrls.empty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    EXPECT_TRUE(Unconfirmed()->toolTip().isEmpty());
+    F().ViewQRZClick();
+    EXPECT_EQ(form.dialogs.TextsOf(MessageKind::Warning).size(), 1u);
+}
+
+}  // namespace
+}  // namespace zelvora::test

@@ -1,0 +1,113 @@
+// The Country Errors and Ignored Countries windows: the sorted list, the sort choice, copy
+// and print.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "RadioGroup.h"
+#include "SetAsideListForm.h"
+#include "TestSupport.h"
+
+namespace zelvora::test {
+namespace {
+
+class SetAsideWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        errors.Add("Albania", "N9CALL", "2024/03/15");
+        errors.Add("Aruba", "N0CALL", "2024/03/16");
+    }
+    QString Shown(TSetAsideListForm& form) { return form.RichEdit1->toPlainText(); }
+    void ClickSort(TSetAsideListForm& form, int index) {
+        form.RadioBtnSort->findChild<QRadioButton*>(QStringLiteral("Item%1").arg(index))->click();
+    }
+    // Tab stops of the first paragraph, in points.
+    std::vector<int> TabStopsPt(TSetAsideListForm& form) {
+        std::vector<int> stops;
+        for (const QTextOption::Tab& tab :
+             form.RichEdit1->document()->begin().blockFormat().tabPositions())
+            stops.push_back(qRound(tab.position * 72.0 / form.RichEdit1->logicalDpiY()));
+        return stops;
+    }
+
+    SetAsideList errors;
+    RecordingDialogs dialogs;
+    const QString byCall = QStringLiteral("N0CALL\tAruba\t2024/03/16\nN9CALL\tAlbania\t2024/03/15");
+    const QString byCountry =
+        QStringLiteral("Albania\tN9CALL\t2024/03/15\nAruba\tN0CALL\t2024/03/16");
+};
+
+TEST_F(SetAsideWindow, ShowsTheListSortedByTheChosenColumn) {
+    TCountryErrorsForm form(errors, dialogs, nullptr);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Country Errors"));
+    EXPECT_EQ(form.SortChoice(), 0);
+    form.show();
+    EXPECT_EQ(Shown(form), byCall);
+    EXPECT_EQ(TabStopsPt(form), (std::vector<int>{85, 210}));
+    EXPECT_EQ(form.focusWidget(), form.findChild<QPushButton*>(QStringLiteral("OKBtn")));
+
+    ClickSort(form, 1);
+    EXPECT_EQ(Shown(form), byCountry);
+    EXPECT_EQ(TabStopsPt(form), (std::vector<int>{120, 210}));
+    EXPECT_EQ(form.RichEdit1->textCursor().position(), 0);
+    ClickSort(form, 0);
+    EXPECT_EQ(Shown(form), byCall);
+
+    // A choice set from the settings sorts nothing until the window shows again.
+    form.hide();
+    form.SetSortChoice(1);
+    EXPECT_EQ(Shown(form), byCall);
+    form.show();
+    EXPECT_EQ(Shown(form), byCountry);
+}
+
+TEST_F(SetAsideWindow, EachWindowHasItsOwnTexts) {
+    TIgnoredCountriesForm ignored(errors, dialogs, nullptr);
+    EXPECT_EQ(ignored.windowTitle(), QStringLiteral("Ignored Countries"));
+    EXPECT_EQ(ignored.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("Countries Ignored Due to \"Zelvora-Ignore\" Note in Record"));
+    TCountryErrorsForm errorsForm(errors, dialogs, nullptr);
+    EXPECT_EQ(errorsForm.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("Logged countries not in current country list:"));
+    for (TSetAsideListForm* form : {static_cast<TSetAsideListForm*>(&ignored),
+                                    static_cast<TSetAsideListForm*>(&errorsForm)}) {
+        EXPECT_EQ(form->findChild<QPushButton*>(QStringLiteral("PrintBtn"))->text(),
+                  QStringLiteral("&Print"));
+        EXPECT_EQ(form->findChild<QPushButton*>(QStringLiteral("CopyListBtn"))->text(),
+                  QStringLiteral("&Copy List"));
+        EXPECT_TRUE(form->findChild<QPushButton*>(QStringLiteral("OKBtn"))->isDefault());
+        EXPECT_EQ(form->findChild<QAction*>(QStringLiteral("Copy1"))->shortcut(),
+                  QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    }
+}
+
+TEST_F(SetAsideWindow, CopyPutsTheHeaderAndTheShownLinesOnTheClipboard) {
+    TCountryErrorsForm form(errors, dialogs, nullptr);
+    form.show();
+    form.findChild<QPushButton*>(QStringLiteral("CopyListBtn"))->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Logged countries not in current country list:\r"
+                             "N0CALL\tAruba\t2024/03/16\r\nN9CALL\tAlbania\t2024/03/15\r\n"));
+}
+
+TEST_F(SetAsideWindow, PrintingLeavesTheListAsItWas) {
+    ScratchFolder folder;
+    TIgnoredCountriesForm form(errors, dialogs, nullptr);
+    form.show();
+    form.findChild<QPushButton*>(QStringLiteral("PrintBtn"))->click();  // cancelled
+    EXPECT_EQ(dialogs.PrintQuestions, 1);
+    dialogs.PrintToPdf = folder.File(QStringLiteral("list.pdf"));
+    form.findChild<QPushButton*>(QStringLiteral("PrintBtn"))->click();
+    EXPECT_TRUE(QFile::exists(*dialogs.PrintToPdf));
+    EXPECT_EQ(Shown(form), byCall);
+}
+
+}  // namespace
+}  // namespace zelvora::test
