@@ -71,9 +71,30 @@
 #define ZELVORA_HAVE_COUNTRY_LIST_VIEW 1
 #endif
 
+// The program's pictures live in the window library, which the linker would otherwise leave
+// out of the program.
+static void InitPictures() {
+    Q_INIT_RESOURCE(zelvora);
+}
+
 namespace zelvora {
 
 namespace {
+
+// The identity box has a fixed width: a long date ("Country List Date: 15 Dec 2026" in
+// some locales) gets a smaller font instead of being cut off.
+void FitLabel(QLabel* label, const QString& text, int maxWidth) {
+    label->setText(text);
+    QFont font = label->font();
+    font.setPixelSize(11);
+    label->setFont(font);
+    label->adjustSize();
+    while (label->width() > maxWidth && font.pixelSize() > 8) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+        label->adjustSize();
+    }
+}
 
 QFont PixelFont(const QFont& base, int pixels, bool bold) {
     QFont font = base;
@@ -147,6 +168,7 @@ MainFormOptions ProgramOptions(const QStringList& arguments) {
 
 TForm1::TForm1(Session& session, UiDialogService& dialogs, MainFormOptions options, QWidget* parent)
     : QMainWindow(parent), session_(session), dialogs_(dialogs), options_(std::move(options)) {
+    InitPictures();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zelvora"));
     setFont(PixelFont(QApplication::font(), 11, false));
@@ -336,6 +358,7 @@ void TForm1::BuildControls() {
     StatusPanel = new QLabel(StatusBar1);
     StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
     StatusPanel->setFixedWidth(300);
+    StatusPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StatusBar1->addWidget(StatusPanel);
     StatusBar1->setGeometry(0, DesignClientHeight - 25, DesignClientWidth, 25);
     ProgressBar1 = new QProgressBar(client_);
@@ -614,8 +637,7 @@ void TForm1::FileNameChange() {
     Print1->setEnabled(false);
     ViewQRZ->setEnabled(false);
     ClickforDetailsLabel->hide();
-    RecordNumLabel->setText(QStringLiteral("Records Analyzed: 0"));
-    RecordNumLabel->adjustSize();
+    SetRecordsAnalyzed("Records Analyzed: 0");
     ConfirmedLabel->setText(QStringLiteral("Confirmed"));
     UnconfirmedLabel->setText(QStringLiteral("Unconfirmed But Needed"));
     NeededLabel->setText(QStringLiteral("Unworked Needed"));
@@ -929,8 +951,8 @@ void TForm1::ProgressHide() {
 }
 
 void TForm1::SetRecordsAnalyzed(const std::string& labelText) {
-    RecordNumLabel->setText(QString::fromStdString(labelText));
-    RecordNumLabel->adjustSize();
+    FitLabel(RecordNumLabel, QString::fromStdString(labelText),
+             Panel3->width() - RecordNumLabel->x() - 4);
 }
 
 void TForm1::SetCountryErrorsEnabled(bool enabled) {
@@ -955,9 +977,9 @@ void TForm1::CountryListLoaded() {
 
 void TForm1::SetCountryListDate(std::time_t modified) {
     const QDate date = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(modified)).date();
-    CountryDateLabel->setText(QStringLiteral("Country List Date: ") +
-                              QLocale().toString(date, QLocale::ShortFormat));
-    CountryDateLabel->adjustSize();
+    FitLabel(CountryDateLabel,
+             QStringLiteral("Country List Date: ") + QLocale().toString(date, QLocale::ShortFormat),
+             Panel3->width() - CountryDateLabel->x() - 4);
     CountryDateLabel->repaint();
 }
 

@@ -3,16 +3,20 @@
 // log; More Bands and a new file name discard the analysis.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QUrl>
 
 #include "CountryListFile.h"
 #include "RadioGroup.h"
@@ -242,6 +246,32 @@ TEST_F(MainFormAnalysis, BrowseChoosesTheLogAndResetsEvenForTheSameFile) {
     EXPECT_EQ(Dialogs().OpenFileQuestions[0].StartFolder, folder.Path().toStdString());
     EXPECT_EQ(Dialogs().OpenFileQuestions[2].StartFolder,
               folder.File(QStringLiteral("logs/")).toStdString());
+}
+
+TEST_F(MainFormAnalysis, DroppingALogOnTheWindowChoosesIt) {
+    Analyze(SampleLog());
+    const QString dropped =
+        folder.Write(QStringLiteral("drop/Other.ADI"), QByteArray::fromStdString(SampleLog()));
+    auto drop = [&](const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&F(), &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent event(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&F(), &event);
+        return true;
+    };
+    EXPECT_FALSE(drop(folder.Write(QStringLiteral("notes.txt"), "x"))) << "only ADIF files";
+    EXPECT_TRUE(form->session.FileLoaded);
+
+    ASSERT_TRUE(drop(dropped));
+    EXPECT_EQ(F().FileName->text(), dropped);
+    EXPECT_FALSE(form->session.FileLoaded);
+    EXPECT_TRUE(F().RichEditNeeded->document()->isEmpty());
+    EXPECT_TRUE(F().AnalyzeBtn->isEnabled());
+    EXPECT_EQ(F().PreferredDir, folder.File(QStringLiteral("drop/")));
 }
 
 TEST_F(MainFormAnalysis, MoreBandsSwitchesTheListAndDiscardsTheAnalysis) {
