@@ -116,8 +116,8 @@ TEST_F(ReadFileTest, AFieldGivenTwiceKeepsTheLaterValue) {
 TEST_F(ReadFileTest, ValueBrokenOverLinesBeforeATag) {
     // The second half of the note stands in front of the only tag of its line, so the line
     // is copied whole.
-    ASSERT_TRUE(Analyze(
-        "<COMMENT:21>Name: Fred\nQTH: Alencon <CALL:5>F1ABC\n<COUNTRY:6>France<EOR>\n"));
+    ASSERT_TRUE(
+        Analyze("<COMMENT:21>Name: Fred\nQTH: Alencon <CALL:5>F1ABC\n<COUNTRY:6>France<EOR>\n"));
     EXPECT_EQ(Hints("France"), "France:\tF1ABC, , , , ");
 }
 
@@ -256,6 +256,92 @@ TEST_F(ReadFileTest, WindowsLogWithByteOrderMark) {
     EXPECT_EQ(Hints("Reunion Island"), "Reunion Island:\tF1ABC, , , , ");
     ASSERT_EQ(Errors().size(), 1U);
     EXPECT_EQ(Errors()[0], "Réunion\tF2ABC\t");
+}
+
+}  // namespace
+}  // namespace zelvora
+
+namespace zelvora {
+namespace {
+
+// Logs pieced together from fields, values, line ends and stray fragments: every run either
+// succeeds with lists that add up, or is abandoned with a ConversionError.
+TEST_F(ReadFileTest, PiecedTogetherLogsNeverBreakTheRun) {
+    const char* tags[] = {"CALL",     "call",          "BAND",  "COUNTRY", "DXCC",
+                          "QSL_RCVD", "LOTW_QSL_RCVD", "STATE", "MODE",    "COMMENT",
+                          "QSO_DATE", "TIME_ON",       "FREQ"};
+    const char* values[] = {"K1A",
+                            "K1AB",
+                            "Albania",
+                            "Germany",
+                            "81",
+                            "291",
+                            "0",
+                            "NH",
+                            "hawaii",
+                            "20m",
+                            "2190M",
+                            "70CM",
+                            "CW",
+                            "FT8",
+                            "Y",
+                            "y",
+                            "Zelvora-Ignore",
+                            "20240315",
+                            "0915",
+                            "é",
+                            "\xE9",
+                            "a:b>c",
+                            ""};
+    const char* noise[] = {"<EOR>",        "<eor>", "<EOH>", "\n", "\r\n", " ",        "\t",
+                           "\xEF\xBB\xBF", "text ", "<",     ":",  ">",    "<CALL:x>", "<DXCC:>"};
+    std::uint64_t state = 12345;
+    auto next = [&state](std::uint64_t n) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<std::size_t>((state >> 33) % n);
+    };
+    int succeeded = 0;
+    int abandoned = 0;
+    for (int run = 0; run < 150; ++run) {
+        std::string log;
+        const std::size_t length = 1 + next(60);
+        for (std::size_t i = 0; i < length; ++i) {
+            if (next(4) == 0) {
+                // Stray fragments that break a length are kept rare.
+                const std::size_t n = next(std::size(noise));
+                if (n < 8 || next(8) == 0) log += noise[n];
+                continue;
+            }
+            const std::string value = values[next(std::size(values))];
+            const std::string type = next(5) == 0 ? ":S" : "";
+            log += "<" + std::string(tags[next(std::size(tags))]) + ":" + std::to_string(next(12)) +
+                   type + ">" + value;
+        }
+        SCOPED_TRACE(log);
+        session.Reference.SetBandList(run % 2 == 1);
+        bool ok = false;
+        try {
+            ok = Analyze(log);
+        } catch (const ConversionError&) {
+            EXPECT_FALSE(Exists(TempFileName));
+            ++abandoned;
+            continue;
+        }
+        ASSERT_TRUE(ok);
+        ++succeeded;
+        for (int b = 0; b < session.Reference.Bands; b += 3)
+            for (int m = 0; m < Modes; ++m) {
+                const ResultLists dx = BuildResultLists(session, AnalysisKind::DX, b, m);
+                ASSERT_EQ(dx.Confirmed.size() + dx.Unconfirmed.size() + dx.Needed.size(),
+                          static_cast<std::size_t>(session.Reference.NumOfCountries()));
+                ASSERT_EQ(dx.Details.size(), dx.Unconfirmed.size());
+                const ResultLists was = BuildResultLists(session, AnalysisKind::WAS, b, m);
+                ASSERT_EQ(was.Confirmed.size() + was.Unconfirmed.size() + was.Needed.size(), 50U);
+            }
+    }
+    // Both outcomes must be common, or the table no longer tests what it is meant to.
+    EXPECT_GT(succeeded, 30);
+    EXPECT_GT(abandoned, 5);
 }
 
 }  // namespace
