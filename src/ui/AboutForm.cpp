@@ -25,7 +25,10 @@ TAboutForm::TAboutForm(zelvora::DialogService& dialogs, QWidget* parent)
     Image1->setObjectName("Image1");
     Image1->setFixedSize(48, 48);
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(":/about/zelvora-48.png"));
+    // The program's icon when its resources are registered, else the About window's own copy.
+    QPixmap picture(":/icons/zelvora-48.png");
+    if (picture.isNull()) picture.load(":/about/zelvora-48.png");
+    Image1->setPixmap(picture);
 
     Title = new QLabel("Zelvora", panel);
     Title->setObjectName("Title");
