@@ -168,6 +168,7 @@ TEST_F(PrintToPdf, AnalysisPrintsThreeColumnsAtTheirTabStops) {
     PrintRichEdit(&edit, "QSO Analysis", 20, *printer);
 
     EXPECT_EQ(Info("Title"), "QSO Analysis");
+    EXPECT_TRUE(RunTool("pdffonts", {pdf}).contains("Bold"));  // the title
     const QStringList lines = Lines();
     ASSERT_GE(lines.size(), 8);
     EXPECT_EQ(lines[0].toStdString(),
@@ -311,6 +312,7 @@ TEST_F(PrintToPdf, SetAsideListPrintsUnderItsHeadingAndStaysAsItWas) {
         EXPECT_EQ(edit.document()->blockCount(), blocks);
         EXPECT_EQ(edit.document()->isModified(), modified);
         EXPECT_EQ(Info("Title"), c.job);
+        EXPECT_TRUE(RunTool("pdffonts", {pdf}).contains("Bold"));  // the heading
         const QStringList lines = Lines();
         ASSERT_EQ(lines.size(), c.list.isEmpty() ? 1 : 2 + c.list.size());
         EXPECT_EQ(lines[0].toStdString(), c.heading.chopped(1).toStdString());
