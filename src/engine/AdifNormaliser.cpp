@@ -1,5 +1,7 @@
 #include "AdifNormaliser.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <charconv>
 
@@ -37,6 +39,13 @@ void SplitLine(std::string_view rest, Sink&& emit) {
     } while (!rest.empty());
 }
 
+bool IsSameFile(const std::string& a, const std::string& b) {
+    struct stat infoA {};
+    struct stat infoB {};
+    return ::stat(a.c_str(), &infoA) == 0 && ::stat(b.c_str(), &infoB) == 0 &&
+           infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
+}
+
 }  // namespace
 
 bool ReformatFile(const std::string& FileName, int& NumOfRecords, AnalysisView& view,
@@ -47,6 +56,13 @@ bool ReformatFile(const std::string& FileName, int& NumOfRecords, AnalysisView& 
     LineReader in(FileName);
     if (!in.IsOpen()) {
         dialogs.ShowMessage(MessageKind::Error, FileErrorMessage(in.OpenError(), FileName));
+        view.UpdateStatus("");
+        return false;
+    }
+    // Creating the working file empties it; when it is the log itself, the log would be lost.
+    if (IsSameFile(FileName, TempFileName)) {
+        dialogs.ShowMessage(MessageKind::Error, "File \"" + FileName + "\" is the working file " +
+                                                    TempFileName + "; rename it to analyse it.");
         view.UpdateStatus("");
         return false;
     }

@@ -192,6 +192,26 @@ TEST_F(ReformatFileTest, WorkingFileThatCannotBeCreatedStopsTheRun) {
     EXPECT_EQ(view.StatusLine(), "");
 }
 
+TEST_F(ReformatFileTest, TheWorkingFileItselfIsNotAnalysedAndKept) {
+    const std::string log = "<CALL:3>A1A<EOR>\n";
+    WriteFile(TempFileName, log);
+    std::filesystem::create_directory("sub");
+    int records = 0;
+    for (const std::string& name :
+         {std::string(TempFileName), std::string("sub/../") + TempFileName}) {
+        SCOPED_TRACE(name);
+        dialogs.messages.clear();
+        EXPECT_FALSE(ReformatFile(name, records, view, dialogs));
+        ASSERT_EQ(dialogs.messages.size(), 1U);
+        EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
+        EXPECT_EQ(dialogs.messages[0].text, "File \"" + name +
+                                                "\" is the working file ADIFFileReformat-1234.tmp; "
+                                                "rename it to analyse it.");
+        EXPECT_EQ(ReadWholeFile(TempFileName), log);
+        EXPECT_EQ(view.StatusLine(), "");
+    }
+}
+
 TEST_F(ReformatFileTest, LogThatCannotBeReadIsAnErrorNotAnEmptyLog) {
     std::filesystem::create_directory("folder.adi");
     int records = 0;
