@@ -224,6 +224,7 @@ class TForm1 : public QMainWindow, public AnalysisView {
     UiDialogService& dialogs_;
     MainFormOptions options_;
     QWidget* client_;
+    bool placed_ = false;  // centred on the screen at the first showing
     int progressValue_ = 0;
     QElapsedTimer progressClock_;
 };

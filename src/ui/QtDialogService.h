@@ -3,10 +3,9 @@
 
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include "UiDialogService.h"
-
-class QWidget;
 
 namespace zelvora {
 

@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -272,6 +274,56 @@ TEST_F(MainFormAnalysis, DroppingALogOnTheWindowChoosesIt) {
     EXPECT_TRUE(F().RichEditNeeded->document()->isEmpty());
     EXPECT_TRUE(F().AnalyzeBtn->isEnabled());
     EXPECT_EQ(F().PreferredDir, folder.File(QStringLiteral("drop/")));
+}
+
+TEST_F(MainFormAnalysis, MenuCommandsOpenTheSecondaryWindows) {
+    // The texts FormShow put into the About window.
+    EXPECT_EQ(F().AboutForm->findChild<QLabel*>(QStringLiteral("VersionText"))->text(),
+              QStringLiteral("Version 1.5.2.0"));
+    EXPECT_FALSE(F().CountryList1->isEnabled());
+    Analyze(SampleLog());
+    ASSERT_TRUE(F().CountryList1->isEnabled());
+    QString countryList;
+    Dialogs().OnModal = [&countryList](QDialog& window) {
+        if (window.objectName() == QStringLiteral("CountryListViewForm"))
+            countryList = window.findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText();
+    };
+    for (QAction* action : {F().About1, F().Help1, F().ReleaseNotes1, F().CountryList1})
+        action->trigger();
+    EXPECT_EQ(Dialogs().ModalWindows,
+              (std::vector<std::string>{"AboutForm", "HelpForm", "ReleaseNotesForm",
+                                        "CountryListViewForm"}));
+    const QStringList names = countryList.split(QLatin1Char('\n'));
+    EXPECT_EQ(names.size(), 346);
+    EXPECT_EQ(names.first(), QStringLiteral("Afghanistan"));
+}
+
+TEST_F(MainFormAnalysis, CopyAndPrintTheLists) {
+    Analyze(SampleLog());
+    F().CopyNeededList1->trigger();
+    QString expected = QStringLiteral("Needed:\r\n");
+    for (const std::string& line : Lines(F().RichEditNeeded))
+        expected += QString::fromStdString(line) + QStringLiteral("\r\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+    EXPECT_EQ(F().RichEditNeeded->textCursor().selectedText().size(),
+              F().RichEditNeeded->toPlainText().size())
+        << "the copied list stays selected";
+    F().CopyUnconfirmedList1->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Unconfirmed:\r\nFed. Rep. of Germany  (DL1AAA, DL1AAA/P)\r\n"));
+
+    F().Print1->trigger();  // cancelled
+    EXPECT_EQ(Dialogs().PrintQuestions, 1);
+    EXPECT_TRUE(F().RichEditPrint->document()->isEmpty());
+    Dialogs().PrintToPdf = folder.File(QStringLiteral("analysis.pdf"));
+    F().Print1->trigger();
+    EXPECT_TRUE(QFile::exists(*Dialogs().PrintToPdf));
+    const QStringList printed = F().RichEditPrint->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_GE(printed.size(), 4);
+    EXPECT_TRUE(printed[0].startsWith(QStringLiteral("DX Analysis, Mixed, Any Mode as of ")));
+    EXPECT_EQ(printed[2], QStringLiteral("Confirmed\tUnconfirmed\tNeeded"));
+    EXPECT_EQ(printed[3],
+              QStringLiteral("Albania\tFed. Rep. of Germany  (DL1AAA, DL1AAA/P)\tAfghanistan"));
 }
 
 TEST_F(MainFormAnalysis, MoreBandsSwitchesTheListAndDiscardsTheAnalysis) {
