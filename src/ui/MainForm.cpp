@@ -831,9 +831,11 @@ int TForm1::UnconfirmedLineAt(const QPoint& viewportPos) const {
 }
 
 void TForm1::SelectUnconfirmedLine(int line) {
+    // The caret stays at the start of the line, so a long line keeps its row name in view.
     const QTextBlock block = RichEditUnconfirmed->document()->findBlockByNumber(line);
     QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.setPosition(block.position() + block.length() - 1);
+    cursor.setPosition(block.position(), QTextCursor::KeepAnchor);
     RichEditUnconfirmed->setTextCursor(cursor);
 }
 
