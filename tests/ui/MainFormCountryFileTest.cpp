@@ -1,0 +1,68 @@
+// File / Update Country File from the main window.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <stdexcept>
+
+#include "CountryListFile.h"
+#include "ServerAddress.h"
+#include "TestSupport.h"
+
+namespace zelvora::test {
+namespace {
+
+TEST(MainFormCountryFile, UpdateReloadsTheListOnlyAfterADownloadThatWorked) {
+    ScratchFolder folder;
+    QuietNetwork network;
+    MainFormOptions options = QuietOptions(folder.Path(), network);
+    bool serverUp = false;
+    options.Download = [&serverUp](const std::string& url, const std::string& file) {
+        EXPECT_EQ(url, CountryURL());
+        if (!serverUp) return false;
+        QFile out(QString::fromStdString(file));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("7\tAlbania\r\n91\tAruba\r\n");
+        return true;
+    };
+    StartedForm form(std::move(options));
+    form.dialogs.Messages.clear();
+
+    form->UpdateCountryFile1->trigger();
+    EXPECT_EQ(
+        form.dialogs.Messages,
+        (std::vector<ShownMessage>{{MessageKind::Warning, DownloadWarningText(CountryURL())}}));
+    EXPECT_FALSE(form->CountryList1->isEnabled());
+    EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("CountryIDs.txt"))));
+
+    form.dialogs.Messages.clear();
+    serverUp = true;
+    form->UpdateCountryFile1->trigger();
+    EXPECT_EQ(form.dialogs.Messages,
+              (std::vector<ShownMessage>{{MessageKind::Information, "Country List Updated."}}));
+    EXPECT_TRUE(form->CountryList1->isEnabled());
+    EXPECT_EQ(form.session.Reference.Country(), (std::vector<std::string>{"Albania", "Aruba"}));
+    EXPECT_TRUE(form->CountryDateLabel->text().startsWith(QStringLiteral("Country List Date: ")));
+}
+
+TEST(MainFormCountryFile, AFileThatCannotBeWrittenReachesTheGeneralErrorReport) {
+    ScratchFolder folder;
+    QuietNetwork network;
+    MainFormOptions options = QuietOptions(folder.Path(), network);
+    options.Download = [](const std::string&, const std::string&) -> bool {
+        throw std::runtime_error("Cannot create file \"CountryIDs.txt\".");
+    };
+    StartedForm form(std::move(options));
+    form.dialogs.Messages.clear();
+    // Through the event loop, as the menu command arrives.
+    QMetaObject::invokeMethod(form->UpdateCountryFile1, "trigger", Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.dialogs.Messages,
+              (std::vector<ShownMessage>{
+                  {MessageKind::Error, "Cannot create file \"CountryIDs.txt\"."}}));
+    EXPECT_TRUE(form->isVisible());
+}
+
+}  // namespace
+}  // namespace zelvora::test
