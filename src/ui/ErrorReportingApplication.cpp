@@ -1,6 +1,7 @@
 #include "ErrorReportingApplication.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace zelvora {
 
@@ -19,6 +20,8 @@ bool ErrorReportingApplication::notify(QObject* receiver, QEvent* event) {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         ReportError(dialogs_, error);
+    } catch (...) {
+        ReportError(dialogs_, std::runtime_error("An unexpected error occurred."));
     }
     return false;
 }
