@@ -36,12 +36,17 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "AboutForm.h"
 #include "AppInfo.h"
+#include "CountryListViewForm.h"
 #include "ErrorReportingApplication.h"
+#include "HelpForm.h"
 #include "LogReader.h"
+#include "Printing.h"
 #include "QsoDetails.h"
 #include "RadioGroup.h"
 #include "ReferenceTables.h"
+#include "ReleaseNotesForm.h"
 #include "ResultLists.h"
 #include "ServerAddress.h"
 #include "SetAsideListForm.h"
@@ -49,26 +54,6 @@
 #ifdef ZELVORA_HAVE_NET
 #include "Download.h"
 #include "UpdateCheck.h"
-#endif
-#if __has_include("Printing.h")
-#include "Printing.h"
-#define ZELVORA_HAVE_PRINTING 1
-#endif
-#if __has_include("AboutForm.h")
-#include "AboutForm.h"
-#define ZELVORA_HAVE_ABOUT 1
-#endif
-#if __has_include("HelpForm.h")
-#include "HelpForm.h"
-#define ZELVORA_HAVE_HELP 1
-#endif
-#if __has_include("ReleaseNotesForm.h")
-#include "ReleaseNotesForm.h"
-#define ZELVORA_HAVE_RELEASE_NOTES 1
-#endif
-#if __has_include("CountryListViewForm.h")
-#include "CountryListViewForm.h"
-#define ZELVORA_HAVE_COUNTRY_LIST_VIEW 1
 #endif
 
 // The program's pictures live in the window library, which the linker would otherwise leave
@@ -179,19 +164,11 @@ TForm1::TForm1(Session& session, UiDialogService& dialogs, MainFormOptions optio
     BuildMenus();
 
     // The secondary windows exist before the main window is first shown.
-#ifdef ZELVORA_HAVE_ABOUT
     AboutForm = new TAboutForm(dialogs_, this);
-#endif
-#ifdef ZELVORA_HAVE_HELP
     HelpForm = new THelpForm(this);
-#endif
-#ifdef ZELVORA_HAVE_RELEASE_NOTES
     ReleaseNotesForm = new TReleaseNotesForm(this);
-#endif
     IgnoredCountriesForm = new TIgnoredCountriesForm(session_.SetAside.Ignored, dialogs_, this);
-#ifdef ZELVORA_HAVE_COUNTRY_LIST_VIEW
     CountryListViewForm = new TCountryListViewForm(this);
-#endif
     CountryErrorsForm = new TCountryErrorsForm(session_.SetAside.CountryErrors, dialogs_, this);
 
     resize(DesignClientWidth, DesignClientHeight + menuBar()->sizeHint().height());
@@ -507,15 +484,10 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::FormShow() {
     const QString version = QString::fromStdString(FileVersion());
-#ifdef ZELVORA_HAVE_ABOUT
-    auto* about = static_cast<TAboutForm*>(AboutForm);
-    about->setVersionText(QStringLiteral("Version ") + version);
-    about->setCopyrightText(QString::fromStdString(LegalCopyright()));
-#endif
+    AboutForm->setVersionText(QStringLiteral("Version ") + version);
+    AboutForm->setCopyrightText(QString::fromStdString(LegalCopyright()));
     setWindowTitle(QStringLiteral("Zelvora - Version ") + version);
-#ifdef ZELVORA_HAVE_HELP
-    static_cast<THelpForm*>(HelpForm)->loadHelp();
-#endif
+    HelpForm->loadHelp();
 }
 
 void TForm1::LoadTimer() {
@@ -746,15 +718,15 @@ void TForm1::UpdateCountryFile1Click() {
 // ---- Secondary windows ----
 
 void TForm1::About1Click() {
-    if (AboutForm) dialogs_.ShowModal(*AboutForm);
+    dialogs_.ShowModal(*AboutForm);
 }
 
 void TForm1::Help1Click() {
-    if (HelpForm) dialogs_.ShowModal(*HelpForm);
+    dialogs_.ShowModal(*HelpForm);
 }
 
 void TForm1::ReleaseNotes1Click() {
-    if (ReleaseNotesForm) dialogs_.ShowModal(*ReleaseNotesForm);
+    dialogs_.ShowModal(*ReleaseNotesForm);
 }
 
 void TForm1::CountryErrors1Click() {
@@ -766,53 +738,45 @@ void TForm1::IgnoredCountries1Click() {
 }
 
 void TForm1::CountryList1Click() {
-    if (CountryListViewForm) dialogs_.ShowModal(*CountryListViewForm);
+    dialogs_.ShowModal(*CountryListViewForm);
 }
 
 // ---- Printing and copying ----
 
 void TForm1::Print1Click() {
-#ifdef ZELVORA_HAVE_PRINTING
     QPrinter printer(QPrinter::HighResolution);
     if (!dialogs_.AskPrint(printer)) return;
     ComposeAnalysisPrint(RichEditPrint, AnalysisTypeLabel->text(), QDateTime::currentDateTime(),
                          LinesOf(RichEditConfirmed), LinesOf(RichEditUnconfirmed),
                          LinesOf(RichEditNeeded));
     PrintRichEdit(RichEditPrint, QStringLiteral("QSO Analysis"), 20, printer);
-#endif
 }
 
 void TForm1::CopyConfirmedList1Click() {
     RichEditConfirmed->selectAll();
-#ifdef ZELVORA_HAVE_PRINTING
     ListToClipboard(RichEditConfirmed, QStringLiteral("Confirmed:\r\n"));
-#endif
 }
 
 void TForm1::CopyUnconfirmedList1Click() {
     RichEditUnconfirmed->selectAll();
-#ifdef ZELVORA_HAVE_PRINTING
     ListToClipboard(RichEditUnconfirmed, QStringLiteral("Unconfirmed:\r\n"));
-#endif
 }
 
 void TForm1::CopyNeededList1Click() {
     RichEditNeeded->selectAll();
-#ifdef ZELVORA_HAVE_PRINTING
     ListToClipboard(RichEditNeeded, QStringLiteral("Needed:\r\n"));
-#endif
 }
 
 void TForm1::CopySelection1Click() {
-    if (RichEditConfirmed->textCursor().hasSelection()) RichEditConfirmed->copy();
+    CopySelectionToClipboard(RichEditConfirmed);
 }
 
 void TForm1::CopySelection2Click() {
-    if (RichEditUnconfirmed->textCursor().hasSelection()) RichEditUnconfirmed->copy();
+    CopySelectionToClipboard(RichEditUnconfirmed);
 }
 
 void TForm1::CopySelection3Click() {
-    if (RichEditNeeded->textCursor().hasSelection()) RichEditNeeded->copy();
+    CopySelectionToClipboard(RichEditNeeded);
 }
 
 // ---- QSO details and QRZ pages ----
@@ -976,10 +940,7 @@ void TForm1::ShowCountryErrors() {
 }
 
 void TForm1::CountryListLoaded() {
-#ifdef ZELVORA_HAVE_COUNTRY_LIST_VIEW
-    static_cast<TCountryListViewForm*>(CountryListViewForm)
-        ->setCountries(session_.Reference.Country());
-#endif
+    CountryListViewForm->setCountries(session_.Reference.Country());
     CountryList1->setEnabled(true);
 }
 

@@ -15,7 +15,6 @@
 
 class QAction;
 class QCheckBox;
-class QDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -27,6 +26,11 @@ class QPushButton;
 class QStatusBar;
 class QTextEdit;
 class QTimer;
+
+class TAboutForm;
+class THelpForm;
+class TReleaseNotesForm;
+class TCountryListViewForm;
 
 namespace zelvora {
 
@@ -194,13 +198,12 @@ class TForm1 : public QMainWindow, public AnalysisView {
     QAction* CopySelection3;
     QAction* Copy3;
 
-    // The secondary windows, created with the main window (About, Help, Release Notes and
-    // Country List when the program has them).
-    QDialog* AboutForm = nullptr;
-    QDialog* HelpForm = nullptr;
-    QDialog* ReleaseNotesForm = nullptr;
+    // The secondary windows, created with the main window.
+    TAboutForm* AboutForm = nullptr;
+    THelpForm* HelpForm = nullptr;
+    TReleaseNotesForm* ReleaseNotesForm = nullptr;
     TIgnoredCountriesForm* IgnoredCountriesForm = nullptr;
-    QDialog* CountryListViewForm = nullptr;
+    TCountryListViewForm* CountryListViewForm = nullptr;
     TCountryErrorsForm* CountryErrorsForm = nullptr;
 
   protected:

@@ -4,39 +4,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
-#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "Printing.h"
 #include "RadioGroup.h"
 
-#if __has_include("Printing.h")
-#include "Printing.h"
-#define ZELVORA_HAVE_PRINTING 1
-#endif
-
 namespace zelvora {
-
-void SetTabStopsPt(QTextDocument* document, std::initializer_list<qreal> points) {
-    // Tab positions are logical screen pixels; tabs on the default text option are ignored.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    QList<QTextOption::Tab> tabs;
-    for (qreal pt : points) tabs.append(QTextOption::Tab(pt * dpi / 72.0, QTextOption::LeftTab));
-    QTextCursor cursor(document);
-    cursor.select(QTextCursor::Document);
-    QTextBlockFormat format;
-    format.setTabPositions(tabs);
-    cursor.mergeBlockFormat(format);
-}
 
 TSetAsideListForm::TSetAsideListForm(const SetAsideList& list, UiDialogService& dialogs,
                                      SetAsideTexts texts, QWidget* parent)
@@ -141,28 +121,24 @@ void TSetAsideListForm::RadioBtnSortClick() {
     lines.reserve(static_cast<qsizetype>(entries.size()));
     for (const std::string& entry : entries) lines << QString::fromStdString(entry);
     RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
-    SetTabStopsPt(RichEdit1->document(), {byCountry ? 120.0 : 85.0, 210.0});
+    SetTabStopsInPoints(RichEdit1->document(), {byCountry ? 120.0 : 85.0, 210.0});
     RichEdit1->setFocus();
     RichEdit1->moveCursor(QTextCursor::Start);
     RichEdit1->ensureCursorVisible();
 }
 
 void TSetAsideListForm::PrintBtnClick() {
-#ifdef ZELVORA_HAVE_PRINTING
     QPrinter printer(QPrinter::HighResolution);
     if (!dialogs_.AskPrint(printer)) return;
     PrintSetAsideList(RichEdit1, PrintHeading(), texts_.JobName, printer);
-#endif
 }
 
 void TSetAsideListForm::CopyListBtnClick() {
-#ifdef ZELVORA_HAVE_PRINTING
     ListToClipboard(RichEdit1, CopyHeader());
-#endif
 }
 
 void TSetAsideListForm::CopySelection1Click() {
-    if (RichEdit1->textCursor().hasSelection()) RichEdit1->copy();
+    CopySelectionToClipboard(RichEdit1);
 }
 
 TCountryErrorsForm::TCountryErrorsForm(const SetAsideList& list, UiDialogService& dialogs,
@@ -176,19 +152,11 @@ TCountryErrorsForm::TCountryErrorsForm(const SetAsideList& list, UiDialogService
 }
 
 QString TCountryErrorsForm::CopyHeader() const {
-#ifdef ZELVORA_HAVE_PRINTING
     return CountryErrorsCopyHeader();
-#else
-    return {};
-#endif
 }
 
 QString TCountryErrorsForm::PrintHeading() const {
-#ifdef ZELVORA_HAVE_PRINTING
     return CountryErrorsPrintHeading(QDate::currentDate());
-#else
-    return {};
-#endif
 }
 
 TIgnoredCountriesForm::TIgnoredCountriesForm(const SetAsideList& list, UiDialogService& dialogs,
@@ -203,19 +171,11 @@ TIgnoredCountriesForm::TIgnoredCountriesForm(const SetAsideList& list, UiDialogS
 }
 
 QString TIgnoredCountriesForm::CopyHeader() const {
-#ifdef ZELVORA_HAVE_PRINTING
     return IgnoredCountriesCopyHeader();
-#else
-    return {};
-#endif
 }
 
 QString TIgnoredCountriesForm::PrintHeading() const {
-#ifdef ZELVORA_HAVE_PRINTING
     return IgnoredCountriesPrintHeading(QDate::currentDate());
-#else
-    return {};
-#endif
 }
 
 }  // namespace zelvora

@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <initializer_list>
 
 #include "SetAsideList.h"
 #include "UiDialogService.h"
@@ -13,7 +12,6 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTextDocument;
 class QTextEdit;
 
 namespace zelvora {
@@ -87,8 +85,5 @@ class TIgnoredCountriesForm final : public TSetAsideListForm {
     QString CopyHeader() const override;
     QString PrintHeading() const override;
 };
-
-// Gives every paragraph of the document left tab stops at these positions in points.
-void SetTabStopsPt(QTextDocument* document, std::initializer_list<qreal> points);
 
 }  // namespace zelvora

@@ -20,6 +20,7 @@
 #include <QTextEdit>
 #include <QUrl>
 
+#include "AboutForm.h"
 #include "CountryListFile.h"
 #include "RadioGroup.h"
 #include "RecordDisposition.h"
