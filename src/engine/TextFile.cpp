@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -12,7 +13,6 @@ namespace zelvora {
 
 namespace {
 
-constexpr std::size_t kReadChunk = 1 << 20;
 constexpr std::size_t kWriteChunk = 1 << 20;
 
 // Code points of Windows-1252 bytes 0x80..0x9F; the five unassigned bytes map to the C1
@@ -111,7 +111,7 @@ void DecodeLine(std::string_view raw, std::string& out) {
         out.assign(raw);
 }
 
-LineReader::LineReader(const std::string& path) {
+LineReader::LineReader(const std::string& path, std::size_t bufferSize) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) {
         openError_ = errno;
@@ -124,7 +124,11 @@ LineReader::LineReader(const std::string& path) {
         openError_ = EISDIR;
         return;
     }
-    buffer_.resize(kReadChunk);
+    // A small file needs no large buffer; the buffer grows when a line outgrows it.
+    std::size_t size = std::max<std::size_t>(bufferSize, 1);
+    if (S_ISREG(info.st_mode) && info.st_size >= 0 && static_cast<std::uint64_t>(info.st_size) < size)
+        size = static_cast<std::size_t>(info.st_size) + 1;
+    buffer_.resize(size);
 }
 
 LineReader::~LineReader() { Close(); }
@@ -224,7 +228,6 @@ bool LineReader::ReadLine(std::string_view& line) {
 TextWriter::TextWriter(const std::string& path) {
     fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd_ < 0) openError_ = errno;
-    pending_.reserve(kWriteChunk + 4096);
 }
 
 TextWriter::~TextWriter() { Close(); }

@@ -11,7 +11,7 @@ namespace zelvora {
 
 class LineReader {
 public:
-    explicit LineReader(const std::string& path);
+    explicit LineReader(const std::string& path, std::size_t bufferSize = 1 << 20);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
