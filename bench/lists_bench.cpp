@@ -1,5 +1,6 @@
 // lists_bench: analyses a log once, then rebuilds the result lists for DX and WAS many times
-// and prints the time of one rebuild (median and worst), as a band or mode change would.
+// and prints the time of one rebuild, as a band or mode change would: the median for Mixed /
+// Any Mode, and the slowest band and mode of both awards.
 //
 //   lists_bench LOG.adi [ITERATIONS]
 //
@@ -8,12 +9,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "AdifNormaliser.h"
 #include "CountryListFile.h"
 #include "LogReader.h"
+#include "ReferenceTables.h"
 #include "ResultLists.h"
 #include "Session.h"
 
@@ -32,7 +35,19 @@ class QuietDialogs final : public zelvora::DialogService {
     void OpenUrl(const std::string&) override {}
 };
 
-using Clock = std::chrono::steady_clock;
+// The process's CPU time: other work on a shared machine stretches the wall time, not this.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    struct time_point {
+        duration sinceStart;
+        duration operator-(const time_point& other) const { return sinceStart - other.sinceStart; }
+    };
+    static time_point now() {
+        timespec ts{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        return {std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec)};
+    }
+};
 
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -44,12 +59,13 @@ struct Timing {
     std::size_t lines;  // all three lists together
 };
 
-Timing TimeRebuild(const zelvora::Session& session, zelvora::AnalysisKind kind, int iterations) {
+Timing TimeRebuild(const zelvora::Session& session, zelvora::AnalysisKind kind, int band, int mode,
+                   int iterations) {
     std::vector<double> times;
     std::size_t lines = 0;
     for (int i = 0; i < iterations; ++i) {
         const auto start = Clock::now();
-        const zelvora::ResultLists lists = zelvora::BuildResultLists(session, kind, 0, 0);
+        const zelvora::ResultLists lists = zelvora::BuildResultLists(session, kind, band, mode);
         times.push_back(Milliseconds(Clock::now() - start));
         lines = lists.Confirmed.size() + lists.Unconfirmed.size() + lists.Needed.size();
     }
@@ -83,12 +99,25 @@ int main(int argc, char** argv) {
     }
     const double analysis = Milliseconds(Clock::now() - start);
 
-    const Timing dx = TimeRebuild(session, zelvora::AnalysisKind::DX, iterations);
-    const Timing was = TimeRebuild(session, zelvora::AnalysisKind::WAS, iterations);
-    // One line a script can read: analysis ms, then median and worst ms per list kind.
+    const Timing dx = TimeRebuild(session, zelvora::AnalysisKind::DX, 0, 0, iterations);
+    const Timing was = TimeRebuild(session, zelvora::AnalysisKind::WAS, 0, 0, iterations);
+    double slowest = 0;
+    std::string slowestWhat;
+    for (const auto kind : {zelvora::AnalysisKind::DX, zelvora::AnalysisKind::WAS})
+        for (int band = 0; band < session.Reference.Bands; ++band)
+            for (int mode = 0; mode < zelvora::Modes; ++mode) {
+                const double t = TimeRebuild(session, kind, band, mode, 3).median;
+                if (t > slowest) {
+                    slowest = t;
+                    slowestWhat =
+                        zelvora::BuildResultLists(session, kind, band, mode).AnalysisTypeLabel;
+                }
+            }
+    // One line a script can read.
     std::printf(
         "analysis_ms=%.1f dx_median_ms=%.3f dx_worst_ms=%.3f was_median_ms=%.3f "
-        "was_worst_ms=%.3f dx_lines=%zu was_lines=%zu\n",
-        analysis, dx.median, dx.worst, was.median, was.worst, dx.lines, was.lines);
+        "was_worst_ms=%.3f dx_lines=%zu was_lines=%zu slowest_ms=%.3f slowest=\"%s\"\n",
+        analysis, dx.median, dx.worst, was.median, was.worst, dx.lines, was.lines, slowest,
+        slowestWhat.c_str());
     return 0;
 }

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs the whole test suite.
+# Installs what is needed, builds everything and runs the whole test suite; then the engine,
+# report and network tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# a short run of every fuzz target over its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,3 +9,13 @@ bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 ctest --test-dir build --output-on-failure
+
+# The windows stay out of the sanitizer tree: Qt itself is not instrumented and the window
+# tests would double its build time.
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVORA_SANITIZE=ON \
+  -DZELVORA_BUILD_GUI=OFF
+cmake --build build-sanitize
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-sanitize --output-on-failure
+
+bash fuzz/run.sh "${ZELVORA_FUZZ_SECONDS:-5}" build-fuzz

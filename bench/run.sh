@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Measures the analysis at scale in one run and prints a table; the same rows in Markdown go
+# to BENCH_OUT (default build-bench/bench-results.md) for BENCHMARKS.md.
+#
+#   bench/run.sh [SIZES...]        default sizes: 10000 100000 1000000
+#
+# Builds a Release tree in build-bench (ZELVORA_BUILD_GUI=OFF), writes the generated logs to a
+# temporary folder (BENCH_DIR to choose it) and removes them afterwards. Times are the best of
+# BENCH_REPEAT runs (default 3) with a warm page cache; the ratios compare CPU time (user +
+# system), which other work on the machine disturbs less than the wall time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${BENCH_BUILD:-$root/build-bench}
+repeat=${BENCH_REPEAT:-3}
+out=${BENCH_OUT:-$build/bench-results.md}
+sizes=("$@")
+[ ${#sizes[@]} -gt 0 ] || sizes=(10000 100000 1000000)
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELVORA_BUILD_GUI=OFF \
+  -DZELVORA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --target zelvora-report adifgen lists_bench micro_bench >/dev/null
+
+work=${BENCH_DIR:-$(mktemp -d "${TMPDIR:-/tmp}/zelvora-bench-XXXXXX")}
+mkdir -p "$work"
+trap 'rm -f "$work"/*.adi "$work"/ADIFFileReformat-1234.tmp; rmdir "$work" 2>/dev/null || true' EXIT
+cd "$work"  # the report writes its working file in the current folder
+
+# Runs a command BENCH_REPEAT times; prints "wall_s cpu_s" of the fastest run. CPU time
+# (user + system, from perf stat) is the steadier figure on a shared machine.
+measure() {
+  local best="" line start end cpu
+  for ((i = 0; i < repeat; i++)); do
+    start=$EPOCHREALTIME
+    perf stat -x, -e task-clock -o "$work/stat.txt" "$@" >/dev/null 2>&1
+    end=$EPOCHREALTIME
+    cpu=$(awk -F, '/task-clock/ { print $1 / 1000 }' "$work/stat.txt")
+    line=$(awk -v s="$start" -v e="$end" -v c="$cpu" 'BEGIN { printf "%.4f %.4f", e - s, c }')
+    if [ -z "$best" ] || awk -v a="${line#* }" -v b="${best#* }" 'BEGIN { exit !(a < b) }'; then
+      best=$line
+    fi
+  done
+  echo "$best"
+}
+
+peak_rss_mib() {
+  /usr/bin/time -f "%M" -o "$work/time.txt" "$@" >/dev/null 2>&1
+  awk '{ printf "%.1f", $1 / 1024 }' "$work/time.txt"
+}
+
+machine="$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), \
+$(awk '/MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo)"
+load=$(cut -d' ' -f1-3 /proc/loadavg)
+
+header="| log | records | MiB | report wall s | report CPU s | wc -l CPU s | cat CPU s | ×wc -l | ×cat | records/CPU s | peak RSS MiB | DX lists ms | WAS lists ms | slowest lists ms |"
+rule="|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+{
+  echo "<!-- bench/run.sh on $(date -u '+%Y-%m-%d %H:%M UTC'); $machine; load average $load -->"
+  echo "$header"
+  echo "$rule"
+} >"$out"
+
+for variant in normal distinct; do
+  for n in "${sizes[@]}"; do
+    log=$work/$variant-$n.adi
+    flag=()
+    [ "$variant" = distinct ] && flag=(--distinct)
+    "$build/bench/adifgen" --records "$n" "${flag[@]}" -o "$log"
+    cat "$log" >/dev/null  # warm the page cache for every contender alike
+    mib=$(awk -v b="$(stat -c %s "$log")" 'BEGIN { printf "%.1f", b / 1048576 }')
+
+    read -r _ wc_cpu <<<"$(measure wc -l "$log")"
+    read -r _ cat_cpu <<<"$(measure cat "$log")"
+    read -r rep_wall rep_cpu <<<"$(measure "$build/src/cli/zelvora-report" "$log")"
+    rss=$(peak_rss_mib "$build/src/cli/zelvora-report" "$log")
+    lists=$("$build/bench/lists_bench" "$log" 20)
+    field() { sed -E "s/.*$1=([0-9.]+).*/\1/" <<<"$lists"; }
+
+    row=$(awk -v v="$variant" -v n="$n" -v mib="$mib" -v r="$rep_wall" -v c="$rep_cpu" \
+      -v w="$wc_cpu" -v k="$cat_cpu" -v rss="$rss" -v dx="$(field dx_median_ms)" \
+      -v was="$(field was_median_ms)" -v worst="$(field slowest_ms)" 'BEGIN {
+        printf "| %s | %d | %s | %.3f | %.3f | %.4f | %.4f | %.1f | %.1f | %.0f | %s | %s | %s | %s |",
+          v, n, mib, r, c, w, k, c / w, c / k, n / c, rss, dx, was, worst }')
+    echo "$row" >>"$out"
+    rm -f "$log"
+  done
+done
+
+{
+  echo
+  echo "Micro benchmarks (Google Benchmark, CPU time per call):"
+  echo
+  echo '```'
+  "$build/bench/micro_bench" --benchmark_min_time=0.2 2>/dev/null |
+    awk '/^(CountryNum|Dispose|GetValue)/ { printf "%-32s %10s %s\n", $1, $4, $5 }'
+  echo '```'
+} >>"$out"
+
+cat "$out"
+echo
+echo "rows written to $out"
