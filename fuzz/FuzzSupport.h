@@ -28,13 +28,13 @@ bool FileExists(const char* path);
     std::abort();
 }
 
-#define ZELVORA_FUZZ_CHECK(condition) \
-    do {                              \
+#define ZELVORA_FUZZ_CHECK(condition)                        \
+    do {                                                     \
         if (!(condition)) ::zelvora::fuzz::Fail(#condition); \
     } while (false)
 
 class QuietView final : public AnalysisView {
-public:
+  public:
     void UpdateStatus(const std::string& text) override { status = text; }
     void ProgressStart(int) override { progressVisible = true; }
     void ProgressHide() override { progressVisible = false; }
@@ -45,7 +45,7 @@ public:
 };
 
 class QuietDialogs final : public DialogService {
-public:
+  public:
     void ShowMessage(MessageKind kind, const std::string&) override {
         if (kind == MessageKind::Error) ++errors;
     }
