@@ -107,8 +107,18 @@ std::string_view GetValueView(std::string_view TempStr) {
     // broken over lines, a note between fields); a ":" or ">" there is no part of the field.
     if (const std::size_t open = FindByte(line, '<'); open != std::string_view::npos)
         line.remove_prefix(open);
-    const std::size_t colon = FindByte(line, ':');
-    const std::size_t close = FindByte(line, '>');
+    // The first ">" and the first ":", in one pass over the tag.
+    std::size_t colon = std::string_view::npos;
+    std::size_t close = std::string_view::npos;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '>') {
+            close = i;
+            break;
+        }
+        if (line[i] == ':' && colon == std::string_view::npos) colon = i;
+    }
+    if (colon == std::string_view::npos && close != std::string_view::npos)
+        colon = FindByte(line, ':', close + 1);
     // 1-based positions as the rule states them; 0 when absent.
     const std::size_t p1 = colon == std::string_view::npos ? 0 : colon + 1;
     const std::size_t p2 = close == std::string_view::npos ? 0 : close + 1;

@@ -63,9 +63,9 @@ bool isUS_state(int StateNum, int CountryNum, const std::string& countryText,
         countryText == "UNITED STATES")
         return true;
     const std::string& entity = ref.CountryUpper(CountryNum);
-    const std::string logged = UpperCase(countryText);
     return entity == "USA" || entity == "UNITED STATES OF AMERICA" || entity == "UNITED STATES" ||
-           logged == "HAWAII" || logged == "ALASKA" || entity == "HAWAII" || entity == "ALASKA";
+           EqualsUpper(countryText, "HAWAII") || EqualsUpper(countryText, "ALASKA") ||
+           entity == "HAWAII" || entity == "ALASKA";
 }
 
 }  // namespace zelvora

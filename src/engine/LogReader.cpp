@@ -1,5 +1,7 @@
 #include "LogReader.h"
 
+#include <array>
+#include <bit>
 #include <cstdio>
 #include <string_view>
 
@@ -43,10 +45,18 @@ std::string Copy(const std::string& s, std::size_t first, std::size_t count) {
     return s.substr(from, to - from);
 }
 
-bool StartsWithUpper(std::string_view text, std::string_view upperPrefix) {
+inline bool StartsWithUpper(std::string_view text, std::string_view upperPrefix) {
     return text.size() >= upperPrefix.size() &&
            EqualsUpper(text.substr(0, upperPrefix.size()), upperPrefix);
 }
+
+// For each letter, the tags whose name starts with it.
+constexpr std::array<unsigned, 26> TagsByLetter() {
+    std::array<unsigned, 26> byLetter{};
+    for (int f = 0; f < FieldCount; ++f) byLetter[kTags[f].text[1] - 'A'] |= 1U << f;
+    return byLetter;
+}
+constexpr std::array<unsigned, 26> kTagsByLetter = TagsByLetter();
 
 // Which tags the line contains, anywhere and in any letter case, and whether it holds
 // "<EOR>".
@@ -58,9 +68,13 @@ unsigned ScanTags(std::string_view line, bool& eor) {
         const std::string_view rest = line.substr(at);
         if (rest.size() < 5) continue;  // the shortest tag, "<EOR>", has five characters
         const char first = FoldAscii(rest[1]);
+        if (first < 'A' || first > 'Z') continue;
         if (first == 'E' && StartsWithUpper(rest, "<EOR>")) eor = true;
-        for (int f = 0; f < FieldCount; ++f)
-            if (kTags[f].text[1] == first && StartsWithUpper(rest, kTags[f].text)) found |= 1U << f;
+        for (unsigned candidates = kTagsByLetter[first - 'A']; candidates != 0;
+             candidates &= candidates - 1) {
+            const int f = std::countr_zero(candidates);
+            if (StartsWithUpper(rest, kTags[f].text)) found |= 1U << f;
+        }
     }
     return found;
 }
@@ -92,13 +106,44 @@ private:
 
 }  // namespace
 
+namespace {
+
+bool IsAsciiText(const std::string& s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// Copy for a text whose characters are single bytes.
+void AppendPart(std::string& out, const std::string& s, std::size_t first, std::size_t count) {
+    if (first - 1 < s.size()) out.append(s, first - 1, count);
+}
+
+}  // namespace
+
 std::string FormatQsoDate(const std::string& value) {
     if (value.empty()) return value;
+    if (IsAsciiText(value)) {
+        std::string out;
+        AppendPart(out, value, 1, 4);
+        out += '/';
+        AppendPart(out, value, 5, 2);
+        out += '/';
+        AppendPart(out, value, 7, 2);
+        return out;
+    }
     return Copy(value, 1, 4) + "/" + Copy(value, 5, 2) + "/" + Copy(value, 7, 2);
 }
 
 std::string FormatQsoTime(const std::string& value) {
     if (value.empty()) return value;
+    if (IsAsciiText(value)) {
+        std::string out;
+        AppendPart(out, value, 1, 2);
+        out += ':';
+        AppendPart(out, value, 3, 2);
+        return out;
+    }
     return Copy(value, 1, 2) + ":" + Copy(value, 3, 2);
 }
 

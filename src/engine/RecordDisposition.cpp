@@ -28,11 +28,10 @@ void DisposeRecord(Session& session, CurrentRecord& record, AnalysisView& view) 
     const int CountryNum =
         GetCountryNum(session.Reference, record.TempCountry, record.TempDXCC, insertRow);
 
-    const std::string upperCountry = UpperCase(record.TempCountry);
     int StateNum;
-    if (upperCountry == "HAWAII")
+    if (EqualsUpper(record.TempCountry, "HAWAII"))
         StateNum = GetStateNum("HI");
-    else if (upperCountry == "ALASKA")
+    else if (EqualsUpper(record.TempCountry, "ALASKA"))
         StateNum = GetStateNum("AK");
     else
         StateNum = GetStateNum(record.TempState);

@@ -55,6 +55,7 @@ std::size_t CodePointCount(std::string_view s) {
 }
 
 std::size_t CodePointOffset(std::string_view s, std::size_t index) {
+    if (index >= s.size()) return s.size();  // a text has no more code points than bytes
     std::size_t seen = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (IsContinuation(static_cast<unsigned char>(s[i]))) continue;

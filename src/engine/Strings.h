@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -28,12 +29,14 @@ inline bool EqualsUpper(std::string_view a, std::string_view upper) {
     return true;
 }
 
-// Position of the first byte c at or after `from`, or npos. A plain loop: the working
-// file's lines are short, and a library call per search costs more than the search.
+// Position of the first byte c at or after `from`, or npos. A working-file line mostly
+// holds its "<" first, so that byte is tried before the library's search.
 inline std::size_t FindByte(std::string_view s, char c, std::size_t from = 0) {
-    for (std::size_t i = from; i < s.size(); ++i)
-        if (s[i] == c) return i;
-    return std::string_view::npos;
+    if (from >= s.size()) return std::string_view::npos;
+    if (s[from] == c) return from;
+    const void* hit = std::memchr(s.data() + from + 1, c, s.size() - from - 1);
+    return hit == nullptr ? std::string_view::npos
+                          : static_cast<std::size_t>(static_cast<const char*>(hit) - s.data());
 }
 
 std::size_t CodePointCount(std::string_view s);

@@ -126,7 +126,8 @@ LineReader::LineReader(const std::string& path, std::size_t bufferSize) {
     }
     // A small file needs no large buffer; the buffer grows when a line outgrows it.
     std::size_t size = std::max<std::size_t>(bufferSize, 1);
-    if (S_ISREG(info.st_mode) && info.st_size >= 0 && static_cast<std::uint64_t>(info.st_size) < size)
+    if (S_ISREG(info.st_mode) && info.st_size >= 0 &&
+        static_cast<std::uint64_t>(info.st_size) < size)
         size = static_cast<std::size_t>(info.st_size) + 1;
     buffer_.resize(size);
 }
@@ -234,8 +235,8 @@ TextWriter::~TextWriter() { Close(); }
 
 void TextWriter::Flush() {
     std::size_t done = 0;
-    while (fd_ >= 0 && writeError_ == 0 && done < pending_.size()) {
-        const ssize_t put = ::write(fd_, pending_.data() + done, pending_.size() - done);
+    while (fd_ >= 0 && writeError_ == 0 && done < used_) {
+        const ssize_t put = ::write(fd_, pending_.data() + done, used_ - done);
         if (put < 0) {
             if (errno == EINTR) continue;
             writeError_ = errno;
@@ -243,14 +244,26 @@ void TextWriter::Flush() {
         }
         done += static_cast<std::size_t>(put);
     }
-    pending_.clear();
+    used_ = 0;
 }
 
 void TextWriter::WriteLine(std::string_view line) {
     if (fd_ < 0) return;
-    pending_.append(line);
-    pending_.append("\r\n");
-    if (pending_.size() >= kWriteChunk) Flush();
+    const std::size_t need = line.size() + 2;
+    if (used_ + need > pending_.size()) {
+        // The buffer grows up to the chunk size, then is written out whenever it is full.
+        if (pending_.size() < kWriteChunk) {
+            pending_.resize(std::max({used_ + need, 2 * pending_.size(), std::size_t{4096}}));
+        } else {
+            Flush();
+            if (need > pending_.size()) pending_.resize(need);
+        }
+    }
+    char* at = pending_.data() + used_;
+    if (!line.empty()) std::memcpy(at, line.data(), line.size());
+    at[line.size()] = '\r';
+    at[line.size() + 1] = '\n';
+    used_ += need;
 }
 
 int TextWriter::Close() {

@@ -67,7 +67,8 @@ private:
     int fd_ = -1;
     int openError_ = 0;
     int writeError_ = 0;
-    std::string pending_;
+    std::vector<char> pending_;
+    std::size_t used_ = 0;
 };
 
 // Converts one line to UTF-8 (see above). Exposed for the readers of other formats.

@@ -57,6 +57,7 @@ int GetCountryNum(ReferenceData& ref, const std::string& CountryStr, const std::
 }
 
 int GetStateNum(const std::string& StateStr) {
+    if (StateStr.size() != 2) return -1;  // every abbreviation has two letters
     int result = -1;
     for (int i = 0; i < NumOfStates; ++i)
         if (EqualsUpper(StateStr, StateAbbr[static_cast<std::size_t>(i)])) result = i;
@@ -64,12 +65,12 @@ int GetStateNum(const std::string& StateStr) {
 }
 
 int GetBandNum(const ReferenceData& ref, const std::string& BandStr) {
-    std::string upper = UpperCase(BandStr);
     // ADIF names the 137 kHz band "2190m"; the extended list calls it "2200M".
-    if (upper == "2190M") upper = "2200M";
+    const std::string_view wanted =
+        EqualsUpper(BandStr, "2190M") ? std::string_view("2200M") : std::string_view(BandStr);
     int result = -1;
     for (int i = 0; i < ref.Bands; ++i)
-        if (upper == ref.BandUpper[static_cast<std::size_t>(i)]) result = i;
+        if (EqualsUpper(wanted, ref.BandUpper[static_cast<std::size_t>(i)])) result = i;
     return result;
 }
 
