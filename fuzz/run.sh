@@ -8,8 +8,10 @@
 # script fails, naming it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 seconds=${1:-5}
 build=${2:-build-fuzz}
+case $build in /*) ;; *) build=$root/$build ;; esac
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVORA_FUZZ=ON \
   -DZELVORA_BUILD_GUI=OFF -DZELVORA_BUILD_TESTS=OFF -DCMAKE_CXX_COMPILER=clang++ >/dev/null
@@ -17,14 +19,15 @@ cmake --build "$build"
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/zelvora-fuzz-run-XXXXXX")
 status=0
-for corpus in fuzz/corpus/*/; do
+# Absolute paths throughout: each target makes its own scratch folder the current one.
+for corpus in "$root"/fuzz/corpus/*/; do
   name=$(basename "$corpus")
   target=$build/fuzz/fuzz_$name
   [ -x "$target" ] || continue
   mkdir -p "$scratch/$name"
   options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048
            -artifact_prefix="$scratch/$name-")
-  [ -f "fuzz/$name.dict" ] && options+=(-dict="fuzz/$name.dict")
+  [ -f "$root/fuzz/$name.dict" ] && options+=(-dict="$root/fuzz/$name.dict")
   echo "fuzz_$name: ${seconds}s"
   if ! "$target" "${options[@]}" "$scratch/$name" "$corpus" >"$scratch/$name.log" 2>&1; then
     echo "fuzz_$name found a problem; see $scratch/$name.log and the input beside it" >&2
