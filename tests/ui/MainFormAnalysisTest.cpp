@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QUrl>
 
@@ -186,6 +187,34 @@ TEST_F(MainFormAnalysis, BandModeAndAwardRedisplayWithoutReadingTheLog) {
     EXPECT_FALSE(F().StateCheck->isChecked());
     ExpectShown(AnalysisKind::DX, 6, 0);
     EXPECT_TRUE(Dialogs().Messages.empty());
+}
+
+TEST_F(MainFormAnalysis, EveryLongListOpensScrolledToItsTop) {
+    QFile example(QStringLiteral(ZELVORA_EXAMPLES "/sample-log.adi"));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    Analyze(example.readAll().toStdString());
+    ASSERT_TRUE(form->session.FileLoaded);
+    const auto expectAtTop = [this](const char* when) {
+        QApplication::processEvents();  // the layout the user would see settles
+        for (QTextEdit* list :
+             {F().RichEditConfirmed, F().RichEditUnconfirmed, F().RichEditNeeded}) {
+            SCOPED_TRACE(when + (" " + list->objectName().toStdString()));
+            EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+            EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+            EXPECT_EQ(list->cursorRect().top(), list->document()->documentMargin());
+        }
+        // The example's lists are longer than their boxes, so the check has something to see.
+        EXPECT_GT(F().RichEditConfirmed->verticalScrollBar()->maximum(), 0);
+        EXPECT_GT(F().RichEditNeeded->verticalScrollBar()->maximum(), 0);
+    };
+    expectAtTop("after Analyze");
+
+    // A redisplay starts at the top again, wherever the user had scrolled to.
+    ClickMode(1);
+    for (QTextEdit* list : {F().RichEditConfirmed, F().RichEditUnconfirmed, F().RichEditNeeded})
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    ClickMode(0);
+    expectAtTop("after a redisplay");
 }
 
 TEST_F(MainFormAnalysis, SelectorsBeforeAnyAnalysisLeaveTheListsEmpty) {
