@@ -57,6 +57,30 @@ MODES = ["CW", "CW", "SSB", "FT8", "FT8", "FT8", "FT4", "RTTY", "USB", "LSB", "A
          "PSK31", "MFSK"]
 LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 
+# Entities worked but never confirmed: the list a user opens the program for. Each has a few
+# different stations, so the row shows several calls to chase a card from.
+UNCONFIRMED = [
+    (306, "BHUTAN", ["A5"]),
+    (363, "MONGOLIA", ["JT"]),
+    (369, "NEPAL", ["9N"]),
+    (176, "FIJI", ["3D2"]),
+    (160, "TONGA", ["A3"]),
+    (237, "GREENLAND", ["OX"]),
+    (222, "FAROE ISLANDS", ["OY"]),
+    (438, "MADAGASCAR", ["5R"]),
+    (430, "KENYA", ["5Z"]),
+    (424, "GHANA", ["9G"]),
+    (136, "PERU", ["OA"]),
+    (148, "VENEZUELA", ["YV"]),
+    (387, "THAILAND", ["HS", "E2"]),
+    (375, "PHILIPPINES", ["DU"]),
+    (13, "ANTARCTICA", ["KC4"]),
+]
+# States whose contacts still wait for their cards.
+UNCONFIRMED_STATES = ["ND", "SD", "NE", "MS", "LA", "ID", "MT", "NV"]
+# Bands of the extended list only, for a few of those contacts.
+EXTENDED_BANDS = ["630M", "1.25M", "70CM", "23CM"]
+
 
 class Sequence:
     """A small linear congruential generator: the same numbers everywhere."""
@@ -72,8 +96,8 @@ class Sequence:
         return items[self.next(len(items))]
 
 
-def field(name, value):
-    return f"<{name}:{len(value)}>{value}"
+def field(name, value, kind=""):
+    return f"<{name}:{len(value)}{':' + kind if kind else ''}>{value}"
 
 
 def make_call(seq, prefixes):
@@ -121,6 +145,30 @@ def make_records(seq, count):
     return records
 
 
+def unconfirmed_records(seq):
+    """Contacts without a card yet, 2 to 4 stations per entity and 1 to 3 per state."""
+    groups = [(code, country, prefixes, None) for code, country, prefixes in UNCONFIRMED]
+    groups += [(291, "UNITED STATES OF AMERICA", ["K", "W", "N"], state)
+               for state in UNCONFIRMED_STATES]
+    records = []
+    for code, country, prefixes, state in groups:
+        stations = (2 + seq.next(3)) if state is None else (1 + seq.next(3))
+        for _ in range(stations):
+            call = make_call(seq, prefixes)
+            for _ in range(1 + seq.next(2)):
+                band = seq.pick(EXTENDED_BANDS) if seq.next(12) == 0 else seq.pick(BANDS[:11])
+                mode = seq.pick(MODES)
+                date = f"{2022 + seq.next(3)}{1 + seq.next(12):02d}{1 + seq.next(28):02d}"
+                time = f"{seq.next(24):02d}{seq.next(60):02d}"
+                fields = [("CALL", call), ("BAND", band), ("MODE", mode), ("QSO_DATE", date),
+                          ("TIME_ON", time), ("QSL_RCVD", "N"), ("DXCC", str(code)),
+                          ("COUNTRY", country)]
+                if state is not None:
+                    fields.append(("STATE", state))
+                records.append(fields)
+    return records
+
+
 def special_records():
     """The cases the example is meant to show besides the ordinary contacts."""
     return [
@@ -158,8 +206,11 @@ def render(records):
         "",
     ]
     for i, fields in enumerate(records):
-        if i % 9 == 4:
-            # Some records come with all their fields on one line.
+        if i % 18 == 4:
+            # Some records come with all their fields on one line, a date with its type.
+            lines.append("".join(field(n, v, "D" if n == "QSO_DATE" else "") for n, v in fields)
+                         + "<EOR>")
+        elif i % 9 == 4:
             lines.append("".join(field(n, v) for n, v in fields) + "<EOR>")
         else:
             lines.extend(field(n, v) for n, v in fields)
@@ -173,6 +224,9 @@ def main():
         pathlib.Path(__file__).resolve().parent.parent / "examples" / "sample-log.adi")
     seq = Sequence(20240527)
     records = make_records(seq, 300)
+    extras = unconfirmed_records(Sequence(20261215))
+    for n, record in enumerate(extras):
+        records.insert(7 + n * 4, record)
     specials = special_records()
     for n, record in enumerate(specials):
         records.insert(40 + n * 45, record)

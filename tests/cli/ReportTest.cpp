@@ -254,7 +254,7 @@ TEST_F(ReportTest, ExampleLogAsJson) {
     EXPECT_EQ(present, keys);
 
     EXPECT_EQ(j["analysis"].Str(), "DX Analysis, Mixed, Any Mode");
-    EXPECT_EQ(j["recordsAnalyzed"].Num(), 306);
+    EXPECT_EQ(j["recordsAnalyzed"].Num(), 403);
     const auto confirmed = j["confirmed"].Strings();
     const auto unconfirmed = j["unconfirmed"].Strings();
     const auto needed = j["needed"].Strings();
@@ -449,14 +449,14 @@ TEST_F(ReportTest, CountryFileThatIsMissing) {
     EXPECT_EQ(j["messages"].Arr()[1]["kind"].Str(), "error");
     EXPECT_EQ(j["messages"].Arr()[1]["text"].Str(),
               "Error # 2 reading nowhere.txt.\r\n\nUsing list created 05/27/2024.");
-    EXPECT_EQ(j["recordsAnalyzed"].Num(), 306);
+    EXPECT_EQ(j["recordsAnalyzed"].Num(), 403);
     EXPECT_EQ(FolderContents(), std::vector<std::string>{});
 }
 
 TEST_F(ReportTest, TextFormat) {
     const RunResult r = Run({Example()});
     ASSERT_EQ(r.status, 0);
-    EXPECT_EQ(r.out.rfind("DX Analysis, Mixed, Any Mode\nRecords Analyzed: 306\n\nConfirmed (", 0),
+    EXPECT_EQ(r.out.rfind("DX Analysis, Mixed, Any Mode\nRecords Analyzed: 403\n\nConfirmed (", 0),
               0U)
         << r.out.substr(0, 200);
     EXPECT_NE(r.out.find("\nCountry Errors (1)\n  Kingdom of Nowhere\tNW0ZZZ\t2024/04/01\n"),
