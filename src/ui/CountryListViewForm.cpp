@@ -5,11 +5,14 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "ScrollBarStyle.h"
+
 TCountryListViewForm::TCountryListViewForm(QWidget* parent) : QDialog(parent) {
     setObjectName("CountryListViewForm");
     setWindowTitle("Country List");
 
     RichEdit1 = new QTextEdit(this);
+    zelvora::MarkScrollBarHandles(RichEdit1);
     RichEdit1->setObjectName("RichEdit1");
     RichEdit1->setReadOnly(true);
     // Read-only still shows the caret position for keyboard scrolling.

@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ScrollBarStyle.h"
+
 static void InitHelpQrc() {
     Q_INIT_RESOURCE(help);
 }
@@ -98,6 +100,7 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Help & Hints");
 
     RichEdit1 = new QTextEdit(this);
+    zelvora::MarkScrollBarHandles(RichEdit1);
     RichEdit1->setObjectName("RichEdit1");
     RichEdit1->setReadOnly(true);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -21,18 +21,15 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProgressBar>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
@@ -51,6 +48,7 @@
 #include "ReferenceTables.h"
 #include "ReleaseNotesForm.h"
 #include "ResultLists.h"
+#include "ScrollBarStyle.h"
 #include "ServerAddress.h"
 #include "SetAsideListForm.h"
 
@@ -109,27 +107,6 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, QPoint 
     return label;
 }
 
-// The plain style draws a scroll bar's handle lighter than its track, so a long handle at the
-// top of a list reads as empty track and the track below it as a handle at the bottom. The
-// lists' bars get a handle darker than the track, as a user expects.
-class ListScrollBarStyle : public QProxyStyle {
-  public:
-    using QProxyStyle::QProxyStyle;
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                            QPainter* painter, const QWidget* widget) const override {
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
-        if (control != CC_ScrollBar || !bar || bar->maximum <= bar->minimum) return;
-        const QRect handle = subControlRect(control, option, SC_ScrollBarSlider, widget);
-        if (handle.isEmpty()) return;
-        painter->save();
-        painter->setPen(option->palette.color(QPalette::Dark));
-        painter->setBrush(option->palette.color(QPalette::Mid));
-        painter->drawRect(handle.adjusted(1, 1, -2, -2));
-        painter->restore();
-    }
-};
-
 QTextEdit* NewList(QWidget* parent, const char* name, QRect place) {
     auto* list = new QTextEdit(parent);
     list->setObjectName(QLatin1String(name));
@@ -139,10 +116,7 @@ QTextEdit* NewList(QWidget* parent, const char* name, QRect place) {
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setGeometry(place);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto* barStyle = new ListScrollBarStyle();
-    barStyle->setParent(list);
-    for (QScrollBar* bar : {list->verticalScrollBar(), list->horizontalScrollBar()})
-        bar->setStyle(barStyle);
+    MarkScrollBarHandles(list);
     return list;
 }
 

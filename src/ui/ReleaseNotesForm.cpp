@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "HelpForm.h"
+#include "ScrollBarStyle.h"
 
 namespace zelvora {
 
@@ -32,6 +33,7 @@ TReleaseNotesForm::TReleaseNotesForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Release Notes");
 
     RichEdit1 = new QTextEdit(this);
+    zelvora::MarkScrollBarHandles(RichEdit1);
     RichEdit1->setObjectName("RichEdit1");
     RichEdit1->setReadOnly(true);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

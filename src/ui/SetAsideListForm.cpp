@@ -15,6 +15,7 @@
 
 #include "Printing.h"
 #include "RadioGroup.h"
+#include "ScrollBarStyle.h"
 
 namespace zelvora {
 
@@ -34,6 +35,7 @@ TSetAsideListForm::TSetAsideListForm(const SetAsideList& list, UiDialogService& 
     Label1->setFont(title);
 
     RichEdit1 = new QTextEdit(this);
+    zelvora::MarkScrollBarHandles(RichEdit1);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setReadOnly(true);
     RichEdit1->setLineWrapMode(QTextEdit::NoWrap);

@@ -8,6 +8,7 @@
 #include <QTextEdit>
 
 #include "CountryListViewForm.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -45,6 +46,10 @@ TEST(CountryListViewForm, OpensAtTheTopWithTheFocusOnTheList) {
     EXPECT_EQ(form.RichEdit1->verticalScrollBar()->value(), 0);
     EXPECT_GT(form.RichEdit1->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(form.focusWidget(), form.RichEdit1);
+    // The handle at the top is drawn darker than the track below it, so it reads as a handle.
+    const zelvora::test::HandleAndTrack grey =
+        zelvora::test::HandleAndTrackGrey(form.RichEdit1->verticalScrollBar());
+    EXPECT_LT(grey.Handle + 20, grey.Track);
     form.OKBtn->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
 }

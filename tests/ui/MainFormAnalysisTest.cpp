@@ -10,7 +10,6 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,8 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTextEdit>
 #include <QUrl>
 
@@ -229,26 +226,8 @@ TEST_F(MainFormAnalysis, AListsScrollBarHandleIsDarkerThanItsTrack) {
     QApplication::processEvents();
     for (QTextEdit* list : {F().RichEditConfirmed, F().RichEditNeeded}) {
         SCOPED_TRACE(list->objectName().toStdString());
-        QScrollBar* bar = list->verticalScrollBar();
-        ASSERT_GT(bar->maximum(), 0);
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = Qt::Vertical;
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = option.sliderValue = bar->value();
-        option.pageStep = bar->pageStep();
-        option.singleStep = bar->singleStep();
-        const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                          QStyle::SC_ScrollBarSlider, bar);
-        const QRect track = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                         QStyle::SC_ScrollBarGroove, bar);
-        ASSERT_LT(handle.bottom() + 4, track.bottom()) << "some track shows below the handle";
-        const QImage picture = bar->grab().toImage();
-        const int handleGrey = qGray(picture.pixel(handle.center()));
-        const int trackGrey =
-            qGray(picture.pixel(track.center().x(), (handle.bottom() + track.bottom()) / 2));
-        EXPECT_LT(handleGrey + 20, trackGrey);
+        const HandleAndTrack grey = HandleAndTrackGrey(list->verticalScrollBar());
+        EXPECT_LT(grey.Handle + 20, grey.Track);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QScrollBar>
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
@@ -119,5 +120,12 @@ class StartedForm {
 
 // An ADIF record with the given fields, "<EOR>" included: {{"CALL","N0CALL"},{"BAND","20m"}}.
 std::string AdifRecord(std::initializer_list<std::pair<std::string, std::string>> fields);
+
+// The grey levels of a vertical scroll bar's handle and of the track below it, as drawn.
+// The bar must scroll and its handle must leave some track below it.
+struct HandleAndTrack {
+    int Handle, Track;
+};
+HandleAndTrack HandleAndTrackGrey(QScrollBar* bar);
 
 }  // namespace zelvora::test

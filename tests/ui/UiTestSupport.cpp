@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPrinter>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
@@ -147,6 +150,27 @@ std::string AdifRecord(std::initializer_list<std::pair<std::string, std::string>
     for (const auto& [name, value] : fields)
         record += "<" + name + ":" + std::to_string(value.size()) + ">" + value + " ";
     return record + "<EOR>\n";
+}
+
+HandleAndTrack HandleAndTrackGrey(QScrollBar* bar) {
+    if (bar->maximum() <= bar->minimum()) throw std::runtime_error("the bar does not scroll");
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                      QStyle::SC_ScrollBarSlider, bar);
+    const QRect track = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                     QStyle::SC_ScrollBarGroove, bar);
+    if (handle.bottom() + 4 >= track.bottom())
+        throw std::runtime_error("no track shows below the handle");
+    const QImage picture = bar->grab().toImage();
+    return {qGray(picture.pixel(handle.center())),
+            qGray(picture.pixel(track.center().x(), (handle.bottom() + track.bottom()) / 2))};
 }
 
 }  // namespace zelvora::test
