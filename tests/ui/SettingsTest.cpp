@@ -7,7 +7,7 @@
 
 #include "RadioGroup.h"
 #include "SetAsideListForm.h"
-#include "Settings.h"
+#include "SettingsFile.h"
 #include "TestSupport.h"
 
 namespace zelvora::test {

@@ -1,14 +1,17 @@
 // "Zelvora.ini": six plain lines, no sections or keys; the position of a line is its meaning.
 // 1 the open dialog's start folder, 2 "TRUE"/"FALSE" for the extended band list, 3 the sort
 // choice of the set-aside windows, 4 the log file name, 5 the window's height, 6 its width.
-// TForm1::ReadSettings and TForm1::SaveSettings live in Settings.cpp.
+// Plain C++, so the file's reading can be checked without a window.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 namespace zelvora {
 
 inline constexpr const char* SettingsFileName = "Zelvora.ini";
+inline constexpr int SettingsLineCount = 6;
 
 // AppDir + "/Zelvora.ini", or the bare name when AppDir is empty.
 std::string SettingsPath(const std::string& AppDir);
@@ -20,5 +23,14 @@ std::string SettingsWriteErrorText();
 // optional sign and at least one digit, within int. Anything else throws
 // std::invalid_argument "'x' is not a valid integer value".
 int StrToInt(const std::string& text);
+
+struct SettingsLines {
+    // A missing line reads as empty; after a read error every later line does too.
+    std::array<std::string, SettingsLineCount> line;
+    bool readFailed = false;
+};
+
+// The six lines of the file, or nothing when it cannot be opened.
+std::optional<SettingsLines> ReadSettingsLines(const std::string& path);
 
 }  // namespace zelvora

@@ -1,0 +1,51 @@
+#include "SettingsFile.h"
+
+#include <climits>
+#include <stdexcept>
+
+#include "TextFile.h"
+
+namespace zelvora {
+
+std::string SettingsPath(const std::string& AppDir) {
+    if (AppDir.empty()) return SettingsFileName;
+    return AppDir + "/" + SettingsFileName;
+}
+
+std::string SettingsWriteErrorText() {
+    return std::string("Error writing to \"") + SettingsFileName +
+           "\"  This may be due to the application not having write privileges in its current "
+           "folder.  Ensure it's in it's own folder and is not being run from the zip file.";
+}
+
+int StrToInt(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    const std::size_t digits = i;
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) break;
+    }
+    if (negative) value = -value;
+    if (i == digits || i != text.size() || value > INT_MAX || value < INT_MIN)
+        throw std::invalid_argument("'" + text + "' is not a valid integer value");
+    return static_cast<int>(value);
+}
+
+std::optional<SettingsLines> ReadSettingsLines(const std::string& path) {
+    LineReader in(path);
+    if (!in.IsOpen()) return std::nullopt;
+    SettingsLines lines;
+    for (std::string& line : lines.line) {
+        if (lines.readFailed || !in.ReadLine(line)) {
+            line.clear();
+            if (in.ReadError() != 0) lines.readFailed = true;
+        }
+    }
+    return lines;
+}
+
+}  // namespace zelvora
