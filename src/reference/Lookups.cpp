@@ -1,5 +1,7 @@
 #include "Lookups.h"
 
+#include <array>
+
 #include "Strings.h"
 
 namespace zelvora {
@@ -30,6 +32,22 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
     text = std::move(out);
 }
 
+struct UpperRow {
+    std::string OldValue;
+    std::string NewValue;
+};
+
+// The rewrite tables upper-cased once: a name that misses the first pass would otherwise
+// upper-case all 35 rows again for every record.
+template <std::size_t N>
+std::array<UpperRow, N> UpperRows(const std::array<Tvalues, N>& table) {
+    std::array<UpperRow, N> rows;
+    for (std::size_t i = 0; i < N; ++i)
+        rows[i] = {UpperCase(std::string(table[i].OldValue)),
+                   UpperCase(std::string(table[i].NewValue))};
+    return rows;
+}
+
 }  // namespace
 
 int GetCountryNum(ReferenceData& ref, const std::string& CountryStr, const std::string& DXCCStr,
@@ -48,10 +66,11 @@ int GetCountryNum(ReferenceData& ref, const std::string& CountryStr, const std::
 
     if (const int found = ref.FindCountryUpper(text); found >= 0) return found;
 
-    for (const Tvalues& row : Equivalent)
-        if (text == UpperCase(std::string(row.OldValue))) text = UpperCase(std::string(row.NewValue));
-    for (const Tvalues& row : Substitute)
-        ReplaceAll(text, UpperCase(std::string(row.OldValue)), UpperCase(std::string(row.NewValue)));
+    static const auto equivalents = UpperRows(Equivalent);
+    static const auto substitutes = UpperRows(Substitute);
+    for (const UpperRow& row : equivalents)
+        if (text == row.OldValue) text = row.NewValue;
+    for (const UpperRow& row : substitutes) ReplaceAll(text, row.OldValue, row.NewValue);
 
     return ref.FindCountryUpper(text);
 }
