@@ -1,6 +1,7 @@
 // lists_bench: analyses a log once, then rebuilds the result lists for DX and WAS many times
 // and prints the time of one rebuild, as a band or mode change would: the median for Mixed /
-// Any Mode, and the slowest band and mode of both awards.
+// Any Mode, and the slowest band and mode of both awards. Then the award summary (every band
+// and mode of one award at once), median of the same number of builds.
 //
 //   lists_bench LOG.adi [ITERATIONS]
 //
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "AdifNormaliser.h"
+#include "AwardSummary.h"
 #include "CountryListFile.h"
 #include "LogReader.h"
 #include "ReferenceTables.h"
@@ -73,6 +75,18 @@ Timing TimeRebuild(const zelvora::Session& session, zelvora::AnalysisKind kind, 
     return {times[times.size() / 2], times.back(), lines};
 }
 
+double TimeSummary(const zelvora::Session& session, zelvora::AnalysisKind kind, int iterations) {
+    std::vector<double> times;
+    for (int i = 0; i < iterations; ++i) {
+        const auto start = Clock::now();
+        const zelvora::AwardSummary summary = zelvora::BuildAwardSummary(session, kind);
+        times.push_back(Milliseconds(Clock::now() - start));
+        if (summary.Cells.empty()) std::abort();  // keeps the build from being optimised away
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,11 +127,14 @@ int main(int argc, char** argv) {
                         zelvora::BuildResultLists(session, kind, band, mode).AnalysisTypeLabel;
                 }
             }
+    const double dxSummary = TimeSummary(session, zelvora::AnalysisKind::DX, iterations);
+    const double wasSummary = TimeSummary(session, zelvora::AnalysisKind::WAS, iterations);
     // One line a script can read.
     std::printf(
         "analysis_ms=%.1f dx_median_ms=%.3f dx_worst_ms=%.3f was_median_ms=%.3f "
-        "was_worst_ms=%.3f dx_lines=%zu was_lines=%zu slowest_ms=%.3f slowest=\"%s\"\n",
+        "was_worst_ms=%.3f dx_lines=%zu was_lines=%zu slowest_ms=%.3f slowest=\"%s\" "
+        "dx_summary_ms=%.3f was_summary_ms=%.3f\n",
         analysis, dx.median, dx.worst, was.median, was.worst, dx.lines, was.lines, slowest,
-        slowestWhat.c_str());
+        slowestWhat.c_str(), dxSummary, wasSummary);
     return 0;
 }

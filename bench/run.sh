@@ -52,8 +52,8 @@ machine="$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | s
 $(awk '/MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo)"
 load=$(cut -d' ' -f1-3 /proc/loadavg)
 
-header="| log | records | MiB | report wall s | report CPU s | wc -l CPU s | cat CPU s | ×wc -l | ×cat | records/CPU s | peak RSS MiB | DX lists ms | WAS lists ms | slowest lists ms |"
-rule="|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+header="| log | records | MiB | report wall s | report CPU s | wc -l CPU s | cat CPU s | ×wc -l | ×cat | records/CPU s | peak RSS MiB | DX lists ms | WAS lists ms | slowest lists ms | DX summary ms | WAS summary ms |"
+rule="|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
 {
   echo "<!-- bench/run.sh on $(date -u '+%Y-%m-%d %H:%M UTC'); $machine; load average $load -->"
   echo "$header"
@@ -78,9 +78,10 @@ for variant in normal distinct; do
 
     row=$(awk -v v="$variant" -v n="$n" -v mib="$mib" -v r="$rep_wall" -v c="$rep_cpu" \
       -v w="$wc_cpu" -v k="$cat_cpu" -v rss="$rss" -v dx="$(field dx_median_ms)" \
-      -v was="$(field was_median_ms)" -v worst="$(field slowest_ms)" 'BEGIN {
-        printf "| %s | %d | %s | %.3f | %.3f | %.4f | %.4f | %.1f | %.1f | %.0f | %s | %s | %s | %s |",
-          v, n, mib, r, c, w, k, c / w, c / k, n / c, rss, dx, was, worst }')
+      -v was="$(field was_median_ms)" -v worst="$(field slowest_ms)" \
+      -v dxs="$(field dx_summary_ms)" -v wass="$(field was_summary_ms)" 'BEGIN {
+        printf "| %s | %d | %s | %.3f | %.3f | %.4f | %.4f | %.1f | %.1f | %.0f | %s | %s | %s | %s | %s | %s |",
+          v, n, mib, r, c, w, k, c / w, c / k, n / c, rss, dx, was, worst, dxs, wass }')
     echo "$row" >>"$out"
     rm -f "$log"
   done

@@ -4,7 +4,8 @@ namespace zelvora::report {
 
 const char* const UsageText =
     "usage: zelvora-report LOG.adi [--was] [--band NAME] [--mode any|cw|voice|digital]\n"
-    "                      [--more-bands] [--country-file PATH] [--format text|json]\n";
+    "                      [--more-bands] [--country-file PATH] [--format text|json]\n"
+    "                      [--summary]\n";
 
 ParseResult ParseReportOptions(const std::vector<std::string>& args) {
     ParseResult result;
@@ -25,6 +26,8 @@ ParseResult ParseReportOptions(const std::vector<std::string>& args) {
             return result;
         } else if (arg == "--was") {
             options.was = true;
+        } else if (arg == "--summary") {
+            options.summary = true;
         } else if (arg == "--more-bands") {
             options.moreBands = true;
         } else if (arg == "--band") {

@@ -15,6 +15,7 @@ struct ReportOptions {
     bool moreBands = false;
     std::optional<std::string> countryFile;
     bool json = false;
+    bool summary = false;
 };
 
 struct ParseResult {

@@ -1,6 +1,8 @@
 #include "ReportWriter.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "LogReader.h"
 
@@ -27,6 +29,67 @@ void JsonArray(std::ostream& out, const std::vector<std::string>& items) {
 void TextList(std::ostream& out, const std::string& label, const std::vector<std::string>& lines) {
     out << '\n' << label << '\n';
     for (const auto& line : lines) out << "  " << line << '\n';
+}
+
+// One array per band of one count per mode: [[1, 2, 3, 4], ...].
+void JsonMatrix(std::ostream& out, const AwardSummary& summary,
+                const std::function<int(const SummaryCounts&)>& count) {
+    out << '[';
+    for (std::size_t b = 0; b < summary.Cells.size(); ++b) {
+        out << (b ? ", " : "") << '[';
+        for (std::size_t m = 0; m < summary.Cells[b].size(); ++m)
+            out << (m ? ", " : "") << count(summary.Cells[b][m]);
+        out << ']';
+    }
+    out << ']';
+}
+
+void JsonSummary(std::ostream& out, const AwardSummary& summary) {
+    std::vector<std::string> modes(Mode.begin(), Mode.end());
+    out << "{\"award\": " << JsonString(std::string(AwardName(summary.Kind))) << ", \"bands\": ";
+    JsonArray(out, summary.Bands);
+    out << ", \"modes\": ";
+    JsonArray(out, modes);
+    out << ",\n    \"confirmed\": ";
+    JsonMatrix(out, summary, [](const SummaryCounts& c) { return c.Confirmed; });
+    out << ",\n    \"worked\": ";
+    JsonMatrix(out, summary, [](const SummaryCounts& c) { return c.Worked; });
+    out << ",\n    \"needed\": ";
+    JsonMatrix(out, summary, [](const SummaryCounts& c) { return c.Needed; });
+    out << ",\n    \"bandSlots\": {\"confirmed\": " << summary.BandSlotsConfirmed
+        << ", \"worked\": " << summary.BandSlotsWorked << '}';
+    if (summary.Challenge) out << ", \"challenge\": " << *summary.Challenge;
+    out << '}';
+}
+
+// Band  Any Mode  CW  Voice  Digital, each cell "confirmed / worked (needed)".
+void TextSummary(std::ostream& out, const AwardSummary& summary) {
+    out << "\nSummary, " << AwardName(summary.Kind) << ": confirmed / worked (needed)\n";
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> header{"Band"};
+    header.insert(header.end(), Mode.begin(), Mode.end());
+    rows.push_back(header);
+    for (std::size_t b = 0; b < summary.Cells.size(); ++b) {
+        std::vector<std::string> row{summary.Bands[b]};
+        for (const SummaryCounts& c : summary.Cells[b])
+            row.push_back(std::to_string(c.Confirmed) + " / " + std::to_string(c.Worked) + " (" +
+                          std::to_string(c.Needed) + ")");
+        rows.push_back(row);
+    }
+    std::vector<std::size_t> widths(header.size(), 0);
+    for (const auto& row : rows)
+        for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
+    for (const auto& row : rows) {
+        std::string line = "  ";
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const std::string pad(widths[i] - row[i].size(), ' ');
+            line += i == 0 ? row[i] + pad : "  " + pad + row[i];  // counts right-aligned
+        }
+        out << line << '\n';
+    }
+    out << "Band slots: " << summary.BandSlotsConfirmed << " confirmed / "
+        << summary.BandSlotsWorked << " worked\n";
+    if (summary.Challenge) out << "DXCC Challenge: " << *summary.Challenge << '\n';
 }
 
 }  // namespace
@@ -79,7 +142,12 @@ void WriteJson(std::ostream& out, const Report& report) {
         out << (i ? ", " : "") << "{\"kind\": \"" << KindName(report.messages[i].kind)
             << "\", \"text\": " << JsonString(report.messages[i].text) << '}';
     }
-    out << "]\n}\n";
+    out << ']';
+    if (report.summary) {
+        out << ",\n  \"summary\": ";
+        JsonSummary(out, *report.summary);
+    }
+    out << "\n}\n";
 }
 
 void WriteText(std::ostream& out, const Report& report) {
@@ -93,6 +161,7 @@ void WriteText(std::ostream& out, const Report& report) {
     const auto& ignored = report.session.SetAside.Ignored.CountryListBox1.Entries();
     TextList(out, "Country Errors (" + std::to_string(errors.size()) + ")", errors);
     TextList(out, "Ignored Contacts (" + std::to_string(ignored.size()) + ")", ignored);
+    if (report.summary) TextSummary(out, *report.summary);
 }
 
 }  // namespace zelvora::report

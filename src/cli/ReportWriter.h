@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AwardSummary.h"
 #include "ResultLists.h"
 #include "Session.h"
 #include "UserInterface.h"
@@ -21,6 +22,7 @@ struct Report {
     const Session& session;
     long long recordsAnalyzed;
     const std::vector<ShownMessage>& messages;
+    const AwardSummary* summary = nullptr;  // --summary
 };
 
 void WriteText(std::ostream& out, const Report& report);

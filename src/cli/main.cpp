@@ -2,10 +2,12 @@
 #include <sys/stat.h>
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "AdifNormaliser.h"
+#include "AwardSummary.h"
 #include "CountryListFile.h"
 #include "LogReader.h"
 #include "ReportOptions.h"
@@ -94,7 +96,10 @@ int Run(const zelvora::report::ReportOptions& options) {
     const zelvora::ResultLists lists = zelvora::BuildResultLists(session, kind, band, options.mode);
     if (lists.QslWarningDue) dialogs.ShowMessage(MessageKind::Information, zelvora::QslWarningText);
 
-    const zelvora::report::Report report{lists, session, view.records, dialogs.messages};
+    std::optional<zelvora::AwardSummary> summary;
+    if (options.summary) summary = zelvora::BuildAwardSummary(session, kind);
+    const zelvora::report::Report report{lists, session, view.records, dialogs.messages,
+                                         summary ? &*summary : nullptr};
     if (options.json) {
         zelvora::report::WriteJson(std::cout, report);
     } else {

@@ -12,37 +12,58 @@ const char* const QslWarningText =
     "\"QSL_Recd\" fields. \r\rIf this field is not present in the data, this application will "
     "not work.  (See the Help section in this app for details.)";
 
-ResultLists BuildResultLists(const Session& session, AnalysisKind kind, int band, int mode) {
+std::vector<RowList> SortRows(const Session& session, AnalysisKind kind, int band, int mode) {
     const ReferenceData& ref = session.Reference;
     if (band < 0 || band >= ref.Bands || mode < 0 || mode >= Modes)
         throw std::invalid_argument("band or mode outside the active lists");
+    const TallyStore& tallies = session.Tallies;
+    const int rows = kind == AnalysisKind::DX ? ref.NumOfCountries() : NumOfStates;
+    std::vector<RowList> out(static_cast<std::size_t>(rows));
+    for (int r = 0; r < rows; ++r) {
+        const TallyStore::SlotId slot = kind == AnalysisKind::DX
+                                            ? tallies.CountrySlot(r, band, mode)
+                                            : tallies.StateSlot(r, band, mode);
+        out[static_cast<std::size_t>(r)] = !tallies.Worked(slot)     ? RowList::Needed
+                                           : tallies.Confirmed(slot) ? RowList::Confirmed
+                                                                     : RowList::Unconfirmed;
+    }
+    return out;
+}
 
+ResultLists BuildResultLists(const Session& session, AnalysisKind kind, int band, int mode) {
+    const std::vector<RowList> sorted = SortRows(session, kind, band, mode);
+    const ReferenceData& ref = session.Reference;
     ResultLists out;
     out.AnalysisTypeLabel = std::string(kind == AnalysisKind::DX ? "DX Analysis" : "WAS Analysis") +
                             ", " + ref.Band[static_cast<std::size_t>(band)] + ", " +
                             std::string(Mode[static_cast<std::size_t>(mode)]);
 
     const TallyStore& tallies = session.Tallies;
-    const int rows = kind == AnalysisKind::DX ? ref.NumOfCountries() : NumOfStates;
-    for (int r = 0; r < rows; ++r) {
-        const std::string_view name = kind == AnalysisKind::DX
-                                          ? std::string_view(ref.Country()[static_cast<std::size_t>(r)])
-                                          : State[static_cast<std::size_t>(r)];
-        const TallyStore::SlotId slot = kind == AnalysisKind::DX ? tallies.CountrySlot(r, band, mode)
-                                                                 : tallies.StateSlot(r, band, mode);
-        if (!tallies.Worked(slot)) {
-            out.Needed.emplace_back(name);
-        } else if (tallies.Confirmed(slot)) {
-            out.Confirmed.emplace_back(name);
-        } else {
-            Tconfirmation t = tallies.Read(slot);
-            out.Unconfirmed.push_back(std::string(name) + "  " + t.callList + ")");
-            out.Details.push_back(std::move(t.HintList));
+    for (std::size_t r = 0; r < sorted.size(); ++r) {
+        const std::string_view name =
+            kind == AnalysisKind::DX ? std::string_view(ref.Country()[r]) : State[r];
+        switch (sorted[r]) {
+            case RowList::Needed:
+                out.Needed.emplace_back(name);
+                break;
+            case RowList::Confirmed:
+                out.Confirmed.emplace_back(name);
+                break;
+            case RowList::Unconfirmed: {
+                const int row = static_cast<int>(r);
+                Tconfirmation t =
+                    tallies.Read(kind == AnalysisKind::DX ? tallies.CountrySlot(row, band, mode)
+                                                          : tallies.StateSlot(row, band, mode));
+                out.Unconfirmed.push_back(std::string(name) + "  " + t.callList + ")");
+                out.Details.push_back(std::move(t.HintList));
+                break;
+            }
         }
     }
 
     out.ConfirmedLabel = "Confirmed (" + std::to_string(out.Confirmed.size()) + ")";
-    out.UnconfirmedLabel = "Unconfirmed But Needed (" + std::to_string(out.Unconfirmed.size()) + ")";
+    out.UnconfirmedLabel =
+        "Unconfirmed But Needed (" + std::to_string(out.Unconfirmed.size()) + ")";
     out.NeededLabel = "Unworked Needed  (" + std::to_string(out.Needed.size()) + ")";
     out.ShowClickForDetails = !out.Unconfirmed.empty();
     out.QslWarningDue = !session.QSLFound;

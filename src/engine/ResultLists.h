@@ -11,6 +11,9 @@ namespace zelvora {
 
 enum class AnalysisKind { DX, WAS };
 
+// The list a row of the award falls into for one band and mode.
+enum class RowList { Confirmed, Unconfirmed, Needed };
+
 struct ResultLists {
     std::vector<std::string> Confirmed;
     std::vector<std::string> Unconfirmed;  // "Albania  (N0CALL, N0CALL/P)"
@@ -28,5 +31,10 @@ extern const char* const QslWarningText;
 
 // band indexes the session's active band list, mode the mode classes.
 ResultLists BuildResultLists(const Session& session, AnalysisKind kind, int band, int mode);
+
+// The list of every row, in row order (entities in Country order, or the 50 states). The
+// result lists and the award summary both sort rows by this one rule, so the summary's counts
+// are always the lengths of the lists.
+std::vector<RowList> SortRows(const Session& session, AnalysisKind kind, int band, int mode);
 
 }  // namespace zelvora

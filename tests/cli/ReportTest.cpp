@@ -465,6 +465,76 @@ TEST_F(ReportTest, TextFormat) {
     EXPECT_NE(r.err.find("\"Zelvora-Ignore\" notations."), std::string::npos);
 }
 
+TEST_F(ReportTest, Summary) {
+    const RunResult dx = Run({Example(), "--summary", "--format", "json"});
+    ASSERT_EQ(dx.status, 0) << dx.err;
+    const Json j = dx.Parsed();
+    const Json& s = j["summary"];
+    EXPECT_EQ(s["award"].Str(), "DX");
+    const std::vector<std::string> bands = {"Mixed", "160M", "80M", "60M", "40M", "30M", "20M",
+                                            "17M",   "15M",  "12M", "10M", "6M",  "2M"};
+    EXPECT_EQ(s["bands"].Strings(), bands);
+    EXPECT_EQ(s["modes"].Strings(),
+              (std::vector<std::string>{"Any Mode", "CW", "Voice", "Digital"}));
+    for (const char* key : {"confirmed", "worked", "needed"}) {
+        ASSERT_EQ(s[key].Arr().size(), bands.size()) << key;
+        for (const Json& row : s[key].Arr()) EXPECT_EQ(row.Arr().size(), 4U) << key;
+    }
+    const auto cell = [&s](const char* key, std::size_t b, std::size_t m) {
+        return static_cast<std::size_t>(s[key].Arr()[b].Arr()[m].Num());
+    };
+    EXPECT_EQ(cell("confirmed", 0, 0), j["confirmed"].Arr().size());
+    EXPECT_EQ(cell("worked", 0, 0), j["confirmed"].Arr().size() + j["unconfirmed"].Arr().size());
+    EXPECT_EQ(cell("needed", 0, 0), j["needed"].Arr().size());
+
+    // 20M CW (band 6, mode 1) against that band and mode's own lists.
+    const Json cw = Run({Example(), "--band", "20M", "--mode", "cw", "--format", "json"}).Parsed();
+    EXPECT_EQ(cell("confirmed", 6, 1), cw["confirmed"].Arr().size());
+    EXPECT_EQ(cell("worked", 6, 1), cw["confirmed"].Arr().size() + cw["unconfirmed"].Arr().size());
+    EXPECT_EQ(cell("needed", 6, 1), cw["needed"].Arr().size());
+
+    std::size_t slotsConfirmed = 0, slotsWorked = 0, challenge = 0;
+    for (std::size_t b = 1; b < bands.size(); ++b) {
+        slotsConfirmed += cell("confirmed", b, 0);
+        slotsWorked += cell("worked", b, 0);
+        if (bands[b] != "60M" && bands[b] != "2M") challenge += cell("confirmed", b, 0);
+    }
+    EXPECT_EQ(s["bandSlots"]["confirmed"].Num(), static_cast<double>(slotsConfirmed));
+    EXPECT_EQ(s["bandSlots"]["worked"].Num(), static_cast<double>(slotsWorked));
+    EXPECT_EQ(s["challenge"].Num(), static_cast<double>(challenge));
+    EXPECT_GT(challenge, 0U);
+    EXPECT_LT(challenge, slotsConfirmed);  // the example log has 60M and 2M confirmations
+
+    const Json was =
+        Run({Example(), "--summary", "--was", "--more-bands", "--format", "json"}).Parsed();
+    EXPECT_EQ(was["summary"]["award"].Str(), "WAS");
+    EXPECT_EQ(was["summary"]["bands"].Arr().size(), 19U);
+    EXPECT_EQ(was["summary"]["bands"].Arr()[18].Str(), "23cm");
+    EXPECT_EQ(was["summary"]["confirmed"].Arr()[0].Arr()[0].Num() +
+                  was["summary"]["needed"].Arr()[0].Arr()[0].Num() +
+                  static_cast<double>(was["unconfirmed"].Arr().size()),
+              50);
+    EXPECT_THROW(was["summary"]["challenge"], std::runtime_error);
+
+    const RunResult text = Run({Example(), "--summary"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    const std::string totals = "Band slots: " + std::to_string(slotsConfirmed) + " confirmed / " +
+                               std::to_string(slotsWorked) +
+                               " worked\nDXCC Challenge: " + std::to_string(challenge) + "\n";
+    ASSERT_GE(text.out.size(), totals.size());
+    EXPECT_EQ(text.out.substr(text.out.size() - totals.size()), totals);
+    const std::size_t header = text.out.find("\nSummary, DX: confirmed / worked (needed)\n  Band ");
+    ASSERT_NE(header, std::string::npos) << text.out;
+    const std::size_t row = text.out.find("\n  Mixed ", header);
+    ASSERT_NE(row, std::string::npos);
+    EXPECT_NE(text.out.find(std::to_string(cell("confirmed", 0, 0)) + " / " +
+                                std::to_string(cell("worked", 0, 0)) + " (" +
+                                std::to_string(cell("needed", 0, 0)) + ")",
+                            row),
+              std::string::npos);
+    EXPECT_EQ(Run({Example()}).out.find("Summary"), std::string::npos);
+}
+
 TEST_F(ReportTest, Help) {
     const RunResult r = Run({"--help"});
     EXPECT_EQ(r.status, 0);

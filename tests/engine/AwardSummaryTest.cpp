@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "AwardSummary.h"
+#include "ReferenceTables.h"
+#include "TestSupport.h"
+
+namespace zelvora {
+namespace {
+
+using test::Record;
+
+// A log that touches every band of both lists, bands of neither, every mode class, US states,
+// a deleted entity by its code, contacts without a call and both confirmation fields.
+std::string GeneratedLog(const std::vector<std::string>& countries) {
+    const char* bands[] = {"2190M", "630M", "160M", "80M",  "60M", "40M", "30M",
+                           "20M",   "17M",  "15M",  "12M",  "10M", "6M",  "2M",
+                           "1.25M", "70CM", "33CM", "23CM", "11M", "4M",  ""};
+    const char* modes[] = {"CW", "SSB", "FM", "FT8", "RTTY", "", "XYZ"};
+    const char* states[] = {"ME", "TX", "CA", "NH", "AK", "HI", "XX", ""};
+    std::string log;
+    for (int i = 0; i < 900; ++i) {
+        const std::string call = i % 29 == 0 ? "" : "K" + std::to_string(i % 211);
+        const std::string band = bands[(i * 7) % std::size(bands)];
+        const std::string mode = modes[(i * 5) % std::size(modes)];
+        const std::string qsl = i % 3 == 0 ? "Y" : "N";
+        if (i % 4 == 0) {
+            log += Record({{"CALL", call},
+                           {"DXCC", "291"},
+                           {"STATE", states[i % std::size(states)]},
+                           {"BAND", band},
+                           {"MODE", mode},
+                           {"LOTW_QSL_RCVD", qsl}});
+        } else if (i % 97 == 1) {
+            log += Record({{"CALL", call}, {"DXCC", "81"}, {"BAND", band}, {"MODE", mode}});
+        } else {
+            const std::string& country = countries[(static_cast<std::size_t>(i) * 37) % 120];
+            log += Record({{"CALL", call},
+                           {"COUNTRY", country},
+                           {"BAND", band},
+                           {"MODE", mode},
+                           {"QSL_RCVD", qsl}});
+        }
+    }
+    return log;
+}
+
+class AwardSummaryTest : public test::EngineTest {
+  protected:
+    // Every cell must be the lengths of the lists that band and mode show.
+    void ExpectCellsAreListLengths() {
+        for (const AnalysisKind kind : {AnalysisKind::DX, AnalysisKind::WAS}) {
+            const AwardSummary summary = BuildAwardSummary(session, kind);
+            ASSERT_EQ(summary.Bands.size(), static_cast<std::size_t>(session.Reference.Bands));
+            ASSERT_EQ(summary.Cells.size(), summary.Bands.size());
+            for (int b = 0; b < session.Reference.Bands; ++b) {
+                EXPECT_EQ(summary.Bands[static_cast<std::size_t>(b)],
+                          session.Reference.Band[static_cast<std::size_t>(b)]);
+                for (int m = 0; m < Modes; ++m) {
+                    const ResultLists lists = BuildResultLists(session, kind, b, m);
+                    const SummaryCounts expected{
+                        static_cast<int>(lists.Confirmed.size()),
+                        static_cast<int>(lists.Confirmed.size() + lists.Unconfirmed.size()),
+                        static_cast<int>(lists.Needed.size())};
+                    EXPECT_EQ(
+                        summary.Cells[static_cast<std::size_t>(b)][static_cast<std::size_t>(m)],
+                        expected)
+                        << lists.AnalysisTypeLabel;
+                }
+            }
+        }
+    }
+};
+
+TEST_F(AwardSummaryTest, CellsAreTheListLengthsOnEveryBandAndMode) {
+    std::vector<std::string> countries = session.Reference.Country();
+    std::ifstream example(std::string(ZELVORA_EXAMPLES) + "/sample-log.adi", std::ios::binary);
+    ASSERT_TRUE(example.good());
+    std::ostringstream exampleText;
+    exampleText << example.rdbuf();
+    const struct {
+        const char* name;
+        std::string log;
+    } logs[] = {{"example log", exampleText.str()}, {"generated log", GeneratedLog(countries)}};
+    for (const auto& [name, log] : logs)
+        for (const bool extended : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << name << (extended ? ", more bands" : ", basic bands"));
+            session.Reference.SetBandList(extended);
+            ASSERT_TRUE(Analyze(log));
+            ExpectCellsAreListLengths();
+        }
+}
+
+TEST_F(AwardSummaryTest, BandSlotsAndChallenge) {
+    ASSERT_TRUE(Analyze(
+        Record({{"CALL", "ZA1A"},
+                {"COUNTRY", "Albania"},
+                {"BAND", "20M"},
+                {"MODE", "CW"},
+                {"QSL_RCVD", "Y"}}) +
+        Record({{"CALL", "ZA1B"}, {"COUNTRY", "Albania"}, {"BAND", "20M"}, {"MODE", "SSB"}}) +
+        Record({{"CALL", "ZA1C"}, {"COUNTRY", "Albania"}, {"BAND", "40M"}, {"MODE", "SSB"}}) +
+        Record({{"CALL", "JA1A"},
+                {"COUNTRY", "Japan"},
+                {"BAND", "60M"},
+                {"MODE", "FT8"},
+                {"LOTW_QSL_RCVD", "Y"}}) +
+        Record({{"CALL", "JA1B"},
+                {"COUNTRY", "Japan"},
+                {"BAND", "2M"},
+                {"MODE", "FM"},
+                {"QSL_RCVD", "Y"}}) +
+        Record({{"CALL", "JA1C"}, {"COUNTRY", "Japan"}, {"BAND", "70CM"}, {"QSL_RCVD", "Y"}}) +
+        Record({{"CALL", "VE1A"},
+                {"COUNTRY", "Canada"},
+                {"BAND", "160M"},
+                {"MODE", "CW"},
+                {"QSL_RCVD", "Y"}}) +
+        Record({{"CALL", "VE1B"}, {"COUNTRY", "Canada"}, {"BAND", "6M"}, {"QSL_RCVD", "Y"}}) +
+        Record({{"CALL", "VE1C"}, {"COUNTRY", "Canada"}, {"BAND", "11M"}, {"QSL_RCVD", "Y"}}) +
+        Record({{"CALL", "K1A"},
+                {"DXCC", "291"},
+                {"STATE", "ME"},
+                {"BAND", "20M"},
+                {"QSL_RCVD", "Y"}}) +
+        Record({{"CALL", "K1B"}, {"DXCC", "291"}, {"STATE", "TX"}, {"BAND", "17M"}})));
+
+    // Confirmed slots: Albania 20M, Japan 60M and 2M, Canada 160M and 6M, United States 20M;
+    // worked adds Albania 40M and United States 17M. 11M is in no band list, 70CM only in the
+    // extended one; 60M and 2M are no Challenge bands.
+    AwardSummary dx = BuildAwardSummary(session, AnalysisKind::DX);
+    EXPECT_EQ(dx.Bands.front(), "Mixed");
+    EXPECT_EQ(dx.BandSlotsConfirmed, 6);
+    EXPECT_EQ(dx.BandSlotsWorked, 8);
+    EXPECT_EQ(dx.Challenge, 4);
+    EXPECT_EQ(dx.Cells[0][any], (SummaryCounts{4, 4, session.Reference.NumOfCountries() - 4}));
+    EXPECT_EQ(dx.Cells[6][1].Confirmed, 1);  // 20M CW: Albania
+    EXPECT_EQ(dx.Cells[6][2], (SummaryCounts{0, 1, session.Reference.NumOfCountries() - 1}));
+
+    const AwardSummary was = BuildAwardSummary(session, AnalysisKind::WAS);
+    EXPECT_EQ(was.Cells[0][any], (SummaryCounts{1, 2, 48}));
+    EXPECT_EQ(was.BandSlotsConfirmed, 1);
+    EXPECT_EQ(was.BandSlotsWorked, 2);
+    EXPECT_FALSE(was.Challenge.has_value());
+
+    session.Reference.SetBandList(true);
+    ASSERT_TRUE(Analyze(test::ReadWholeFile("log.adi")));
+    dx = BuildAwardSummary(session, AnalysisKind::DX);
+    EXPECT_EQ(dx.Bands.size(), 19U);
+    EXPECT_EQ(dx.BandSlotsConfirmed, 7);
+    EXPECT_EQ(dx.BandSlotsWorked, 9);
+    EXPECT_EQ(dx.Challenge, 4);
+}
+
+}  // namespace
+}  // namespace zelvora
