@@ -51,6 +51,7 @@
 #include "ScrollBarStyle.h"
 #include "ServerAddress.h"
 #include "SetAsideListForm.h"
+#include "SummaryForm.h"
 
 #ifdef ZELVORA_HAVE_NET
 #include "Download.h"
@@ -172,6 +173,7 @@ TForm1::TForm1(Session& session, UiDialogService& dialogs, MainFormOptions optio
     IgnoredCountriesForm = new TIgnoredCountriesForm(session_.SetAside.Ignored, dialogs_, this);
     CountryListViewForm = new TCountryListViewForm(this);
     CountryErrorsForm = new TCountryErrorsForm(session_.SetAside.CountryErrors, dialogs_, this);
+    SummaryForm = new TSummaryForm(dialogs_, this);
 
     resize(DesignClientWidth, DesignClientHeight + menuBar()->sizeHint().height());
     setMinimumSize(minW, minH);
@@ -391,6 +393,10 @@ void TForm1::BuildMenus() {
         View1->addAction(action);
         action->setEnabled(false);
     }
+    View1->addSeparator();
+    Summary1 = NewAction(this, "Summary1", QStringLiteral("S&ummary"));
+    View1->addAction(Summary1);
+    Summary1->setEnabled(false);  // until a log has been analysed
 
     QMenu* Edit1 = bar->addMenu(QStringLiteral("&Copy"));
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -416,6 +422,7 @@ void TForm1::BuildMenus() {
     connect(CountryList1, &QAction::triggered, this, &TForm1::CountryList1Click);
     connect(IgnoredCountries1, &QAction::triggered, this, &TForm1::IgnoredCountries1Click);
     connect(ViewQRZ, &QAction::triggered, this, &TForm1::ViewQRZClick);
+    connect(Summary1, &QAction::triggered, this, &TForm1::Summary1Click);
     connect(CopyConfirmedList1, &QAction::triggered, this, &TForm1::CopyConfirmedList1Click);
     connect(CopyUnconfirmedList1, &QAction::triggered, this, &TForm1::CopyUnconfirmedList1Click);
     connect(CopyNeededList1, &QAction::triggered, this, &TForm1::CopyNeededList1Click);
@@ -616,6 +623,7 @@ void TForm1::FileNameChange() {
     AnalyzeBtn->setEnabled(true);
     Print1->setEnabled(false);
     ViewQRZ->setEnabled(false);
+    Summary1->setEnabled(false);
     ClickforDetailsLabel->hide();
     SetRecordsAnalyzed("Records Analyzed: 0");
     ConfirmedLabel->setText(QStringLiteral("Confirmed"));
@@ -671,6 +679,7 @@ void TForm1::DisplayData() {
     UpdateStatus("");
     Print1->setEnabled(true);
     ViewQRZ->setEnabled(true);
+    Summary1->setEnabled(true);
     ClickforDetailsLabel->setVisible(lists.ShowClickForDetails);
     if (lists.QslWarningDue) dialogs_.ShowMessage(MessageKind::Information, QslWarningText);
 }
@@ -741,6 +750,13 @@ void TForm1::IgnoredCountries1Click() {
 
 void TForm1::CountryList1Click() {
     dialogs_.ShowModal(*CountryListViewForm);
+}
+
+// The award and band list the main window shows now.
+void TForm1::Summary1Click() {
+    const AnalysisKind kind = DXCheck->isChecked() ? AnalysisKind::DX : AnalysisKind::WAS;
+    SummaryForm->SetSummary(BuildAwardSummary(session_, kind), FileName->text());
+    dialogs_.ShowModal(*SummaryForm);
 }
 
 // ---- Printing and copying ----

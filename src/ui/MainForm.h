@@ -37,6 +37,7 @@ namespace zelvora {
 class TRadioGroup;
 class TCountryErrorsForm;
 class TIgnoredCountriesForm;
+class TSummaryForm;
 
 // What the window needs from outside: the command line, the user's folders and the network.
 struct MainFormOptions {
@@ -101,6 +102,7 @@ class TForm1 : public QMainWindow, public AnalysisView {
     void CountryErrors1Click();
     void IgnoredCountries1Click();
     void CountryList1Click();
+    void Summary1Click();
     void Print1Click();
     void CopyConfirmedList1Click();
     void CopyUnconfirmedList1Click();
@@ -181,6 +183,7 @@ class TForm1 : public QMainWindow, public AnalysisView {
     QAction* CountryList1;
     QAction* IgnoredCountries1;
     QAction* ViewQRZ;
+    QAction* Summary1;
     QAction* CopyConfirmedList1;
     QAction* CopyUnconfirmedList1;
     QAction* CopyNeededList1;
@@ -205,6 +208,7 @@ class TForm1 : public QMainWindow, public AnalysisView {
     TIgnoredCountriesForm* IgnoredCountriesForm = nullptr;
     TCountryListViewForm* CountryListViewForm = nullptr;
     TCountryErrorsForm* CountryErrorsForm = nullptr;
+    TSummaryForm* SummaryForm = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -1,0 +1,249 @@
+#include "SummaryForm.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QVBoxLayout>
+
+#include "Printing.h"
+#include "ReferenceTables.h"
+#include "ScrollBarStyle.h"
+
+namespace zelvora {
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString CountText(int n) {
+    return QString::number(n);
+}
+
+// "12 / 15": confirmed / worked, as the window and the printout show a cell.
+QString CellText(const SummaryCounts& c) {
+    return CountText(c.Confirmed) + QStringLiteral(" / ") + CountText(c.Worked);
+}
+
+}  // namespace
+
+TSummaryForm::TSummaryForm(UiDialogService& dialogs, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("SummaryForm"));
+    setWindowTitle(QStringLiteral("Summary"));
+    QFont base = font();
+    base.setPixelSize(12);
+    setFont(base);
+    QFont title = base;
+    title.setPixelSize(15);
+    title.setBold(true);
+
+    HeadingLabel = new QLabel(this);
+    HeadingLabel->setObjectName(QStringLiteral("HeadingLabel"));
+    HeadingLabel->setFont(title);
+    HeadingLabel->setStyleSheet(QStringLiteral("color: blue"));
+    auto* legend = new QLabel(
+        QStringLiteral("Each cell: confirmed / worked. Point at a cell for the needed count."),
+        this);
+    legend->setObjectName(QStringLiteral("LegendLabel"));
+
+    SummaryTable = new QTableWidget(this);
+    SummaryTable->setObjectName(QStringLiteral("SummaryTable"));
+    SummaryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SummaryTable->setSelectionMode(QAbstractItemView::NoSelection);
+    SummaryTable->setFocusPolicy(Qt::NoFocus);
+    SummaryTable->setColumnCount(Modes);
+    QStringList modes;
+    for (const std::string_view mode : Mode) modes << Text(mode);
+    SummaryTable->setHorizontalHeaderLabels(modes);
+    SummaryTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    SummaryTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    SummaryTable->verticalHeader()->setDefaultSectionSize(20);
+    MarkScrollBarHandles(SummaryTable);
+
+    TotalsLabel = new QLabel(this);
+    TotalsLabel->setObjectName(QStringLiteral("TotalsLabel"));
+    QFont bold = base;
+    bold.setBold(true);
+    TotalsLabel->setFont(bold);
+
+    PrintBtn = new QPushButton(QStringLiteral("&Print"), this);
+    PrintBtn->setObjectName(QStringLiteral("PrintBtn"));
+    connect(PrintBtn, &QPushButton::clicked, this, &TSummaryForm::PrintBtnClick);
+    CopyBtn = new QPushButton(QStringLiteral("&Copy"), this);
+    CopyBtn->setObjectName(QStringLiteral("CopyBtn"));
+    connect(CopyBtn, &QPushButton::clicked, this, &TSummaryForm::CopyBtnClick);
+    OKBtn = new QPushButton(QStringLiteral("&OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(PrintBtn);
+    buttons->addWidget(CopyBtn);
+    buttons->addStretch(1);
+    buttons->addWidget(OKBtn);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(HeadingLabel);
+    outer->addWidget(legend);
+    outer->addWidget(SummaryTable, 1);
+    outer->addWidget(TotalsLabel);
+    outer->addLayout(buttons);
+}
+
+void TSummaryForm::SetSummary(AwardSummary summary, const QString& logFile) {
+    summary_ = std::move(summary);
+    logFile_ = logFile;
+    HeadingLabel->setText(Heading());
+    HeadingLabel->setToolTip(logFile_);
+    TotalsLabel->setText(TotalsText());
+
+    const int bands = static_cast<int>(summary_.Bands.size());
+    SummaryTable->clearContents();
+    SummaryTable->setRowCount(bands);
+    QStringList bandNames;
+    for (int b = 0; b < bands; ++b) {
+        const QString band = QString::fromStdString(summary_.Bands[static_cast<std::size_t>(b)]);
+        bandNames << band;
+        for (int m = 0; m < Modes; ++m) {
+            const SummaryCounts& c =
+                summary_.Cells[static_cast<std::size_t>(b)][static_cast<std::size_t>(m)];
+            auto* item = new QTableWidgetItem(CellText(c));
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setToolTip(band + QStringLiteral(", ") +
+                             SummaryTable->horizontalHeaderItem(m)->text() + QStringLiteral(": ") +
+                             CountText(c.Confirmed) + QStringLiteral(" confirmed, ") +
+                             CountText(c.Worked) + QStringLiteral(" worked, ") +
+                             CountText(c.Needed) + QStringLiteral(" needed"));
+            if (b == 0) {
+                QFont font = item->font();
+                font.setBold(true);
+                item->setFont(font);
+            }
+            SummaryTable->setItem(b, m, item);
+        }
+    }
+    SummaryTable->setVerticalHeaderLabels(bandNames);
+
+    // Tall enough for every band of the longer list without scrolling.
+    const int tableHeight = SummaryTable->horizontalHeader()->sizeHint().height() +
+                            bands * SummaryTable->verticalHeader()->defaultSectionSize() +
+                            2 * SummaryTable->frameWidth() + 2;
+    SummaryTable->setMinimumHeight(tableHeight);
+    resize(qMax(width(), 560), sizeHint().height());
+}
+
+QString TSummaryForm::Heading() const {
+    return Text(AwardName(summary_.Kind)) + QStringLiteral(" Summary: ") +
+           QFileInfo(logFile_).fileName();
+}
+
+QString TSummaryForm::TotalsText() const {
+    QString text = QStringLiteral("Band slots: ") + CountText(summary_.BandSlotsConfirmed) +
+                   QStringLiteral(" confirmed / ") + CountText(summary_.BandSlotsWorked) +
+                   QStringLiteral(" worked");
+    if (summary_.Challenge)
+        text += QStringLiteral("    DXCC Challenge: ") + CountText(*summary_.Challenge);
+    return text;
+}
+
+QString TSummaryForm::CopyText() const {
+    // Separate numbers, so a spreadsheet takes every count as a number.
+    QString text = QStringLiteral("Band");
+    for (const std::string_view mode : Mode) {
+        const QString name = Text(mode);
+        text += QLatin1Char('\t') + name + QStringLiteral(" confirmed\t") + name +
+                QStringLiteral(" worked\t") + name + QStringLiteral(" needed");
+    }
+    text += QLatin1Char('\n');
+    for (std::size_t b = 0; b < summary_.Bands.size(); ++b) {
+        text += QString::fromStdString(summary_.Bands[b]);
+        for (const SummaryCounts& c : summary_.Cells[b])
+            text += QLatin1Char('\t') + CountText(c.Confirmed) + QLatin1Char('\t') +
+                    CountText(c.Worked) + QLatin1Char('\t') + CountText(c.Needed);
+        text += QLatin1Char('\n');
+    }
+    text += QStringLiteral("\nBand slots confirmed\t") + CountText(summary_.BandSlotsConfirmed) +
+            QStringLiteral("\nBand slots worked\t") + CountText(summary_.BandSlotsWorked) +
+            QLatin1Char('\n');
+    if (summary_.Challenge)
+        text +=
+            QStringLiteral("DXCC Challenge\t") + CountText(*summary_.Challenge) + QLatin1Char('\n');
+    return text;
+}
+
+void TSummaryForm::ComposePrint(QTextDocument& document, const QDateTime& now) const {
+    document.clear();
+    document.setDefaultFont(font());
+    QTextCursor cursor(&document);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCharFormat regular;
+    regular.setFontWeight(QFont::Normal);
+
+    cursor.insertText(Heading() + QStringLiteral(" as of ") +
+                          now.date().toString(QStringLiteral("yyyy-MM-dd")) +
+                          QStringLiteral(" at ") + LocaleTimeHhMm(now.time()),
+                      bold);
+    cursor.insertBlock(QTextBlockFormat(), regular);
+    cursor.insertText(QStringLiteral("Each cell: confirmed / worked (needed)"), regular);
+
+    const int bands = static_cast<int>(summary_.Bands.size());
+    QTextTableFormat tableFormat;
+    tableFormat.setCellPadding(3);
+    tableFormat.setCellSpacing(0);
+    tableFormat.setBorder(0.5);
+    tableFormat.setBorderCollapse(true);
+    tableFormat.setHeaderRowCount(1);
+    tableFormat.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    QList<QTextLength> widths{QTextLength(QTextLength::PercentageLength, 16)};
+    for (int m = 0; m < Modes; ++m) widths << QTextLength(QTextLength::PercentageLength, 21);
+    tableFormat.setColumnWidthConstraints(widths);
+    cursor.movePosition(QTextCursor::End);
+    QTextTable* table = cursor.insertTable(bands + 1, Modes + 1, tableFormat);
+
+    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Band"), bold);
+    for (int m = 0; m < Modes; ++m)
+        table->cellAt(0, m + 1).firstCursorPosition().insertText(
+            Text(Mode[static_cast<std::size_t>(m)]), bold);
+    for (int b = 0; b < bands; ++b) {
+        table->cellAt(b + 1, 0).firstCursorPosition().insertText(
+            QString::fromStdString(summary_.Bands[static_cast<std::size_t>(b)]), bold);
+        for (int m = 0; m < Modes; ++m) {
+            const SummaryCounts& c =
+                summary_.Cells[static_cast<std::size_t>(b)][static_cast<std::size_t>(m)];
+            table->cellAt(b + 1, m + 1)
+                .firstCursorPosition()
+                .insertText(
+                    CellText(c) + QStringLiteral(" (") + CountText(c.Needed) + QLatin1Char(')'),
+                    regular);
+        }
+    }
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock(QTextBlockFormat(), bold);
+    cursor.insertText(TotalsText(), bold);
+}
+
+void TSummaryForm::PrintBtnClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!dialogs_.AskPrint(printer)) return;
+    QTextDocument document;
+    ComposePrint(document, QDateTime::currentDateTime());
+    PrintDocument(document, QStringLiteral("Award Summary"), 20, printer);
+}
+
+void TSummaryForm::CopyBtnClick() {
+    QGuiApplication::clipboard()->setText(CopyText());
+}
+
+}  // namespace zelvora

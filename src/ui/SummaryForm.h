@@ -1,0 +1,52 @@
+// The Summary window: the award's confirmed and worked counts for every band and mode class
+// at a glance, with the band slots and, for DX, the DXCC Challenge total. Print and copy.
+#pragma once
+
+#include <QDateTime>
+#include <QDialog>
+#include <QString>
+
+#include "AwardSummary.h"
+#include "UiDialogService.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTextDocument;
+
+namespace zelvora {
+
+class TSummaryForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TSummaryForm(UiDialogService& dialogs, QWidget* parent = nullptr);
+
+    // Shows this summary of the log in logFile (a path; the heading names the file).
+    void SetSummary(AwardSummary summary, const QString& logFile);
+
+    void PrintBtnClick();
+    void CopyBtnClick();
+
+    // "DX Summary: log.adi".
+    QString Heading() const;
+    // Band slots and the DXCC Challenge, one line.
+    QString TotalsText() const;
+    // Header row, one row per band, then the totals; TAB between columns, LF after each line.
+    QString CopyText() const;
+    // The printed page: bold heading with the date, the table, the totals.
+    void ComposePrint(QTextDocument& document, const QDateTime& now) const;
+
+    QLabel* HeadingLabel = nullptr;
+    QTableWidget* SummaryTable = nullptr;
+    QLabel* TotalsLabel = nullptr;
+    QPushButton* PrintBtn = nullptr;
+    QPushButton* CopyBtn = nullptr;
+    QPushButton* OKBtn = nullptr;
+
+  private:
+    UiDialogService& dialogs_;
+    AwardSummary summary_;
+    QString logFile_;
+};
+
+}  // namespace zelvora

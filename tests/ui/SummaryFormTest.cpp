@@ -1,0 +1,242 @@
+// The Summary window, opened from the real main window: the table, heading and totals follow
+// the award and band list on screen; Copy and Print give the same counts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "AwardSummary.h"
+#include "CountryListFile.h"
+#include "SummaryForm.h"
+#include "TestSupport.h"
+
+namespace zelvora::test {
+namespace {
+
+QString RunTool(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
+    // Fonts set "fi" as one ligature glyph; read it back as two letters.
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .normalized(QString::NormalizationForm_KC);
+}
+
+std::string SmallLog() {
+    return "<EOH>\n" +
+           AdifRecord({{"CALL", "ZA1A"},
+                       {"BAND", "20m"},
+                       {"MODE", "CW"},
+                       {"COUNTRY", "Albania"},
+                       {"QSL_RCVD", "Y"}}) +
+           AdifRecord({{"CALL", "ZA1B"},
+                       {"BAND", "40m"},
+                       {"MODE", "SSB"},
+                       {"COUNTRY", "Albania"},
+                       {"QSL_RCVD", "N"}}) +
+           AdifRecord({{"CALL", "K1ABC"},
+                       {"BAND", "20m"},
+                       {"MODE", "FT8"},
+                       {"DXCC", "291"},
+                       {"STATE", "MA"},
+                       {"LOTW_QSL_RCVD", "Y"}}) +
+           AdifRecord({{"CALL", "W2XYZ"},
+                       {"BAND", "20m"},
+                       {"MODE", "SSB"},
+                       {"DXCC", "291"},
+                       {"STATE", "NY"}}) +
+           AdifRecord({{"CALL", "DL1AAA"}, {"BAND", "15m"}, {"MODE", "CW"}, {"DXCC", "230"}});
+}
+
+class SummaryWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto list = BuiltInCountryList();
+        folder.Write(QStringLiteral("CountryIDs.txt"),
+                     QByteArray(list.data(), static_cast<qsizetype>(list.size())));
+        form = std::make_unique<StartedForm>(QuietOptions(folder.Path(), network));
+    }
+
+    void Analyze(const std::string& log) {
+        F().FileName->setText(
+            folder.Write(QStringLiteral("log.adi"), QByteArray::fromStdString(log)));
+        F().AnalyzeBtn->click();
+        ASSERT_TRUE(form->session.FileLoaded);
+    }
+
+    // Opens View / Summary and runs the check while the window is shown.
+    void OpenSummary(const std::function<void(TSummaryForm&)>& check) {
+        const std::size_t before = Dialogs().ModalWindows.size();
+        bool checked = false;
+        Dialogs().OnModal = [&](QDialog& window) {
+            auto* summary = qobject_cast<TSummaryForm*>(&window);
+            ASSERT_NE(summary, nullptr);
+            check(*summary);
+            checked = true;
+        };
+        ASSERT_TRUE(F().Summary1->isEnabled());
+        F().Summary1->trigger();
+        Dialogs().OnModal = nullptr;
+        ASSERT_EQ(Dialogs().ModalWindows.size(), before + 1);
+        EXPECT_EQ(Dialogs().ModalWindows.back(), "SummaryForm");
+        EXPECT_TRUE(checked);
+    }
+
+    // Every cell, band name and tooltip of the table against the summary of the tallies.
+    void ExpectTableShows(const TSummaryForm& window, AnalysisKind kind) {
+        const AwardSummary expected = BuildAwardSummary(form->session, kind);
+        const QTableWidget* table = window.SummaryTable;
+        ASSERT_EQ(table->rowCount(), form->session.Reference.Bands);
+        ASSERT_EQ(table->columnCount(), 4);
+        for (int m = 0; m < 4; ++m)
+            EXPECT_EQ(table->horizontalHeaderItem(m)->text().toStdString(),
+                      std::string(Mode[static_cast<std::size_t>(m)]));
+        for (int b = 0; b < table->rowCount(); ++b) {
+            const std::string band = form->session.Reference.Band[static_cast<std::size_t>(b)];
+            EXPECT_EQ(table->verticalHeaderItem(b)->text().toStdString(), band);
+            for (int m = 0; m < 4; ++m) {
+                const SummaryCounts& c =
+                    expected.Cells[static_cast<std::size_t>(b)][static_cast<std::size_t>(m)];
+                const QTableWidgetItem* item = table->item(b, m);
+                ASSERT_NE(item, nullptr);
+                EXPECT_EQ(item->text(), QStringLiteral("%1 / %2").arg(c.Confirmed).arg(c.Worked));
+                EXPECT_TRUE(
+                    item->toolTip().endsWith(QStringLiteral(": %1 confirmed, %2 worked, %3 needed")
+                                                 .arg(c.Confirmed)
+                                                 .arg(c.Worked)
+                                                 .arg(c.Needed)))
+                    << item->toolTip().toStdString();
+            }
+        }
+    }
+
+    TSummaryForm* Window() { return F().findChild<TSummaryForm*>(QStringLiteral("SummaryForm")); }
+    TForm1& F() { return **form; }
+    RecordingDialogs& Dialogs() { return form->dialogs; }
+
+    ScratchFolder folder;
+    QuietNetwork network;
+    std::unique_ptr<StartedForm> form;
+};
+
+TEST_F(SummaryWindow, FollowsTheAwardAndTheBandList) {
+    EXPECT_FALSE(F().Summary1->isEnabled());
+    Analyze(SmallLog());
+    const int entities = form->session.Reference.NumOfCountries();
+
+    OpenSummary([&](TSummaryForm& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Summary"));
+        EXPECT_EQ(w.HeadingLabel->text(), QStringLiteral("DX Summary: log.adi"));
+        ExpectTableShows(w, AnalysisKind::DX);
+        // Albania and the United States confirmed on 20M, Germany worked on 15M, Albania on 40M.
+        EXPECT_EQ(w.SummaryTable->item(0, 0)->text(), QStringLiteral("2 / 3"));
+        EXPECT_EQ(
+            w.SummaryTable->item(0, 0)->toolTip(),
+            QStringLiteral("Mixed, Any Mode: 2 confirmed, 3 worked, %1 needed").arg(entities - 3));
+        EXPECT_EQ(w.SummaryTable->item(4, 2)->text(), QStringLiteral("0 / 1"));  // 40M Voice
+        EXPECT_EQ(w.TotalsLabel->text(),
+                  QStringLiteral("Band slots: 2 confirmed / 4 worked    DXCC Challenge: 2"));
+        // Every band shows without scrolling.
+        EXPECT_EQ(w.SummaryTable->verticalScrollBar()->maximum(), 0);
+    });
+
+    F().DXCheck->click();
+    OpenSummary([&](TSummaryForm& w) {
+        EXPECT_EQ(w.HeadingLabel->text(), QStringLiteral("WAS Summary: log.adi"));
+        ExpectTableShows(w, AnalysisKind::WAS);
+        EXPECT_EQ(w.SummaryTable->item(0, 0)->text(), QStringLiteral("1 / 2"));
+        EXPECT_EQ(w.TotalsLabel->text(), QStringLiteral("Band slots: 1 confirmed / 2 worked"));
+    });
+
+    // More Bands discards the analysis; the next one is summarised on 19 bands.
+    F().MoreBands1->trigger();
+    EXPECT_FALSE(F().Summary1->isEnabled());
+    Analyze(SmallLog());
+    OpenSummary([&](TSummaryForm& w) {
+        ExpectTableShows(w, AnalysisKind::WAS);
+        EXPECT_EQ(w.SummaryTable->verticalHeaderItem(18)->text(), QStringLiteral("23cm"));
+        EXPECT_EQ(w.SummaryTable->verticalScrollBar()->maximum(), 0);
+    });
+
+    F().FileName->setText(F().FileName->text() + QStringLiteral("x"));
+    EXPECT_FALSE(F().Summary1->isEnabled());
+}
+
+TEST_F(SummaryWindow, CopyPutsTheCountsAsTabSeparatedNumbers) {
+    Analyze(SmallLog());
+    F().DXCheck->click();  // WAS: Massachusetts confirmed on FT8, New York worked on SSB
+    OpenSummary([](TSummaryForm& w) { w.CopyBtn->click(); });
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_FALSE(text.contains(QLatin1Char('\r')));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 1 + 13 + 1 + 2 + 1) << text.toStdString();
+    EXPECT_EQ(lines[0],
+              QStringLiteral("Band\tAny Mode confirmed\tAny Mode worked\tAny Mode needed\t"
+                             "CW confirmed\tCW worked\tCW needed\t"
+                             "Voice confirmed\tVoice worked\tVoice needed\t"
+                             "Digital confirmed\tDigital worked\tDigital needed"));
+    EXPECT_EQ(lines[1], QStringLiteral("Mixed\t1\t2\t48\t0\t0\t50\t0\t1\t49\t1\t1\t49"));
+    EXPECT_EQ(lines[7], QStringLiteral("20M\t1\t2\t48\t0\t0\t50\t0\t1\t49\t1\t1\t49"));
+    EXPECT_EQ(lines[13], QStringLiteral("2M\t0\t0\t50\t0\t0\t50\t0\t0\t50\t0\t0\t50"));
+    EXPECT_EQ(lines.mid(14), (QStringList{QString(), QStringLiteral("Band slots confirmed\t1"),
+                                          QStringLiteral("Band slots worked\t2"), QString()}));
+}
+
+TEST_F(SummaryWindow, PrintsTheTableOnOnePage) {
+    QFile example(QStringLiteral(ZELVORA_EXAMPLES "/sample-log.adi"));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    F().MoreBands1->trigger();  // the longer band list still fits one page
+    F().FileName->setText(folder.Write(QStringLiteral("sample-log.adi"), example.readAll()));
+    F().AnalyzeBtn->click();
+    ASSERT_TRUE(form->session.FileLoaded);
+    const AwardSummary summary = BuildAwardSummary(form->session, AnalysisKind::DX);
+
+    // A cancelled print dialog prints nothing.
+    OpenSummary([](TSummaryForm& w) { w.PrintBtn->click(); });
+    EXPECT_EQ(Dialogs().PrintQuestions, 1);
+
+    const QString pdf = folder.File(QStringLiteral("summary.pdf"));
+    Dialogs().PrintToPdf = pdf;
+    OpenSummary([](TSummaryForm& w) { w.PrintBtn->click(); });
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Award Summary\\n"))));
+
+    const QString text =
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("DX Summary: sample-log.adi as of ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Each cell: confirmed / worked (needed)")));
+    // Each band's row: its name, then the four cells in mode order.
+    for (std::size_t b = 0; b < summary.Bands.size(); ++b) {
+        QString row = QString::fromStdString(summary.Bands[b]);
+        for (const SummaryCounts& c : summary.Cells[b])
+            row +=
+                QStringLiteral("\\s+%1 / %2 \\(%3\\)").arg(c.Confirmed).arg(c.Worked).arg(c.Needed);
+        EXPECT_TRUE(text.contains(
+            QRegularExpression(QStringLiteral("(^|\\n)\\s*") + row + QStringLiteral("\\s*\\n"))))
+            << row.toStdString();
+    }
+    EXPECT_TRUE(text.contains(QRegularExpression(
+        QStringLiteral("Band slots: %1 confirmed / %2 worked\\s+DXCC Challenge: %3\\n")
+            .arg(summary.BandSlotsConfirmed)
+            .arg(summary.BandSlotsWorked)
+            .arg(*summary.Challenge))));
+}
+
+}  // namespace
+}  // namespace zelvora::test
