@@ -4,6 +4,7 @@
 # With a log, the window analyses it first (Alt+A) and shows the three lists. The size is
 # the window's size; without one it opens at its design size. Needs a built program
 # (build/src/app/zelvora) and the packages of scripts/setup.sh (xvfb, xdotool, imagemagick).
+# ZELVORA_SHOT=summary takes View / Summary of the analysed log instead of the main window.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 program="${ZELVORA_PROGRAM:-$root/build/src/app/zelvora}"
@@ -54,6 +55,14 @@ if [ -n "$log" ]; then
       quiet=0
     fi
   done
+  sleep 1
+fi
+if [ "${ZELVORA_SHOT:-}" = summary ]; then
+  xdotool windowfocus --sync "$wid"
+  xdotool key alt+v
+  sleep 0.5
+  xdotool key u
+  wid="$(timeout 20 xdotool search --sync --onlyvisible --name '^Summary$' | head -1)"
   sleep 1
 fi
 import -window "$wid" "$out"
