@@ -90,25 +90,8 @@ std::string SampleLog() {
                        {"TIME_ON", "0002"}});
 }
 
-class MainFormAnalysis : public ::testing::Test {
+class MainFormAnalysis : public AnalysisWindowTest {
   protected:
-    void SetUp() override {
-        const auto list = BuiltInCountryList();
-        folder.Write(QStringLiteral("CountryIDs.txt"),
-                     QByteArray(list.data(), static_cast<qsizetype>(list.size())));
-        form = std::make_unique<StartedForm>(QuietOptions(folder.Path(), network));
-    }
-
-    void Analyze(const std::string& log) {
-        const QString path =
-            folder.Write(QStringLiteral("log.adi"), QByteArray::fromStdString(log));
-        F().FileName->setText(path);
-        F().AnalyzeBtn->click();
-    }
-
-    TForm1& F() { return **form; }
-    RecordingDialogs& Dialogs() { return form->dialogs; }
-
     void ExpectShown(AnalysisKind kind, int band, int mode) {
         const ResultLists expected = BuildResultLists(form->session, kind, band, mode);
         EXPECT_EQ(Lines(F().RichEditConfirmed), expected.Confirmed);
@@ -128,10 +111,6 @@ class MainFormAnalysis : public ::testing::Test {
     void ClickMode(int index) {
         F().RadioModeBtn->findChild<QRadioButton*>(QStringLiteral("Item%1").arg(index))->click();
     }
-
-    ScratchFolder folder;
-    QuietNetwork network;
-    std::unique_ptr<StartedForm> form;
 };
 
 TEST_F(MainFormAnalysis, AnalyzeShowsTheListsOfTheSelectedBandAndMode) {

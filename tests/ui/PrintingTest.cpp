@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -12,9 +11,12 @@
 #include <vector>
 
 #include "Printing.h"
+#include "TestSupport.h"
 
 namespace zelvora {
 namespace {
+
+using test::RunTool;
 
 struct Word {
     QString text;
@@ -22,16 +24,6 @@ struct Word {
     double y;
     double height;
 };
-
-QString RunTool(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
-    // Fonts set "fi" as one ligature glyph; read it back as two letters.
-    return QString::fromUtf8(process.readAllStandardOutput())
-        .normalized(QString::NormalizationForm_KC);
-}
 
 class PrintToPdf : public ::testing::Test {
   protected:

@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -23,16 +22,6 @@
 
 namespace zelvora::test {
 namespace {
-
-QString RunTool(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
-    // Fonts set "fi" as one ligature glyph; read it back as two letters.
-    return QString::fromUtf8(process.readAllStandardOutput())
-        .normalized(QString::NormalizationForm_KC);
-}
 
 std::string SmallLog() {
     return "<EOH>\n" +
@@ -60,22 +49,8 @@ std::string SmallLog() {
            AdifRecord({{"CALL", "DL1AAA"}, {"BAND", "15m"}, {"MODE", "CW"}, {"DXCC", "230"}});
 }
 
-class SummaryWindow : public ::testing::Test {
+class SummaryWindow : public AnalysisWindowTest {
   protected:
-    void SetUp() override {
-        const auto list = BuiltInCountryList();
-        folder.Write(QStringLiteral("CountryIDs.txt"),
-                     QByteArray(list.data(), static_cast<qsizetype>(list.size())));
-        form = std::make_unique<StartedForm>(QuietOptions(folder.Path(), network));
-    }
-
-    void Analyze(const std::string& log) {
-        F().FileName->setText(
-            folder.Write(QStringLiteral("log.adi"), QByteArray::fromStdString(log)));
-        F().AnalyzeBtn->click();
-        ASSERT_TRUE(form->session.FileLoaded);
-    }
-
     // Opens View / Summary and runs the check while the window is shown.
     void OpenSummary(const std::function<void(TSummaryForm&)>& check) {
         const std::size_t before = Dialogs().ModalWindows.size();
@@ -121,19 +96,12 @@ class SummaryWindow : public ::testing::Test {
             }
         }
     }
-
-    TSummaryForm* Window() { return F().findChild<TSummaryForm*>(QStringLiteral("SummaryForm")); }
-    TForm1& F() { return **form; }
-    RecordingDialogs& Dialogs() { return form->dialogs; }
-
-    ScratchFolder folder;
-    QuietNetwork network;
-    std::unique_ptr<StartedForm> form;
 };
 
 TEST_F(SummaryWindow, FollowsTheAwardAndTheBandList) {
     EXPECT_FALSE(F().Summary1->isEnabled());
     Analyze(SmallLog());
+    ASSERT_TRUE(form->session.FileLoaded);
     const int entities = form->session.Reference.NumOfCountries();
 
     OpenSummary([&](TSummaryForm& w) {
@@ -164,6 +132,7 @@ TEST_F(SummaryWindow, FollowsTheAwardAndTheBandList) {
     F().MoreBands1->trigger();
     EXPECT_FALSE(F().Summary1->isEnabled());
     Analyze(SmallLog());
+    ASSERT_TRUE(form->session.FileLoaded);
     OpenSummary([&](TSummaryForm& w) {
         ExpectTableShows(w, AnalysisKind::WAS);
         EXPECT_EQ(w.SummaryTable->verticalHeaderItem(18)->text(), QStringLiteral("23cm"));
@@ -176,6 +145,7 @@ TEST_F(SummaryWindow, FollowsTheAwardAndTheBandList) {
 
 TEST_F(SummaryWindow, CopyPutsTheCountsAsTabSeparatedNumbers) {
     Analyze(SmallLog());
+    ASSERT_TRUE(form->session.FileLoaded);
     F().DXCheck->click();  // WAS: Massachusetts confirmed on FT8, New York worked on SSB
     OpenSummary([](TSummaryForm& w) { w.CopyBtn->click(); });
     const QString text = QGuiApplication::clipboard()->text();

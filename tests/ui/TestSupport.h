@@ -2,6 +2,8 @@
 // to show and answers from a script, and a scratch folder made current for one test.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QScrollBar>
 #include <QString>
@@ -117,6 +119,24 @@ class StartedForm {
     RecordingDialogs dialogs;
     std::unique_ptr<TForm1> form;
 };
+
+// A started main window in a scratch folder that holds the built-in country list.
+class AnalysisWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    // Writes the log into the folder, puts its path in the ADIF File box and clicks Analyze.
+    void Analyze(const std::string& log);
+
+    TForm1& F() { return **form; }
+    RecordingDialogs& Dialogs() { return form->dialogs; }
+
+    ScratchFolder folder;
+    QuietNetwork network;
+    std::unique_ptr<StartedForm> form;
+};
+
+// What a poppler tool (pdftotext, pdfinfo, pdffonts) prints, ligatures read back as letters.
+QString RunTool(const QString& program, const QStringList& args);
 
 // An ADIF record with the given fields, "<EOR>" included: {{"CALL","N0CALL"},{"BAND","20m"}}.
 std::string AdifRecord(std::initializer_list<std::pair<std::string, std::string>> fields);

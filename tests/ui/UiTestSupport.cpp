@@ -4,17 +4,43 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
 
+#include "CountryListFile.h"
 #include "ErrorReportingApplication.h"
 #include "TestSupport.h"
 
 namespace zelvora::test {
+
+void AnalysisWindowTest::SetUp() {
+    const auto list = BuiltInCountryList();
+    folder.Write(QStringLiteral("CountryIDs.txt"),
+                 QByteArray(list.data(), static_cast<qsizetype>(list.size())));
+    form = std::make_unique<StartedForm>(QuietOptions(folder.Path(), network));
+}
+
+void AnalysisWindowTest::Analyze(const std::string& log) {
+    F().FileName->setText(folder.Write(QStringLiteral("log.adi"), QByteArray::fromStdString(log)));
+    F().AnalyzeBtn->click();
+}
+
+QString RunTool(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
+    // Fonts set "fi" as one ligature glyph; read it back as two letters.
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .normalized(QString::NormalizationForm_KC);
+}
 
 void PrintTo(const ShownMessage& message, std::ostream* out) {
     static const char* const kinds[] = {"Information", "Warning", "Error", "Question"};
