@@ -190,19 +190,26 @@ void TSummaryForm::ComposePrint(QTextDocument& document, const QDateTime& now) c
     bold.setFontWeight(QFont::Bold);
     QTextCharFormat regular;
     regular.setFontWeight(QFont::Normal);
+    QTextBlockFormat spaced;  // a little air between heading, table and totals
+    spaced.setBottomMargin(6);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
 
+    cursor.setBlockFormat(spaced);
     cursor.insertText(Heading() + QStringLiteral(" as of ") +
                           now.date().toString(QStringLiteral("yyyy-MM-dd")) +
                           QStringLiteral(" at ") + LocaleTimeHhMm(now.time()),
                       bold);
-    cursor.insertBlock(QTextBlockFormat(), regular);
+    cursor.insertBlock(spaced, regular);
     cursor.insertText(QStringLiteral("Each cell: confirmed / worked (needed)"), regular);
 
     const int bands = static_cast<int>(summary_.Bands.size());
     QTextTableFormat tableFormat;
     tableFormat.setCellPadding(3);
     tableFormat.setCellSpacing(0);
-    tableFormat.setBorder(0.5);
+    tableFormat.setBorder(1);
+    tableFormat.setBorderBrush(Qt::gray);
+    tableFormat.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     tableFormat.setBorderCollapse(true);
     tableFormat.setHeaderRowCount(1);
     tableFormat.setWidth(QTextLength(QTextLength::PercentageLength, 100));
@@ -212,25 +219,30 @@ void TSummaryForm::ComposePrint(QTextDocument& document, const QDateTime& now) c
     cursor.movePosition(QTextCursor::End);
     QTextTable* table = cursor.insertTable(bands + 1, Modes + 1, tableFormat);
 
-    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Band"), bold);
+    const auto put = [table](int row, int column, const QString& text,
+                             const QTextCharFormat& format, const QTextBlockFormat& block) {
+        QTextCursor cell = table->cellAt(row, column).firstCursorPosition();
+        cell.setBlockFormat(block);
+        cell.insertText(text, format);
+    };
+    put(0, 0, QStringLiteral("Band"), bold, QTextBlockFormat());
     for (int m = 0; m < Modes; ++m)
-        table->cellAt(0, m + 1).firstCursorPosition().insertText(
-            Text(Mode[static_cast<std::size_t>(m)]), bold);
+        put(0, m + 1, Text(Mode[static_cast<std::size_t>(m)]), bold, centred);
     for (int b = 0; b < bands; ++b) {
-        table->cellAt(b + 1, 0).firstCursorPosition().insertText(
-            QString::fromStdString(summary_.Bands[static_cast<std::size_t>(b)]), bold);
+        put(b + 1, 0, QString::fromStdString(summary_.Bands[static_cast<std::size_t>(b)]), bold,
+            QTextBlockFormat());
         for (int m = 0; m < Modes; ++m) {
             const SummaryCounts& c =
                 summary_.Cells[static_cast<std::size_t>(b)][static_cast<std::size_t>(m)];
-            table->cellAt(b + 1, m + 1)
-                .firstCursorPosition()
-                .insertText(
-                    CellText(c) + QStringLiteral(" (") + CountText(c.Needed) + QLatin1Char(')'),
-                    regular);
+            put(b + 1, m + 1,
+                CellText(c) + QStringLiteral(" (") + CountText(c.Needed) + QLatin1Char(')'),
+                b == 0 ? bold : regular, centred);
         }
     }
     cursor.movePosition(QTextCursor::End);
-    cursor.insertBlock(QTextBlockFormat(), bold);
+    QTextBlockFormat totals;
+    totals.setTopMargin(6);
+    cursor.insertBlock(totals, bold);
     cursor.insertText(TotalsText(), bold);
 }
 
