@@ -23,8 +23,9 @@ cmake --build "$build" --target zelvora-report adifgen lists_bench micro_bench >
 
 work=${BENCH_DIR:-$(mktemp -d "${TMPDIR:-/tmp}/zelvora-bench-XXXXXX")}
 mkdir -p "$work"
-trap 'rm -f "$work"/*.adi "$work"/ADIFFileReformat-1234.tmp; rmdir "$work" 2>/dev/null || true' EXIT
-cd "$work"  # the report writes its working file in the current folder
+trap 'rm -f "$work"/*.adi "$work"/ADIFFileReformat-*.tmp; rmdir "$work" 2>/dev/null || true' EXIT
+cd "$work"
+export TMPDIR="$work"  # the report writes its working file in the temporary folder
 
 # Runs a command BENCH_REPEAT times; prints "wall_s cpu_s" of the fastest run. CPU time
 # (user + system, from perf stat) is the steadier figure on a shared machine.

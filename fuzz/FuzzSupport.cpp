@@ -1,10 +1,11 @@
 #include "FuzzSupport.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+
+#include "WorkingFile.h"
 
 namespace zelvora::fuzz {
 
@@ -25,6 +26,8 @@ void EnterScratchFolder() {
         std::exit(1);
     }
     scratchFolder = pattern;
+    // The working file goes there too, where a check can see that none is left.
+    ::setenv("TMPDIR", pattern.c_str(), 1);
     std::atexit(RemoveScratchFolder);
 }
 
@@ -40,9 +43,10 @@ void WriteInput(const char* path, const std::uint8_t* data, std::size_t size) {
     ::close(fd);
 }
 
-bool FileExists(const char* path) {
-    struct stat info {};
-    return ::stat(path, &info) == 0;
+bool WorkingFileLeft() {
+    for (const auto& entry : std::filesystem::directory_iterator(scratchFolder))
+        if (entry.path().filename().string().starts_with(WorkingFilePrefix)) return true;
+    return false;
 }
 
 }  // namespace zelvora::fuzz

@@ -70,14 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ok = ReadFile(session, "log.adi", view, dialogs);
     } catch (const ConversionError&) {
         // An abandoned run cleans up after itself.
-        ZELVORA_FUZZ_CHECK(!fuzz::FileExists(TempFileName));
+        ZELVORA_FUZZ_CHECK(!fuzz::WorkingFileLeft());
         ZELVORA_FUZZ_CHECK(!view.progressVisible);
         ZELVORA_FUZZ_CHECK(view.status.empty());
         return 0;
     }
     ZELVORA_FUZZ_CHECK(ok);
     ZELVORA_FUZZ_CHECK(dialogs.errors == 0);
-    ZELVORA_FUZZ_CHECK(!fuzz::FileExists(TempFileName));
+    ZELVORA_FUZZ_CHECK(!fuzz::WorkingFileLeft());
     ZELVORA_FUZZ_CHECK(session.Reference.NumOfCountries() <= MaxCountries);
 
     const int band = static_cast<int>(size % static_cast<std::size_t>(session.Reference.Bands));

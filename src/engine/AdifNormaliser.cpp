@@ -1,7 +1,5 @@
 #include "AdifNormaliser.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <charconv>
 
@@ -13,14 +11,24 @@ namespace zelvora {
 ConversionError::ConversionError(const std::string& lengthText)
     : std::runtime_error("'" + lengthText + "' is not a valid integer value") {}
 
+ConversionError::ConversionError(long long line, const std::string& fileName, std::string_view tag)
+    : std::runtime_error("Line " + std::to_string(line) + " of \"" + fileName + "\": \"" +
+                         std::string(tag) + "\" has no valid length.") {}
+
 std::string FileErrorMessage(int errorNumber, const std::string& name) {
     if (errorNumber == ENOENT) return "File \"" + name + "\" Not Found.";
     return "Error # " + std::to_string(errorNumber) + " reading " + name;
 }
 
+std::string NotALogFileMessage(const std::string& name, const char* kind) {
+    return "File \"" + name + "\" is " + kind + ", not a log file.";
+}
+
 namespace {
 
-bool IsEor(std::string_view piece) { return piece.size() == 5 && EqualsUpper(piece, "<EOR>"); }
+bool IsEor(std::string_view piece) {
+    return piece.size() == 5 && EqualsUpper(piece, "<EOR>");
+}
 
 // Splits one input line into working-file lines: each piece runs from a "<" up to the next
 // "<"; text in front of the first "<" is dropped unless the line holds at most one "<".
@@ -39,44 +47,31 @@ void SplitLine(std::string_view rest, Sink&& emit) {
     } while (!rest.empty());
 }
 
-bool IsSameFile(const std::string& a, const std::string& b) {
-    struct stat infoA {};
-    struct stat infoB {};
-    return ::stat(a.c_str(), &infoA) == 0 && ::stat(b.c_str(), &infoB) == 0 &&
-           infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
-}
-
 }  // namespace
 
-bool ReformatFile(const std::string& FileName, int& NumOfRecords, AnalysisView& view,
-                  DialogService& dialogs) {
+bool ReformatFile(const std::string& FileName, WorkingFile& work, int& NumOfRecords,
+                  AnalysisView& view, DialogService& dialogs) {
     view.UpdateStatus("Parsing " + FileName + "...");
     NumOfRecords = 0;
+    auto fail = [&](const std::string& message) {
+        work.Remove();
+        dialogs.ShowMessage(MessageKind::Error, message);
+        view.UpdateStatus("");
+        return false;
+    };
 
-    LineReader in(FileName);
-    if (!in.IsOpen()) {
-        dialogs.ShowMessage(MessageKind::Error, FileErrorMessage(in.OpenError(), FileName));
-        view.UpdateStatus("");
-        return false;
-    }
-    // Creating the working file empties it; when it is the log itself, the log would be lost.
-    if (IsSameFile(FileName, TempFileName)) {
-        dialogs.ShowMessage(MessageKind::Error, "File \"" + FileName + "\" is the working file " +
-                                                    TempFileName + "; rename it to analyse it.");
-        view.UpdateStatus("");
-        return false;
-    }
-    TextWriter out(TempFileName);
-    if (!out.IsOpen()) {
-        dialogs.ShowMessage(MessageKind::Error, "Error # " + std::to_string(out.OpenError()) +
-                                                    " reading " + TempFileName);
-        view.UpdateStatus("");
-        return false;
-    }
+    LineReader in(FileName, 1 << 20, LineReader::Utf16::Decode);
+    if (in.RefusedKind() != nullptr) return fail(NotALogFileMessage(FileName, in.RefusedKind()));
+    if (!in.IsOpen()) return fail(FileErrorMessage(in.OpenError(), FileName));
+    if (const int error = work.Create(); error != 0)
+        return fail(WorkingFileErrorText(error, work.Folder()));
+    TextWriter out(OpenFile{work.Reopen()});
+    if (!out.IsOpen()) return fail(WorkingFileErrorText(errno, work.Folder()));
 
     std::string_view line;
     int records = 0;
-    while (in.ReadLine(line)) {
+    // A full disk ends the copy at once.
+    while (out.Error() == 0 && in.ReadLine(line)) {
         SplitLine(line, [&](std::string_view piece) {
             out.WriteLine(piece);
             if (IsEor(piece)) ++records;
@@ -87,19 +82,37 @@ bool ReformatFile(const std::string& FileName, int& NumOfRecords, AnalysisView& 
     const int readError = in.ReadError();
     in.Close();
     const int writeError = out.Close();
-    if (readError != 0 || writeError != 0) {
-        dialogs.ShowMessage(MessageKind::Error,
-                            readError != 0 ? FileErrorMessage(readError, FileName)
-                                           : "Error # " + std::to_string(writeError) +
-                                                 " reading " + TempFileName);
-        view.UpdateStatus("");
-        return false;
-    }
+    if (readError != 0) return fail(FileErrorMessage(readError, FileName));
+    if (writeError != 0) return fail(WorkingFileErrorText(writeError, work.Folder()));
     NumOfRecords = records;
     return true;
 }
 
-std::string GetValue(std::string_view TempStr) { return std::string(GetValueView(TempStr)); }
+long long LogLineOfPiece(const std::string& FileName, long long piece) {
+    LineReader in(FileName, 1 << 20, LineReader::Utf16::Decode);
+    std::string_view line;
+    long long lineNumber = 0;
+    long long pieces = 0;
+    while (in.ReadLine(line)) {
+        ++lineNumber;
+        bool found = false;
+        SplitLine(line, [&](std::string_view) { found = found || pieces++ == piece; });
+        if (found) return lineNumber;
+    }
+    return 0;
+}
+
+std::string_view TagText(std::string_view line) {
+    line = ShrinkView(line);
+    if (const std::size_t open = FindByte(line, '<'); open != std::string_view::npos)
+        line.remove_prefix(open);
+    const std::size_t close = FindByte(line, '>');
+    return close == std::string_view::npos ? line : line.substr(0, close + 1);
+}
+
+std::string GetValue(std::string_view TempStr) {
+    return std::string(GetValueView(TempStr));
+}
 
 std::string_view GetValueView(std::string_view TempStr) {
     std::string_view line = ShrinkView(TempStr);
@@ -129,17 +142,19 @@ std::string_view GetValueView(std::string_view TempStr) {
     if (const std::size_t typeColon = lengthText.find(':'); typeColon != std::string_view::npos)
         lengthText = lengthText.substr(0, typeColon);
 
+    // A whole number as StrToInt reads it ("+5" included), but not below 0: "<CALL:-5>" has no
+    // valid length.
     long long length = 0;
     std::string_view digits = lengthText;
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     const char* first = digits.data();
     const char* last = digits.data() + digits.size();
     const auto [end, ec] = std::from_chars(first, last, length);
-    if (digits.empty() || ec != std::errc() || end != last || length > INT32_MAX ||
-        length < INT32_MIN || (!digits.empty() && digits.front() == '+'))
+    if (digits.empty() || digits.front() == '+' || digits.front() == '-' || ec != std::errc() ||
+        end != last || length > INT32_MAX)
         throw ConversionError(std::string(lengthText));
 
-    if (length <= 0 || p2 == 0) return {};
+    if (length == 0 || p2 == 0) return {};
     return LeadingCodePoints(line.substr(p2), static_cast<std::size_t>(length));
 }
 

@@ -6,31 +6,44 @@
 #include <string_view>
 
 #include "UserInterface.h"
+#include "WorkingFile.h"
 
 namespace zelvora {
 
-inline constexpr const char* TempFileName = "ADIFFileReformat-1234.tmp";
-
-// Raised when a field length is no whole number; its text names the offending length.
+// Raised when a field length is no whole number of 0 or more.
 class ConversionError : public std::runtime_error {
-public:
+  public:
+    // "'x' is not a valid integer value"
     explicit ConversionError(const std::string& lengthText);
+    // `Line 7 of "log.adi": "<CALL:-5>" has no valid length.`
+    ConversionError(long long line, const std::string& fileName, std::string_view tag);
 };
 
-// Writes the working file from the log FileName and sets NumOfRecords to the number of
-// lines that read exactly "<EOR>" in any letter case. False when a file cannot be opened;
-// the user has been told and the status line is cleared.
-bool ReformatFile(const std::string& FileName, int& NumOfRecords, AnalysisView& view,
-                  DialogService& dialogs);
+// Creates the working file and writes it from the log FileName, and sets NumOfRecords to the
+// number of lines that read exactly "<EOR>" in any letter case. False when the log cannot be
+// read, is no regular file, or the working file cannot be created or written; the user has
+// been told and the status line is cleared.
+bool ReformatFile(const std::string& FileName, WorkingFile& work, int& NumOfRecords,
+                  AnalysisView& view, DialogService& dialogs);
 
 // The value of the first field of a working-file line. A type indicator is allowed:
 // "<QSO_DATE:8:D>20240101" gives "20240101". Throws ConversionError when the length is not
-// a whole number ("<CALL:x>", "<CALL:>", a tag without ">").
+// a whole number of 0 or more ("<CALL:x>", "<CALL:>", "<CALL:-5>", a tag without ">").
 std::string GetValue(std::string_view TempStr);
 // The same value as a view into TempStr.
 std::string_view GetValueView(std::string_view TempStr);
 
+// The line of the log FileName (from 1) from which the normaliser made working-file line
+// `piece` (from 0); 0 when the log holds fewer.
+long long LogLineOfPiece(const std::string& FileName, long long piece);
+
+// The first tag of a working-file line: from its "<" to the first ">", or to the line's end.
+std::string_view TagText(std::string_view line);
+
 // "File "name" Not Found." for a missing file, "Error # n reading name" otherwise.
 std::string FileErrorMessage(int errorNumber, const std::string& name);
+
+// `File "name" is a device, not a log file.`, for a device, a pipe or a socket.
+std::string NotALogFileMessage(const std::string& name, const char* kind);
 
 }  // namespace zelvora

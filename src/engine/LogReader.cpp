@@ -2,7 +2,6 @@
 
 #include <array>
 #include <bit>
-#include <cstdio>
 #include <string_view>
 
 #include "AdifNormaliser.h"
@@ -15,8 +14,20 @@ namespace zelvora {
 
 namespace {
 
-enum Field { Call, Band, Country, Dxcc, Qsl, LotwQsl, StateField, ModeField, Comment, Date, Time,
-             FieldCount };
+enum Field {
+    Call,
+    Band,
+    Country,
+    Dxcc,
+    Qsl,
+    LotwQsl,
+    StateField,
+    ModeField,
+    Comment,
+    Date,
+    Time,
+    FieldCount
+};
 
 struct Tag {
     std::string_view text;
@@ -25,16 +36,11 @@ struct Tag {
 
 // In the order in which they are tested; a line may hold several.
 constexpr Tag kTags[FieldCount] = {
-    {"<CALL:", &CurrentRecord::TempCall},
-    {"<BAND:", &CurrentRecord::TempBand},
-    {"<COUNTRY:", &CurrentRecord::TempCountry},
-    {"<DXCC:", &CurrentRecord::TempDXCC},
-    {"<QSL_RCVD:", &CurrentRecord::TempQSL},
-    {"<LOTW_QSL_RCVD:", &CurrentRecord::TempLOTWQSL},
-    {"<STATE:", &CurrentRecord::TempState},
-    {"<MODE:", &CurrentRecord::TempMode},
-    {"<COMMENT:", &CurrentRecord::TempComment},
-    {"<QSO_DATE:", &CurrentRecord::TempDate},
+    {"<CALL:", &CurrentRecord::TempCall},       {"<BAND:", &CurrentRecord::TempBand},
+    {"<COUNTRY:", &CurrentRecord::TempCountry}, {"<DXCC:", &CurrentRecord::TempDXCC},
+    {"<QSL_RCVD:", &CurrentRecord::TempQSL},    {"<LOTW_QSL_RCVD:", &CurrentRecord::TempLOTWQSL},
+    {"<STATE:", &CurrentRecord::TempState},     {"<MODE:", &CurrentRecord::TempMode},
+    {"<COMMENT:", &CurrentRecord::TempComment}, {"<QSO_DATE:", &CurrentRecord::TempDate},
     {"<TIME_ON:", &CurrentRecord::TempTime},
 };
 
@@ -85,21 +91,18 @@ void AssignUpper(std::string& out, std::string_view text) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
 }
 
-// Deletes the working file and clears the screen state when a run is abandoned.
+// Clears the screen state when a run is abandoned; the working file removes itself.
 class AbandonGuard {
-public:
-    AbandonGuard(LineReader& reader, AnalysisView& view) : reader_(reader), view_(view) {}
+  public:
+    explicit AbandonGuard(AnalysisView& view) : view_(view) {}
     ~AbandonGuard() {
         if (!armed_) return;
-        reader_.Close();
-        std::remove(TempFileName);
         view_.ProgressHide();
         view_.UpdateStatus("");
     }
     void Disarm() { armed_ = false; }
 
-private:
-    LineReader& reader_;
+  private:
     AnalysisView& view_;
     bool armed_ = true;
 };
@@ -154,7 +157,8 @@ std::string RecordsAnalyzedText(long long count) {
 bool ReadFile(Session& session, const std::string& FileName, AnalysisView& view,
               DialogService& dialogs) {
     session.ZeroData();
-    if (!ReformatFile(FileName, session.NumOfRecords, view, dialogs)) return false;
+    WorkingFile work;
+    if (!ReformatFile(FileName, work, session.NumOfRecords, view, dialogs)) return false;
 
     long long RecCount = 0;
     session.QSLFound = false;
@@ -162,42 +166,47 @@ bool ReadFile(Session& session, const std::string& FileName, AnalysisView& view,
     view.SetIgnoredCountriesEnabled(false);
     view.UpdateStatus("Analyzing log");
 
-    LineReader in(TempFileName);
+    LineReader in(OpenFile{work.Reopen()});
     if (!in.IsOpen()) {
         dialogs.ShowMessage(MessageKind::Error, FileErrorMessage(in.OpenError(), FileName));
         view.UpdateStatus("");
         return false;
     }
 
-    AbandonGuard guard(in, view);
+    AbandonGuard guard(view);
     CurrentRecord record;
     std::string_view line;
     std::string upper;
     std::string formatted;
+    long long piece = -1;  // the working file's line, from 0
     while (in.ReadLine(line)) {
+        ++piece;
         const std::string_view trimmed = ShrinkView(line);
         bool eor = false;
         const unsigned found = ScanTags(trimmed, eor);
-        if (found != 0) {
-            for (int f = 0; f < FieldCount; ++f) {
-                if ((found & (1U << f)) == 0) continue;
-                std::string& target = record.*kTags[f].target;
-                if (f == Band) {
-                    // The band alone is read from the upper-cased line.
-                    AssignUpper(upper, trimmed);
-                    target.assign(GetValueView(upper));
-                    continue;
+        if (found != 0) try {
+                for (int f = 0; f < FieldCount; ++f) {
+                    if ((found & (1U << f)) == 0) continue;
+                    std::string& target = record.*kTags[f].target;
+                    if (f == Band) {
+                        // The band alone is read from the upper-cased line.
+                        AssignUpper(upper, trimmed);
+                        target.assign(GetValueView(upper));
+                        continue;
+                    }
+                    const std::string_view value = GetValueView(trimmed);
+                    if (f == Qsl || f == LotwQsl) session.QSLFound = true;
+                    if (f == Date || f == Time) {
+                        formatted.assign(value);
+                        target = f == Date ? FormatQsoDate(formatted) : FormatQsoTime(formatted);
+                    } else {
+                        target.assign(value);
+                    }
                 }
-                const std::string_view value = GetValueView(trimmed);
-                if (f == Qsl || f == LotwQsl) session.QSLFound = true;
-                if (f == Date || f == Time) {
-                    formatted.assign(value);
-                    target = f == Date ? FormatQsoDate(formatted) : FormatQsoTime(formatted);
-                } else {
-                    target.assign(value);
-                }
+            } catch (const ConversionError&) {
+                // Said where it is in the log, as the user sees the log.
+                throw ConversionError(LogLineOfPiece(FileName, piece), FileName, TagText(trimmed));
             }
-        }
         if (eor) {
             view.ProgressStep();
             ++RecCount;
@@ -219,7 +228,7 @@ bool ReadFile(Session& session, const std::string& FileName, AnalysisView& view,
     session.FileLoaded = true;
     view.UpdateStatus("");
     view.ProgressHide();
-    std::remove(TempFileName);
+    work.Remove();
     EndOfRunReport(session, view, dialogs);
     return true;
 }

@@ -11,7 +11,8 @@ namespace zelvora {
 
 // Reads the log FileName into the session's tallies. False when the run failed and the user
 // has been told. A field length that is no number abandons the run: the working file is
-// deleted, the progress bar hidden, the status line cleared and ConversionError passed on.
+// deleted, the progress bar hidden, the status line cleared and a ConversionError naming the
+// log's line and the tag passed on.
 bool ReadFile(Session& session, const std::string& FileName, AnalysisView& view,
               DialogService& dialogs);
 

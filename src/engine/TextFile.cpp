@@ -86,7 +86,9 @@ bool IsAscii(std::string_view s) {
     return true;
 }
 
-bool NeedsDecoding(std::string_view raw) { return !IsAscii(raw) && !IsValidUtf8(raw); }
+bool NeedsDecoding(std::string_view raw) {
+    return !IsAscii(raw) && !IsValidUtf8(raw);
+}
 
 void DecodeCp1252(std::string_view raw, std::string& out) {
     out.clear();
@@ -111,32 +113,109 @@ void DecodeLine(std::string_view raw, std::string& out) {
         out.assign(raw);
 }
 
-LineReader::LineReader(const std::string& path, std::size_t bufferSize) {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) {
+namespace {
+
+// What kind of special file the mode describes; nullptr for a regular file or a folder.
+const char* SpecialKind(mode_t mode) {
+    if (S_ISREG(mode) || S_ISDIR(mode)) return nullptr;
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a special file";
+}
+
+// Opening without waiting: a pipe without a writer would block the open itself. A regular
+// file is read and written the usual, blocking way afterwards.
+void MakeBlocking(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+}
+
+int PutUtf8(char* at, char32_t cp) {
+    if (cp < 0x80) {
+        at[0] = static_cast<char>(cp);
+        return 1;
+    }
+    if (cp < 0x800) {
+        at[0] = static_cast<char>(0xC0 | (cp >> 6));
+        at[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    if (cp < 0x10000) {
+        at[0] = static_cast<char>(0xE0 | (cp >> 12));
+        at[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        at[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 3;
+    }
+    at[0] = static_cast<char>(0xF0 | (cp >> 18));
+    at[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    at[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    at[3] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 4;
+}
+
+}  // namespace
+
+LineReader::LineReader(const std::string& path, std::size_t bufferSize, Utf16 utf16)
+    : sniffUtf16_(utf16 == Utf16::Decode) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
         openError_ = errno;
         return;
     }
-    // A folder opens here but can never be read as text; refuse it at once, as Windows does.
+    Adopt(fd, bufferSize);
+}
+
+LineReader::LineReader(OpenFile file, std::size_t bufferSize) {
+    Adopt(file.fd, bufferSize);
+}
+
+void LineReader::Adopt(int fd, std::size_t bufferSize) {
+    fd_ = fd;
     struct stat info {};
-    if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (::fstat(fd_, &info) != 0) {
+        openError_ = errno;
+        Close();
+        return;
+    }
+    // A folder opens here but can never be read as text; refuse it at once, as Windows does.
+    if (S_ISDIR(info.st_mode)) {
         Close();
         openError_ = EISDIR;
         return;
     }
+    refusedKind_ = SpecialKind(info.st_mode);
+    if (refusedKind_ != nullptr) {
+        Close();
+        openError_ = EINVAL;
+        return;
+    }
+    MakeBlocking(fd_);
     // A small file needs no large buffer; the buffer grows when a line outgrows it.
     std::size_t size = std::max<std::size_t>(bufferSize, 1);
-    if (S_ISREG(info.st_mode) && info.st_size >= 0 &&
-        static_cast<std::uint64_t>(info.st_size) < size)
+    if (info.st_size >= 0 && static_cast<std::uint64_t>(info.st_size) < size)
         size = static_cast<std::size_t>(info.st_size) + 1;
     buffer_.resize(size);
 }
 
-LineReader::~LineReader() { Close(); }
+LineReader::~LineReader() {
+    Close();
+}
 
 void LineReader::Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+}
+
+long LineReader::ReadSome(char* to, std::size_t n) {
+    for (;;) {
+        const ssize_t got = ::read(fd_, to, n);
+        if (got >= 0) return static_cast<long>(got);
+        if (errno == EINTR) continue;
+        readError_ = errno;
+        eof_ = true;
+        return -1;
+    }
 }
 
 bool LineReader::Fill() {
@@ -148,20 +227,85 @@ bool LineReader::Fill() {
         begin_ = 0;
     }
     if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
-    for (;;) {
-        const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            readError_ = errno;
+    if (sniffUtf16_) {
+        sniffUtf16_ = false;
+        char head[2];
+        std::size_t got = 0;
+        while (got < 2) {
+            const long n = ReadSome(head + got, 2 - got);
+            if (n < 0) return false;
+            if (n == 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        if (got == 2 && head[0] == '\xFF' && head[1] == '\xFE') encoding_ = Encoding::Utf16Little;
+        if (got == 2 && head[0] == '\xFE' && head[1] == '\xFF') encoding_ = Encoding::Utf16Big;
+        if (encoding_ == Encoding::Bytes) {
+            if (buffer_.size() - end_ < got) buffer_.resize(end_ + got);
+            std::memcpy(buffer_.data() + end_, head, got);
+            end_ += got;
+            if (got > 0) return true;
             eof_ = true;
             return false;
         }
+    }
+    if (encoding_ != Encoding::Bytes) return FillUtf16();
+    const long got = ReadSome(buffer_.data() + end_, buffer_.size() - end_);
+    if (got <= 0) {
+        eof_ = true;
+        return false;
+    }
+    end_ += static_cast<std::size_t>(got);
+    return true;
+}
+
+// Reads UTF-16 code units and puts their characters into the buffer as UTF-8; a surrogate
+// without its partner becomes U+FFFD.
+bool LineReader::FillUtf16() {
+    const bool big = encoding_ == Encoding::Utf16Big;
+    std::vector<char> raw;
+    for (;;) {
+        // Two bytes give at most three, four bytes (a surrogate pair) four.
+        if (buffer_.size() - end_ < 16) buffer_.resize(buffer_.size() * 2 + 16);
+        const std::size_t want =
+            std::min<std::size_t>((buffer_.size() - end_ - 8) / 3 * 2, std::size_t{1} << 16);
+        raw.assign(carry_.begin(), carry_.end());
+        raw.resize(carry_.size() + want);
+        const long got = ReadSome(raw.data() + carry_.size(), want);
+        if (got < 0) return false;
         if (got == 0) {
             eof_ = true;
-            return false;
+            if (carry_.empty()) return false;
+            carry_.clear();
+            end_ += static_cast<std::size_t>(PutUtf8(buffer_.data() + end_, 0xFFFD));
+            return true;
         }
-        end_ += static_cast<std::size_t>(got);
-        return true;
+        const std::size_t n = carry_.size() + static_cast<std::size_t>(got);
+        auto unit = [&](std::size_t i) -> char32_t {
+            const auto a = static_cast<unsigned char>(raw[i]);
+            const auto b = static_cast<unsigned char>(raw[i + 1]);
+            return big ? (char32_t{a} << 8 | b) : (char32_t{b} << 8 | a);
+        };
+        const std::size_t before = end_;
+        std::size_t i = 0;
+        while (i + 2 <= n) {
+            char32_t cp = unit(i);
+            if (cp >= 0xD800 && cp <= 0xDBFF) {
+                if (i + 4 > n) break;  // its partner has not arrived yet
+                const char32_t low = unit(i + 2);
+                if (low >= 0xDC00 && low <= 0xDFFF) {
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                    i += 2;
+                } else {
+                    cp = 0xFFFD;
+                }
+            } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                cp = 0xFFFD;
+            }
+            i += 2;
+            end_ += static_cast<std::size_t>(PutUtf8(buffer_.data() + end_, cp));
+        }
+        carry_.assign(raw.data() + i, n - i);
+        if (end_ > before) return true;
     }
 }
 
@@ -206,7 +350,8 @@ bool LineReader::ReadLine(std::string_view& line) {
                              ? std::memchr(buffer_.data() + scanFrom, '\n', end_ - scanFrom)
                              : nullptr;
         if (nl != nullptr) {
-            const auto pos = static_cast<std::size_t>(static_cast<const char*>(nl) - buffer_.data());
+            const auto pos =
+                static_cast<std::size_t>(static_cast<const char*>(nl) - buffer_.data());
             std::size_t stop = pos;
             if (stop > begin_ && buffer_[stop - 1] == '\r') --stop;
             line = Decoded(begin_, stop);
@@ -227,11 +372,26 @@ bool LineReader::ReadLine(std::string_view& line) {
 }
 
 TextWriter::TextWriter(const std::string& path) {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) openError_ = errno;
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd_ < 0) {
+        openError_ = errno;
+        return;
+    }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        openError_ = EINVAL;
+        ::close(fd_);
+        fd_ = -1;
+        return;
+    }
+    MakeBlocking(fd_);
 }
 
-TextWriter::~TextWriter() { Close(); }
+TextWriter::TextWriter(OpenFile file) : fd_(file.fd) {}
+
+TextWriter::~TextWriter() {
+    Close();
+}
 
 void TextWriter::Flush() {
     std::size_t done = 0;

@@ -1,9 +1,14 @@
 // Runs the built zelvora-report on the example log and on small logs written by the tests.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -205,8 +210,9 @@ class ReportTest : public ::testing::Test {
 
     // Runs the report in the test's own folder.
     RunResult Run(const std::vector<std::string>& args) {
+        // The working file goes to the test's folder too, so a check sees any left behind.
         std::string command = "cd " + Quote(dir_.string()) + " && ZELVORA_SERVER_URL=" + kServer +
-                              " " + Quote(ZELVORA_REPORT);
+                              " TMPDIR=" + Quote(dir_.string()) + " " + Quote(ZELVORA_REPORT);
         for (const std::string& arg : args) command += " " + Quote(arg);
         command += " >" + Quote((dir_ / ".out").string()) + " 2>" + Quote((dir_ / ".err").string());
         const int raw = std::system(command.c_str());
@@ -379,13 +385,104 @@ TEST_F(ReportTest, FolderGivenAsLogIsAnError) {
     EXPECT_EQ(r.err, "Error # 21 reading logs\n");
 }
 
+// A log of many small records, big enough that an analysis takes a noticeable moment.
+std::string BigLog(int records) {
+    std::string log;
+    log.reserve(static_cast<std::size_t>(records) * 48);
+    for (int i = 0; i < records; ++i)
+        log += "<CALL:5>K1ABC<DXCC:3>291<BAND:3>20M<QSL_RCVD:1>Y<EOR>\n";
+    return log;
+}
+
+// Starts the report in `dir` with the temporary folder there, every signal at its default.
+pid_t StartReport(const fs::path& dir, const std::vector<std::string>& args) {
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) std::signal(s, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    if (::chdir(dir.c_str()) != 0) ::_exit(127);
+    ::setenv("TMPDIR", dir.c_str(), 1);
+    std::vector<char*> argv{const_cast<char*>(ZELVORA_REPORT)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    ::execv(ZELVORA_REPORT, argv.data());
+    ::_exit(127);
+}
+
+bool HasWorkingFile(const fs::path& dir) {
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with("ADIFFileReformat-")) return true;
+    return false;
+}
+
+TEST_F(ReportTest, SignalsEndingARunRemoveItsWorkingFile) {
+    WriteAll(In("big.adi"), BigLog(1000000));
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        const pid_t pid = StartReport(dir_, {"big.adi"});
+        ASSERT_GT(pid, 0);
+        int status = 0;
+        bool seen = false;
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
+            if (HasWorkingFile(dir_)) {
+                seen = true;
+                ::kill(pid, signal);
+                ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+                break;
+            }
+            ::usleep(1000);
+        }
+        ASSERT_TRUE(seen) << "the run ended before its working file was seen";
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), signal);
+        EXPECT_FALSE(HasWorkingFile(dir_));
+    }
+}
+
+TEST_F(ReportTest, TwoRunsAtOnceInOneFolderEachReadTheWholeLog) {
+    WriteAll(In("big.adi"), BigLog(200000));
+    const pid_t first = StartReport(dir_, {"big.adi"});
+    const pid_t second = StartReport(dir_, {"big.adi"});
+    for (const pid_t pid : {first, second}) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    // Their output went nowhere; one more run shows what each of them read.
+    const RunResult r = Run({"big.adi", "--format", "json"});
+    EXPECT_EQ(r.Parsed()["recordsAnalyzed"].Num(), 200000);
+    EXPECT_EQ(FolderContents(), std::vector<std::string>{"big.adi"});
+}
+
+TEST_F(ReportTest, LogsThatAreNoRegularFilesExitWithOneAtOnce) {
+    ASSERT_EQ(::mkfifo(In("pipe.adi").c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {"/dev/zero", "File \"/dev/zero\" is a device, not a log file.\n"},
+        {"/dev/urandom", "File \"/dev/urandom\" is a device, not a log file.\n"},
+        {"pipe.adi", "File \"pipe.adi\" is a pipe, not a log file.\n"},
+    };
+    for (const auto& [log, message] : cases) {
+        SCOPED_TRACE(log);
+        const RunResult r = Run({log, "--format", "json"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, message);
+    }
+    EXPECT_EQ(FolderContents(), std::vector<std::string>{"pipe.adi"});
+}
+
 TEST_F(ReportTest, LengthThatIsNoNumberExitsWithOne) {
     WriteAll(In("bad.adi"),
              Field("CALL", "A1A") + Field("COUNTRY", "Albania") + "<EOR>\n" + "<CALL:x>B1B<EOR>\n");
     const RunResult r = Run({"bad.adi", "--format", "json"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("'x'"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "Line 2 of \"bad.adi\": \"<CALL:x>\" has no valid length.\n");
     EXPECT_EQ(FolderContents(), std::vector<std::string>{"bad.adi"});  // working file removed
 }
 

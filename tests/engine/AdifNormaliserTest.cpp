@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "AdifNormaliser.h"
@@ -28,7 +31,6 @@ TEST(GetValue, TakesTheLengthOfTheFirstField) {
         {"<NAME:3>Johnson", "Joh"},
         {"<NAME:10>Jo", "Jo"},
         {"<CALL:0>", ""},
-        {"<CALL:-2>N0CALL", ""},
         {"  <BAND:3>20M  ", "20M"},
         {"<CALL:6>N0CALL ", "N0CALL"},
         {"<COMMENT:5>x ", "x"},  // the line is trimmed first
@@ -61,6 +63,8 @@ TEST(GetValue, LengthThatIsNoWholeNumberNamesTheText) {
         {"<CALL:1.5>N0CALL", "'1.5'"},
         {"<QSO_DATE::D>20240101", "''"},
         {"<CALL:99999999999>N0CALL", "'99999999999'"},
+        {"<CALL:-2>N0CALL", "'-2'"},  // no length is below 0
+        {"<CALL:-0>", "'-0'"},
     };
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.line);
@@ -84,9 +88,10 @@ class ReformatFileTest : public ::testing::Test {
     std::vector<std::string> Normalise(const std::string& input, int* records = nullptr) {
         WriteFile("log.adi", input);
         int n = -1;
-        EXPECT_TRUE(ReformatFile("log.adi", n, view, dialogs));
+        WorkingFile work;
+        EXPECT_TRUE(ReformatFile("log.adi", work, n, view, dialogs));
         if (records != nullptr) *records = n;
-        const std::string text = ReadWholeFile(TempFileName);
+        const std::string text = ReadWholeFile(work.Path());
         std::vector<std::string> lines;
         std::size_t start = 0;
         while (start < text.size()) {
@@ -164,58 +169,146 @@ TEST_F(ReformatFileTest, ShowsParsingThenLeavesTheStatusAsItIs) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(ReformatFileTest, OverwritesAnOlderWorkingFile) {
-    WriteFile(TempFileName, std::string(5000, 'x'));
-    EXPECT_EQ(Normalise("<EOR>\n"), std::vector<std::string>{"<EOR>"});
+TEST_F(ReformatFileTest, WorkingFileIsNewPrivateAndNeverALinkPlantedBeforeIt) {
+    // Links under the name the working file once had, in the current and the temporary folder.
+    WriteFile("decoy.txt", "keep me");
+    std::filesystem::create_directory("tmp");
+    ::setenv("TMPDIR", (folder.Path() / "tmp").c_str(), 1);
+    std::filesystem::create_symlink(folder.Path() / "decoy.txt", "ADIFFileReformat-1234.tmp");
+    std::filesystem::create_symlink(folder.Path() / "decoy.txt", "tmp/ADIFFileReformat-1234.tmp");
+    WriteFile("log.adi", "<CALL:3>A1A<EOR>\n");
+
+    WorkingFile first;
+    WorkingFile second;  // a second analysis at the same time gets a file of its own
+    int records = 0;
+    ASSERT_TRUE(ReformatFile("log.adi", first, records, view, dialogs));
+    ASSERT_TRUE(ReformatFile("log.adi", second, records, view, dialogs));
+    for (const WorkingFile* work : {&first, &second}) {
+        const std::filesystem::path path = work->Path();
+        EXPECT_EQ(path.parent_path(), folder.Path() / "tmp");
+        EXPECT_TRUE(path.filename().string().starts_with("ADIFFileReformat-"));
+        EXPECT_EQ(path.extension(), ".tmp");
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600U);
+        EXPECT_EQ(ReadWholeFile(path), "<CALL:3>A1A\r\n<EOR>\r\n");
+    }
+    EXPECT_NE(first.Path(), second.Path());
+    EXPECT_EQ(ReadWholeFile("decoy.txt"), "keep me");
+
+    const std::string path = first.Path();
+    first.Remove();
+    EXPECT_FALSE(Exists(path));
+    EXPECT_TRUE(Exists(second.Path()));
 }
 
 TEST_F(ReformatFileTest, MissingLogIsReportedAndNoWorkingFileWritten) {
     int records = 7;
-    EXPECT_FALSE(ReformatFile("no such log.adi", records, view, dialogs));
+    WorkingFile work;
+    EXPECT_FALSE(ReformatFile("no such log.adi", work, records, view, dialogs));
     ASSERT_EQ(dialogs.messages.size(), 1U);
     EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(dialogs.messages[0].text, "File \"no such log.adi\" Not Found.");
     EXPECT_EQ(view.StatusLine(), "");
     EXPECT_EQ(records, 0);
-    EXPECT_FALSE(Exists(TempFileName));
+    EXPECT_EQ(test::WorkingFiles(), std::vector<std::string>{});
 }
 
 TEST_F(ReformatFileTest, WorkingFileThatCannotBeCreatedStopsTheRun) {
     WriteFile("log.adi", "<EOR>\n");
-    std::filesystem::create_directory(TempFileName);  // blocks the file even for root
+    const std::string missing = (folder.Path() / "no such folder").string();
+    ::setenv("TMPDIR", missing.c_str(), 1);
     int records = 0;
-    EXPECT_FALSE(ReformatFile("log.adi", records, view, dialogs));
+    WorkingFile work;
+    EXPECT_FALSE(ReformatFile("log.adi", work, records, view, dialogs));
     ASSERT_EQ(dialogs.messages.size(), 1U);
     EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(dialogs.messages[0].text,
-              "Error # " + std::to_string(EISDIR) + " reading ADIFFileReformat-1234.tmp");
+              "Error # 2 writing the working file in " + missing + ": No such file or directory");
     EXPECT_EQ(view.StatusLine(), "");
 }
 
-TEST_F(ReformatFileTest, TheWorkingFileItselfIsNotAnalysedAndKept) {
-    const std::string log = "<CALL:3>A1A<EOR>\n";
-    WriteFile(TempFileName, log);
-    std::filesystem::create_directory("sub");
+TEST_F(ReformatFileTest, ReadOnlyTemporaryFolderStopsTheRun) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+    WriteFile("log.adi", "<EOR>\n");
+    std::filesystem::create_directory("locked");
+    std::filesystem::permissions(
+        "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::string locked = (folder.Path() / "locked").string();
+    ::setenv("TMPDIR", locked.c_str(), 1);
     int records = 0;
-    for (const std::string& name :
-         {std::string(TempFileName), std::string("sub/../") + TempFileName}) {
+    WorkingFile work;
+    EXPECT_FALSE(ReformatFile("log.adi", work, records, view, dialogs));
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].text, "Error # " + std::to_string(EACCES) +
+                                            " writing the working file in " + locked +
+                                            ": Permission denied");
+    std::filesystem::permissions("locked", std::filesystem::perms::owner_all);
+}
+
+TEST_F(ReformatFileTest, FullDiskRemovesThePartialWorkingFile) {
+    // A file size limit fails the writes as a full disk does, for root as well.
+    std::string log;
+    for (int i = 0; i < 20000; ++i) log += "<CALL:6>N0CALL<BAND:3>20M<EOR>\n";
+    WriteFile("log.adi", log);
+    struct rlimit previous {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = previous;
+    small.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    int records = 0;
+    WorkingFile work;
+    const bool ok = ReformatFile("log.adi", work, records, view, dialogs);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].text, "Error # " + std::to_string(EFBIG) +
+                                            " writing the working file in " +
+                                            folder.Path().string() + ": File too large");
+    EXPECT_EQ(test::WorkingFiles(), std::vector<std::string>{});
+    EXPECT_EQ(view.StatusLine(), "");
+}
+
+TEST_F(ReformatFileTest, LogsThatAreNoRegularFilesAreRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo("pipe.adi", 0600), 0);  // no writer: opening it to read would block
+    const std::pair<const char*, const char*> cases[] = {
+        {"/dev/zero", "File \"/dev/zero\" is a device, not a log file."},
+        {"/dev/urandom", "File \"/dev/urandom\" is a device, not a log file."},
+        {"pipe.adi", "File \"pipe.adi\" is a pipe, not a log file."},
+    };
+    for (const auto& [name, message] : cases) {
         SCOPED_TRACE(name);
         dialogs.messages.clear();
-        EXPECT_FALSE(ReformatFile(name, records, view, dialogs));
+        int records = 0;
+        WorkingFile work;
+        EXPECT_FALSE(ReformatFile(name, work, records, view, dialogs));
         ASSERT_EQ(dialogs.messages.size(), 1U);
         EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
-        EXPECT_EQ(dialogs.messages[0].text, "File \"" + name +
-                                                "\" is the working file ADIFFileReformat-1234.tmp; "
-                                                "rename it to analyse it.");
-        EXPECT_EQ(ReadWholeFile(TempFileName), log);
-        EXPECT_EQ(view.StatusLine(), "");
+        EXPECT_EQ(dialogs.messages[0].text, message);
+        EXPECT_EQ(test::WorkingFiles(), std::vector<std::string>{});
     }
+}
+
+TEST_F(ReformatFileTest, ALogNamedLikeAWorkingFileIsReadAndKept) {
+    const std::string log = "<CALL:3>A1A<EOR>\n";
+    WriteFile("ADIFFileReformat-1234.tmp", log);
+    int records = 0;
+    WorkingFile work;
+    EXPECT_TRUE(ReformatFile("ADIFFileReformat-1234.tmp", work, records, view, dialogs));
+    EXPECT_EQ(records, 1);
+    EXPECT_EQ(ReadWholeFile("ADIFFileReformat-1234.tmp"), log);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(ReformatFileTest, LogThatCannotBeReadIsAnErrorNotAnEmptyLog) {
     std::filesystem::create_directory("folder.adi");
     int records = 0;
-    EXPECT_FALSE(ReformatFile("folder.adi", records, view, dialogs));
+    WorkingFile work;
+    EXPECT_FALSE(ReformatFile("folder.adi", work, records, view, dialogs));
     ASSERT_EQ(dialogs.messages.size(), 1U);
     EXPECT_EQ(dialogs.messages[0].text,
               "Error # " + std::to_string(EISDIR) + " reading folder.adi");
@@ -225,7 +318,8 @@ TEST_F(ReformatFileTest, LogThatCannotBeReadIsAnErrorNotAnEmptyLog) {
 TEST_F(ReformatFileTest, ReadErrorInTheMiddleOfTheLogIsReported) {
     // Reading this file from its start fails with EIO on Linux: address 0 is never mapped.
     int records = 0;
-    EXPECT_FALSE(ReformatFile("/proc/self/mem", records, view, dialogs));
+    WorkingFile work;
+    EXPECT_FALSE(ReformatFile("/proc/self/mem", work, records, view, dialogs));
     ASSERT_EQ(dialogs.messages.size(), 1U);
     EXPECT_EQ(dialogs.messages[0].text,
               "Error # " + std::to_string(EIO) + " reading /proc/self/mem");

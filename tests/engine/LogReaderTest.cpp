@@ -11,7 +11,6 @@
 namespace zelvora {
 namespace {
 
-using test::Exists;
 using test::Field;
 using test::Record;
 
@@ -157,7 +156,7 @@ TEST_F(ReadFileTest, EveryRecordCountsAndTheProgressFollowsThem) {
     EXPECT_EQ(view.progressSteps, 1237);
     EXPECT_FALSE(view.progressVisible);
     EXPECT_EQ(view.StatusLine(), "");
-    EXPECT_FALSE(Exists(TempFileName));
+    EXPECT_EQ(test::WorkingFiles(), std::vector<std::string>{});
 }
 
 TEST_F(ReadFileTest, LogWithoutEorSucceedsWithNothingCounted) {
@@ -211,32 +210,110 @@ TEST_F(ReadFileTest, MissingLog) {
 }
 
 TEST_F(ReadFileTest, WorkingFileThatCannotBeCreated) {
-    std::filesystem::create_directory(TempFileName);
+    test::WriteFile("tmp", "a file where the temporary folder should be");
+    ::setenv("TMPDIR", "tmp", 1);
     EXPECT_FALSE(Analyze(Record({{"CALL", "A1A"}, {"COUNTRY", "Albania"}})));
     ASSERT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(dialogs.messages[0].text,
-              "Error # " + std::to_string(EISDIR) + " reading ADIFFileReformat-1234.tmp");
+    EXPECT_EQ(dialogs.messages[0].text, "Error # " + std::to_string(ENOTDIR) +
+                                            " writing the working file in tmp: Not a directory");
     EXPECT_EQ(view.StatusLine(), "");
     EXPECT_EQ(view.progressStarts, 0);
 }
 
-TEST_F(ReadFileTest, LengthThatIsNoNumberAbandonsTheRun) {
-    const char* bad[] = {"<CALL:x>N0CALL", "<CALL:>N0CALL", "<CALL:6N0CALL"};
-    for (const char* field : bad) {
-        SCOPED_TRACE(field);
+TEST_F(ReadFileTest, LengthThatIsNoNumberAbandonsTheRunNamingLineAndTag) {
+    struct Case {
+        const char* field;
+        const char* tag;
+    };
+    const Case cases[] = {
+        {"<CALL:x>N0CALL", "<CALL:x>"},
+        {"<CALL:>N0CALL", "<CALL:>"},
+        {"<CALL:6N0CALL", "<CALL:6N0CALL"},  // no ">" before the next tag
+        {"<CALL:-5>N0CALL", "<CALL:-5>"},    // no length is below 0
+        {"<band:-1>20m", "<band:-1>"},       // as written, although read upper-cased
+        {"<QSO_DATE:x:D>20240101", "<QSO_DATE:x:D>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
         view = test::RecordingView();
         session.FileLoaded = false;
-        const std::string log =
-            Record({{"CALL", "A1A"}, {"COUNTRY", "Albania"}}) + field + "<COUNTRY:5>Japan<EOR>\n";
+        // The bad field is on line 4 of the log, the 7th line of the working file.
+        const std::string log = "header <ADIF_VER:5>3.1.4\n<EOH>\n" +
+                                Record({{"CALL", "A1A"}, {"COUNTRY", "Albania"}}) + "<MODE:2>CW " +
+                                c.field + "<COUNTRY:5>Japan<EOR>\n";
         test::WriteFile("bad.adi", log);
-        EXPECT_THROW(ReadFile(session, "bad.adi", view, dialogs), ConversionError);
-        EXPECT_FALSE(Exists(TempFileName));
+        try {
+            ReadFile(session, "bad.adi", view, dialogs);
+            ADD_FAILURE() << "no ConversionError";
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Line 4 of \"bad.adi\": \"" + std::string(c.tag) + "\" has no valid length.");
+        }
+        EXPECT_EQ(test::WorkingFiles(), std::vector<std::string>{});
         EXPECT_EQ(view.progressStarts, 1);
         EXPECT_FALSE(view.progressVisible);
         EXPECT_EQ(view.StatusLine(), "");
         EXPECT_FALSE(session.FileLoaded);
         EXPECT_EQ(view.recordsLabel, "Records Analyzed: 0");
     }
+}
+
+// The same text in UTF-16, with the byte-order mark of the given order.
+std::string Utf16(const std::string& utf8, bool bigEndian) {
+    std::u16string units;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (utf8[i + k] & 0x3F);
+        i += static_cast<std::size_t>(extra) + 1;
+        if (cp >= 0x10000) {
+            units += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+            units += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            units += static_cast<char16_t>(cp);
+        }
+    }
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t u : units) {
+        const char high = static_cast<char>(u >> 8);
+        const char low = static_cast<char>(u & 0xFF);
+        out += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return out;
+}
+
+TEST_F(ReadFileTest, Utf16LogsInEitherByteOrder) {
+    const std::string log = "<ADIF_VER:5>3.1.4<EOH>\r\n" +
+                            Record({{"CALL", "F1ABC"},
+                                    {"COUNTRY", "Reunion Island"},
+                                    {"COMMENT", "Réunion 73 \xF0\x9F\x93\xBB"},
+                                    {"QSL_RCVD", "Y"}}) +
+                            Record({{"CALL", "F2ABC"}, {"COUNTRY", "Réunion"}}) +
+                            Record({{"CALL", "JA1XYZ"}, {"DXCC", "339"}, {"BAND", "20m"}});
+    for (const bool big : {false, true}) {
+        SCOPED_TRACE(big ? "FE FF" : "FF FE");
+        ASSERT_TRUE(Analyze(Utf16(log, big)));
+        EXPECT_EQ(view.recordsLabel, "Records Analyzed: 3");
+        EXPECT_TRUE(session.QSLFound);
+        EXPECT_TRUE(session.Tallies.Confirmed(
+            session.Tallies.CountrySlot(Row("Reunion Island"), mixed, any)));
+        EXPECT_EQ(Hints("Japan"), "Japan:\tJA1XYZ, 20M, , , ");
+        EXPECT_EQ(Errors(), std::vector<std::string>{"Réunion\tF2ABC\t"});
+    }
+    // A malformed length is placed on its line of the log as the user sees it.
+    test::WriteFile("bad.adi", Utf16("<EOH>\n<CALL:3>A1A\n<CALL:-3>A1A<EOR>\n", true));
+    EXPECT_THROW(
+        {
+            try {
+                ReadFile(session, "bad.adi", view, dialogs);
+            } catch (const ConversionError& error) {
+                EXPECT_STREQ(error.what(),
+                             "Line 3 of \"bad.adi\": \"<CALL:-3>\" has no valid length.");
+                throw;
+            }
+        },
+        ConversionError);
 }
 
 TEST_F(ReadFileTest, TypeIndicatorsAreRead) {
@@ -323,7 +400,7 @@ TEST_F(ReadFileTest, PiecedTogetherLogsNeverBreakTheRun) {
         try {
             ok = Analyze(log);
         } catch (const ConversionError&) {
-            EXPECT_FALSE(Exists(TempFileName));
+            EXPECT_EQ(test::WorkingFiles(), std::vector<std::string>{});
             ++abandoned;
             continue;
         }

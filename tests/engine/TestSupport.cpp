@@ -1,12 +1,14 @@
 #include "TestSupport.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "CountryListFile.h"
 #include "LogReader.h"
 #include "Strings.h"
+#include "WorkingFile.h"
 
 namespace zelvora::test {
 
@@ -28,10 +30,16 @@ ScratchFolder::ScratchFolder() : previous_(std::filesystem::current_path()) {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
     std::filesystem::current_path(path_);
+    if (const char* tmp = std::getenv("TMPDIR")) previousTmpDir_ = tmp;
+    ::setenv("TMPDIR", path_.c_str(), 1);
 }
 
 ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
+    if (previousTmpDir_)
+        ::setenv("TMPDIR", previousTmpDir_->c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
     std::filesystem::current_path(previous_, ignored);
     std::filesystem::remove_all(path_, ignored);
 }
@@ -47,6 +55,15 @@ std::string ReadWholeFile(const std::string& name) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::vector<std::string> WorkingFiles() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(TemporaryFolder())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(WorkingFilePrefix)) names.push_back(name);
+    }
+    return names;
 }
 
 bool Exists(const std::string& name) {

@@ -73,7 +73,8 @@ class RecordingView final : public AnalysisView {
     std::optional<std::time_t> countryListDate;
 };
 
-// Makes a fresh, empty folder the current folder for the life of the object.
+// Makes a fresh, empty folder the current folder and the temporary folder ($TMPDIR) for the
+// life of the object.
 class ScratchFolder {
   public:
     ScratchFolder();
@@ -85,7 +86,11 @@ class ScratchFolder {
   private:
     std::filesystem::path previous_;
     std::filesystem::path path_;
+    std::optional<std::string> previousTmpDir_;
 };
+
+// The names of the analysis working files in the temporary folder.
+std::vector<std::string> WorkingFiles();
 
 void WriteFile(const std::string& name, const std::string& bytes);
 std::string ReadWholeFile(const std::string& name);

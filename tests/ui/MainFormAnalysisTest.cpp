@@ -134,7 +134,7 @@ TEST_F(MainFormAnalysis, AnalyzeShowsTheListsOfTheSelectedBandAndMode) {
         EXPECT_EQ(list->textCursor().position(), 0);
     EXPECT_TRUE(F().RichEditUnconfirmed->toolTip().isEmpty());
     EXPECT_TRUE(Dialogs().Messages.empty());
-    EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("ADIFFileReformat-1234.tmp"))));
+    EXPECT_TRUE(folder.WorkingFiles().isEmpty());
 }
 
 TEST_F(MainFormAnalysis, BandModeAndAwardRedisplayWithoutReadingTheLog) {
@@ -443,7 +443,7 @@ TEST_F(MainFormAnalysis, AFieldLengthThatIsNoNumberReachesTheGeneralErrorReport)
     EXPECT_EQ(Lines(F().RichEditNeeded), before) << "the lists on screen stay as they were";
     EXPECT_FALSE(F().ProgressBar1->isVisible());
     EXPECT_TRUE(F().StatusPanel->text().isEmpty());
-    EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("ADIFFileReformat-1234.tmp"))));
+    EXPECT_TRUE(folder.WorkingFiles().isEmpty());
     // The window goes on working.
     F().FileName->setText(
         folder.Write(QStringLiteral("good.adi"), QByteArray::fromStdString(SampleLog())));

@@ -70,8 +70,8 @@ class RecordingDialogs : public UiDialogService {
     std::vector<std::string> TextsOf(MessageKind kind) const;
 };
 
-// A fresh temporary folder made the current folder for the life of the object; the
-// previous current folder comes back afterwards.
+// A fresh temporary folder made the current folder and the temporary folder ($TMPDIR) for the
+// life of the object; the previous ones come back afterwards.
 class ScratchFolder {
   public:
     ScratchFolder();
@@ -85,10 +85,14 @@ class ScratchFolder {
     // Writes bytes to a file below the folder (creating sub-folders); returns its path.
     QString Write(const QString& name, const QByteArray& bytes) const;
     QByteArray Read(const QString& name) const;
+    // The analysis working files left in the folder.
+    QStringList WorkingFiles() const;
 
   private:
     QTemporaryDir dir_;
     QString previous_;
+    QByteArray previousTmpDir_;
+    bool hadTmpDir_ = false;
 };
 
 // Options that keep a test off the network: the update check is off ("0") and every

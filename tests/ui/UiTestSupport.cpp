@@ -109,10 +109,21 @@ std::vector<std::string> RecordingDialogs::TextsOf(MessageKind kind) const {
 ScratchFolder::ScratchFolder() : previous_(QDir::currentPath()) {
     if (!dir_.isValid() || !QDir::setCurrent(dir_.path()))
         throw std::runtime_error("cannot make a scratch folder current");
+    hadTmpDir_ = qEnvironmentVariableIsSet("TMPDIR");
+    previousTmpDir_ = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(dir_.path()));
 }
 
 ScratchFolder::~ScratchFolder() {
     QDir::setCurrent(previous_);
+    if (hadTmpDir_)
+        qputenv("TMPDIR", previousTmpDir_);
+    else
+        qunsetenv("TMPDIR");
+}
+
+QStringList ScratchFolder::WorkingFiles() const {
+    return QDir(dir_.path()).entryList({QStringLiteral("ADIFFileReformat-*")}, QDir::Files);
 }
 
 QString ScratchFolder::File(const QString& name) const {
