@@ -1,7 +1,8 @@
 // adifgen: writes a realistic ADIF log of any size for benchmarks, always the same for the
 // same seed.
 //
-//   adifgen --records N [--seed S] [--distinct] [--countries CountryIDs.txt] [-o FILE]
+//   adifgen --records N [--seed S] [--distinct] [--no-country] [--countries CountryIDs.txt]
+//           [-o FILE]
 //
 // The log mixes the two shapes confirmation-service exports take: one field per line with
 // upper-case tags and type indicators, and a whole record on one line with lower-case tags.
@@ -9,6 +10,8 @@
 // contacts carry a state, bands span both band lists, and about half the contacts are
 // confirmed. A few contacts carry the ignore marker or a country nobody knows.
 // --distinct writes the hard case instead: nothing confirmed and every call distinct.
+// --no-country leaves out DXCC and COUNTRY, as many exports do: every contact is then placed
+// by its call sign.
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -89,8 +92,13 @@ constexpr std::string_view kPrefixes[] = {"DL", "G",  "F",  "I",  "EA", "JA", "V
 
 class Generator {
   public:
-    Generator(std::ostream& out, std::vector<Entity> entities, std::uint64_t seed, bool distinct)
-        : out_(out), entities_(std::move(entities)), rng_(seed), distinct_(distinct) {
+    Generator(std::ostream& out, std::vector<Entity> entities, std::uint64_t seed, bool distinct,
+              bool noCountry)
+        : out_(out),
+          entities_(std::move(entities)),
+          rng_(seed),
+          distinct_(distinct),
+          noCountry_(noCountry) {
         for (std::size_t i = 0; i < entities_.size(); ++i)
             if (entities_[i].code == 291) usa_ = i;
     }
@@ -185,7 +193,9 @@ class Generator {
         if (oneLine) {
             // Loggers: one confirmation field, the entity either by code or by name.
             put("QSL_RCVD", confirmed ? "Y" : "N");
-            if (rng_.Chance(50)) {
+            if (noCountry_) {
+                // nothing: the call sign places the contact
+            } else if (rng_.Chance(50)) {
                 put("DXCC", std::to_string(entity.code));
             } else if (rng_.Chance(10)) {
                 put("COUNTRY", kCountryVariants[rng_.Below(std::size(kCountryVariants))]);
@@ -201,11 +211,13 @@ class Generator {
             put("APP_LoTW_QSO_TIMESTAMP", "2024-01-01T12:00:00Z");
             put("LOTW_QSL_RCVD", confirmed ? "Y" : "N");
             if (confirmed) put("QSLRDATE", "20250101", "D");
-            put("DXCC", std::to_string(entity.code));
-            std::string upperName = entity.name;
-            for (char& c : upperName)
-                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-            put("COUNTRY", upperName);
+            if (!noCountry_) {
+                put("DXCC", std::to_string(entity.code));
+                std::string upperName = entity.name;
+                for (char& c : upperName)
+                    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+                put("COUNTRY", upperName);
+            }
             put("CQZ", "14");
             put("ITUZ", "28");
         }
@@ -218,13 +230,15 @@ class Generator {
     std::vector<Entity> entities_;
     Random rng_;
     bool distinct_;
+    bool noCountry_;
     std::size_t usa_ = 0;
     std::uint64_t records_ = 0;
 };
 
 void Usage() {
     std::cerr
-        << "usage: adifgen --records N [--seed S] [--distinct] [--countries FILE] [-o FILE]\n";
+        << "usage: adifgen --records N [--seed S] [--distinct] [--no-country] [--countries FILE]\n"
+           "               [-o FILE]\n";
 }
 
 }  // namespace
@@ -233,6 +247,7 @@ int main(int argc, char** argv) {
     std::uint64_t records = 0;
     std::uint64_t seed = 20261215;
     bool distinct = false;
+    bool noCountry = false;
     std::string countries = ZELVORA_COUNTRY_LIST;
     std::string output;
     for (int i = 1; i < argc; ++i) {
@@ -244,6 +259,8 @@ int main(int argc, char** argv) {
             seed = std::strtoull(argv[++i], nullptr, 10);
         } else if (arg == "--distinct") {
             distinct = true;
+        } else if (arg == "--no-country") {
+            noCountry = true;
         } else if (arg == "--countries" && hasValue) {
             countries = argv[++i];
         } else if (arg == "-o" && hasValue) {
@@ -275,7 +292,7 @@ int main(int argc, char** argv) {
     }
     std::ios::sync_with_stdio(false);
     std::ostream& out = output.empty() ? std::cout : file;
-    Generator(out, std::move(entities), seed, distinct).Records(records);
+    Generator(out, std::move(entities), seed, distinct, noCountry).Records(records);
     out.flush();
     return out ? 0 : 1;
 }

@@ -7,7 +7,10 @@
 # Builds a Release tree in build-bench (ZELVORA_BUILD_GUI=OFF), writes the generated logs to a
 # temporary folder (BENCH_DIR to choose it) and removes them afterwards. Times are the best of
 # BENCH_REPEAT runs (default 3) with a warm page cache; the ratios compare CPU time (user +
-# system), which other work on the machine disturbs less than the wall time.
+# system), which other work on the machine disturbs less than the wall time. The "nocountry"
+# logs carry neither DXCC nor COUNTRY, so the report places every contact by its call sign
+# from BENCH_PREFIX_FILE (default: Debian's hamradio-files copy; the variant is skipped
+# without it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -61,19 +64,28 @@ rule="|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:
   echo "$rule"
 } >"$out"
 
-for variant in normal distinct; do
+prefixes=${BENCH_PREFIX_FILE:-/usr/share/hamradio-files/cty.csv}
+variants=(normal distinct)
+if [ -r "$prefixes" ]; then variants+=(nocountry); else echo "no $prefixes: nocountry skipped" >&2; fi
+
+for variant in "${variants[@]}"; do
   for n in "${sizes[@]}"; do
     log=$work/$variant-$n.adi
     flag=()
+    report=("$build/src/cli/zelvora-report" "$log")
     [ "$variant" = distinct ] && flag=(--distinct)
+    if [ "$variant" = nocountry ]; then
+      flag=(--no-country)
+      report+=(--prefix-file "$prefixes")
+    fi
     "$build/bench/adifgen" --records "$n" "${flag[@]}" -o "$log"
     cat "$log" >/dev/null  # warm the page cache for every contender alike
     mib=$(awk -v b="$(stat -c %s "$log")" 'BEGIN { printf "%.1f", b / 1048576 }')
 
     read -r _ wc_cpu <<<"$(measure wc -l "$log")"
     read -r _ cat_cpu <<<"$(measure cat "$log")"
-    read -r rep_wall rep_cpu <<<"$(measure "$build/src/cli/zelvora-report" "$log")"
-    rss=$(peak_rss_mib "$build/src/cli/zelvora-report" "$log")
+    read -r rep_wall rep_cpu <<<"$(measure "${report[@]}")"
+    rss=$(peak_rss_mib "${report[@]}")
     lists=$("$build/bench/lists_bench" "$log" 20)
     field() { sed -E "s/.*$1=([0-9.]+).*/\1/" <<<"$lists"; }
 

@@ -10,6 +10,7 @@ packages=(
   openssl ca-certificates
   xvfb xauth xdotool imagemagick poppler-utils
   fonts-dejavu-core
+  hamradio-files
 )
 
 missing=()

@@ -5,7 +5,7 @@ namespace zelvora::report {
 const char* const UsageText =
     "usage: zelvora-report LOG.adi [--was] [--band NAME] [--mode any|cw|voice|digital]\n"
     "                      [--more-bands] [--country-file PATH] [--format text|json]\n"
-    "                      [--summary]\n";
+    "                      [--summary] [--no-call-lookup | --prefix-file PATH]\n";
 
 ParseResult ParseReportOptions(const std::vector<std::string>& args) {
     ParseResult result;
@@ -47,6 +47,12 @@ ParseResult ParseReportOptions(const std::vector<std::string>& args) {
             std::string path;
             if (!value(path)) return result;
             options.countryFile = path;
+        } else if (arg == "--no-call-lookup") {
+            options.callLookup = false;
+        } else if (arg == "--prefix-file") {
+            std::string path;
+            if (!value(path)) return result;
+            options.prefixFile = path;
         } else if (arg == "--format") {
             std::string format;
             if (!value(format)) return result;
@@ -69,6 +75,10 @@ ParseResult ParseReportOptions(const std::vector<std::string>& args) {
     }
     if (!haveLog) {
         result.error = "no log file given";
+        return result;
+    }
+    if (!options.callLookup && options.prefixFile) {
+        result.error = "--no-call-lookup and --prefix-file exclude each other";
         return result;
     }
     result.options = options;

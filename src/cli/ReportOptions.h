@@ -14,6 +14,8 @@ struct ReportOptions {
     int mode = 0;
     bool moreBands = false;
     std::optional<std::string> countryFile;
+    bool callLookup = true;                 // place contacts without country by call sign
+    std::optional<std::string> prefixFile;  // instead of ./cty.csv or the system file
     bool json = false;
     bool summary = false;
 };

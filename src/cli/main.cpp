@@ -79,6 +79,17 @@ int Run(const zelvora::report::ReportOptions& options) {
     else
         zelvora::LoadBuiltInCountries(session.Reference, session.CountryFlags, view);
 
+    if (options.prefixFile) {
+        if (!session.Calls.Load(*options.prefixFile)) {
+            std::cerr << "zelvora-report: no call-sign prefixes could be read from \""
+                      << *options.prefixFile << "\"\n";
+            return 1;
+        }
+    } else if (options.callLookup) {
+        zelvora::LoadPrefixFile(session.Calls,
+                                zelvora::PrefixFileCandidates("", zelvora::SystemPrefixFile));
+    }
+
     bool ok = false;
     try {
         ok = zelvora::ReadFile(session, options.logFile, view, dialogs);

@@ -19,6 +19,7 @@ std::uint32_t ContactClassifier::HintId() {
         hint.reserve(r.TempCall.size() + r.TempBand.size() + r.TempMode.size() + 32);
         hint.append(r.TempCall).append(", ").append(r.TempBand).append(", ").append(r.TempMode);
         hint.append(", ").append(r.TempDate).append(", ").append(r.TempTime);
+        if (r.PlacedByCall) hint.append(" ").append(PlacedByCallMark);
         hintId_ = tallies_.AddHint(*callId_, std::move(hint));
     }
     return *hintId_;

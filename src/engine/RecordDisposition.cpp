@@ -13,6 +13,17 @@ bool HasIgnoreMarker(const std::string& comment) {
     return UpperCase(comment).find(IgnoreMarker) != std::string::npos;
 }
 
+// A record that names no country is placed by its call sign when it can be: the code found
+// then stands for the DXCC value the log did not give.
+std::string DxccForLookup(const Session& session, CurrentRecord& record) {
+    if (!record.TempDXCC.empty() || !record.TempCountry.empty() || session.Calls.Empty())
+        return record.TempDXCC;
+    const int code = session.Calls.DxccOf(record.TempCall);
+    if (code < 0) return {};
+    record.PlacedByCall = true;
+    return std::to_string(code);
+}
+
 }  // namespace
 
 void DisposeRecord(Session& session, CurrentRecord& record, AnalysisView& view) {
@@ -25,8 +36,8 @@ void DisposeRecord(Session& session, CurrentRecord& record, AnalysisView& view) 
 
     TallyStore& tallies = session.Tallies;
     const RowInsertion insertRow = [&tallies](int p) { tallies.InsertCountryRow(p); };
-    const int CountryNum =
-        GetCountryNum(session.Reference, record.TempCountry, record.TempDXCC, insertRow);
+    const std::string dxcc = DxccForLookup(session, record);
+    const int CountryNum = GetCountryNum(session.Reference, record.TempCountry, dxcc, insertRow);
 
     int StateNum;
     if (EqualsUpper(record.TempCountry, "HAWAII"))

@@ -149,6 +149,7 @@ bool IsAdifFile(const QUrl& url) {
 
 MainFormOptions ProgramOptions(const QStringList& arguments) {
     MainFormOptions options;
+    options.SystemPrefixFile = SystemPrefixFile;
     options.Arguments = arguments;
     options.DocumentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return options;
@@ -243,9 +244,11 @@ void TForm1::BuildControls() {
     Image1->setScaledContents(true);
     Image1->setPixmap(QPixmap(QStringLiteral(":/icons/zelvora-64.png")));
     RecordNumLabel =
-        NewLabel(Panel3, "RecordNumLabel", QStringLiteral("Records Analyzed: 0"), {92, 41}, base);
+        NewLabel(Panel3, "RecordNumLabel", QStringLiteral("Records Analyzed: 0"), {92, 36}, base);
     CountryDateLabel =
-        NewLabel(Panel3, "CountryDateLabel", QStringLiteral("Country File Date: "), {92, 60}, base);
+        NewLabel(Panel3, "CountryDateLabel", QStringLiteral("Country File Date: "), {92, 52}, base);
+    PrefixDateLabel =
+        NewLabel(Panel3, "PrefixDateLabel", QStringLiteral("Prefix File Date: "), {92, 68}, base);
 
     // DX/WAS switch.
     Panel4 = NewPanel(client_, "Panel4", {704, 110, 249, 61});
@@ -370,6 +373,10 @@ void TForm1::BuildMenus() {
     File1->setObjectName(QStringLiteral("File1"));
     OpenADIFFile1 = NewAction(this, "OpenADIFFile1", QStringLiteral("&Open ADIF File..."));
     MoreBands1 = NewAction(this, "MoreBands1", QStringLiteral("More &Bands"));
+    CountriesFromCallSigns1 =
+        NewAction(this, "CountriesFromCallSigns1", QStringLiteral("Countries From &Call Signs"));
+    CountriesFromCallSigns1->setCheckable(true);
+    CountriesFromCallSigns1->setChecked(true);
     Print1 = NewAction(this, "Print1", QStringLiteral("&Print Analysis..."));
     UpdateCountryFile1 =
         NewAction(this, "UpdateCountryFile1", QStringLiteral("Update Country File"));
@@ -377,6 +384,7 @@ void TForm1::BuildMenus() {
     File1->addAction(OpenADIFFile1);
     File1->addSeparator()->setObjectName(QStringLiteral("N2"));
     File1->addAction(MoreBands1);
+    File1->addAction(CountriesFromCallSigns1);
     File1->addAction(Print1);
     File1->addAction(UpdateCountryFile1);
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
@@ -415,6 +423,8 @@ void TForm1::BuildMenus() {
 
     connect(OpenADIFFile1, &QAction::triggered, this, &TForm1::FindDirectoryClick);
     connect(MoreBands1, &QAction::triggered, this, &TForm1::MoreBands1Click);
+    connect(CountriesFromCallSigns1, &QAction::triggered, this,
+            &TForm1::CountriesFromCallSigns1Click);
     connect(Print1, &QAction::triggered, this, &TForm1::Print1Click);
     connect(UpdateCountryFile1, &QAction::triggered, this, &TForm1::UpdateCountryFile1Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
@@ -535,6 +545,7 @@ void TForm1::LoadTimer() {
     }
 
     ReadSettings();
+    LoadPrefixes();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -640,6 +651,7 @@ CountryFileOptions TForm1::CountryOptions() const {
 }
 
 void TForm1::AnalyzeBtnClick() {
+    LoadPrefixes();  // a newer file may have been put in place since
     if (AnalyzeLog(session_, FileName->text().toStdString(), CountryOptions(), *this, dialogs_))
         DisplayData();
 }
@@ -701,6 +713,35 @@ void TForm1::SetBandList(bool extended) {
 void TForm1::MoreBands1Click() {
     FileNameChange();
     SetBandList(!MoreBands());
+}
+
+// The lists were made with or without placing by call sign: they are cleared, as for a
+// change of band list.
+void TForm1::CountriesFromCallSigns1Click() {
+    FileNameChange();
+    LoadPrefixes();
+}
+
+void TForm1::LoadPrefixes() {
+    QString text = QStringLiteral("Prefix File: off");
+    QString path;
+    if (CountriesFromCallSigns1->isChecked()) {
+        path = QString::fromStdString(LoadPrefixFile(
+            session_.Calls, PrefixFileCandidates(AppDir.toStdString(), options_.SystemPrefixFile)));
+        text = QStringLiteral("Prefix File: none");
+    } else {
+        session_.Calls.Clear();
+    }
+    if (!path.isEmpty()) {
+        // The file's own version date; its modification time when it has none.
+        QDate date = QDate::fromString(QString::fromStdString(session_.Calls.Version()),
+                                       QStringLiteral("yyyyMMdd"));
+        if (!date.isValid()) date = QFileInfo(path).lastModified().date();
+        text =
+            QStringLiteral("Prefix File Date: ") + QLocale().toString(date, QLocale::ShortFormat);
+    }
+    FitLabel(PrefixDateLabel, text, Panel3->width() - PrefixDateLabel->x() - 4);
+    PrefixDateLabel->setToolTip(path);
 }
 
 void TForm1::RadioBandBtnClick() {

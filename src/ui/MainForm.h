@@ -48,6 +48,9 @@ struct MainFormOptions {
     // The update check at start-up; empty: none. Sets SuppressWarning when an update was
     // downloaded.
     std::function<void(const std::string& CurrentVer, bool& SuppressWarning)> CheckForUpdate;
+    // The machine-wide call-sign prefix file, tried when AppDir holds no "cty.csv"; empty:
+    // none.
+    std::string SystemPrefixFile;
 };
 
 // The real program's options: the Documents folder the desktop reports and, when the
@@ -90,6 +93,7 @@ class TForm1 : public QMainWindow, public AnalysisView {
     void DisplayData();
     void ResetData();
     void MoreBands1Click();
+    void CountriesFromCallSigns1Click();
     void RadioBandBtnClick();
     void RadioModeBtnClick();
     void DXCheckClick();
@@ -152,6 +156,7 @@ class TForm1 : public QMainWindow, public AnalysisView {
     QLabel* Image1;
     QLabel* RecordNumLabel;
     QLabel* CountryDateLabel;
+    QLabel* PrefixDateLabel;
     QFrame* Panel4;
     QCheckBox* DXCheck;
     QCheckBox* StateCheck;
@@ -176,6 +181,7 @@ class TForm1 : public QMainWindow, public AnalysisView {
 
     QAction* OpenADIFFile1;
     QAction* MoreBands1;
+    QAction* CountriesFromCallSigns1;
     QAction* Print1;
     QAction* UpdateCountryFile1;
     QAction* Exit1;
@@ -221,6 +227,8 @@ class TForm1 : public QMainWindow, public AnalysisView {
     void BuildControls();
     void BuildMenus();
     CountryFileOptions CountryOptions() const;
+    // Reads the call-sign prefix file when placing by call sign is on, and shows its date.
+    void LoadPrefixes();
     // The line of the unconfirmed list under a click, or its line count when the click
     // fell below the last line.
     int UnconfirmedLineAt(const QPoint& viewportPos) const;

@@ -22,6 +22,7 @@ void TForm1::SaveSettings() {
     out.WriteLine(FileName->text().toStdString());
     out.WriteLine(std::to_string(height()));
     out.WriteLine(std::to_string(width()));
+    out.WriteLine(CountriesFromCallSigns1->isChecked() ? "TRUE" : "FALSE");
     out.Close();  // errors while writing the lines are not reported
 }
 
@@ -55,6 +56,7 @@ void TForm1::ReadSettings() {
         w = StrToInt(line[5]);
         resize(w, h);
     }
+    CountriesFromCallSigns1->setChecked(line[6] != "FALSE");
     if (stored->readFailed) SaveSettings();
 }
 

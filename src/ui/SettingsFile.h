@@ -1,6 +1,7 @@
-// "Zelvora.ini": six plain lines, no sections or keys; the position of a line is its meaning.
+// "Zelvora.ini": plain lines, no sections or keys; the position of a line is its meaning.
 // 1 the open dialog's start folder, 2 "TRUE"/"FALSE" for the extended band list, 3 the sort
-// choice of the set-aside windows, 4 the log file name, 5 the window's height, 6 its width.
+// choice of the set-aside windows, 4 the log file name, 5 the window's height, 6 its width,
+// 7 "TRUE"/"FALSE" for placing contacts by call sign (a file of six lines means on).
 // Plain C++, so the file's reading can be checked without a window.
 #pragma once
 
@@ -11,7 +12,7 @@
 namespace zelvora {
 
 inline constexpr const char* SettingsFileName = "Zelvora.ini";
-inline constexpr int SettingsLineCount = 6;
+inline constexpr int SettingsLineCount = 7;
 
 // AppDir + "/Zelvora.ini", or the bare name when AppDir is empty.
 std::string SettingsPath(const std::string& AppDir);
@@ -30,7 +31,7 @@ struct SettingsLines {
     bool readFailed = false;
 };
 
-// The six lines of the file, or nothing when it cannot be opened.
+// The lines of the file, or nothing when it cannot be opened.
 std::optional<SettingsLines> ReadSettingsLines(const std::string& path);
 
 }  // namespace zelvora

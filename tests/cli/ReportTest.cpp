@@ -550,6 +550,46 @@ TEST_F(ReportTest, CountryFileThatIsMissing) {
     EXPECT_EQ(FolderContents(), std::vector<std::string>{});
 }
 
+TEST_F(ReportTest, ContactsWithoutCountryArePlacedByCallSign) {
+    WriteAll(In("log.adi"), Field("CALL", "DL1ABC") + Field("QSL_RCVD", "Y") + "<EOR>\n" +
+                                Field("CALL", "ZZ9ZZ") + "<EOR>\n");
+    WriteAll(In("cty.csv"), "DL,Fed. Rep. of Germany,230,EU,14,28,51.00,-10.00,-1.0,DA DL;\n");
+    WriteAll(In("other.csv"), "Z,Albania,7,EU,15,28,41.00,-20.00,-1.0,ZA ZZ;\n");
+    const struct {
+        std::vector<std::string> options;
+        std::vector<std::string> confirmed;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {{}, {"Fed. Rep. of Germany"}, {"[No country enterred]\tZZ9ZZ\t"}},
+        {{"--prefix-file", "other.csv"}, {}, {"[No country enterred]\tDL1ABC\t"}},
+        {{"--no-call-lookup"},
+         {},
+         {"[No country enterred]\tDL1ABC\t", "[No country enterred]\tZZ9ZZ\t"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"log.adi", "--format", "json"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        SCOPED_TRACE(args.back());
+        const RunResult r = Run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.Parsed()["confirmed"].Strings(), c.confirmed);
+        EXPECT_EQ(r.Parsed()["countryErrors"].Strings(), c.errors);
+    }
+    EXPECT_EQ(Run({"log.adi", "--prefix-file", "other.csv", "--format", "json"})
+                  .Parsed()["unconfirmed"]
+                  .Strings(),
+              std::vector<std::string>{"Albania  (ZZ9ZZ)"});
+
+    const RunResult missing = Run({"log.adi", "--prefix-file", "nowhere.csv"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err,
+              "zelvora-report: no call-sign prefixes could be read from \"nowhere.csv\"\n");
+    const RunResult both = Run({"log.adi", "--no-call-lookup", "--prefix-file", "cty.csv"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_NE(both.err.find("usage: zelvora-report"), std::string::npos) << both.err;
+}
+
 TEST_F(ReportTest, TextFormat) {
     const RunResult r = Run({Example()});
     ASSERT_EQ(r.status, 0);

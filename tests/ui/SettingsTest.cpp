@@ -1,4 +1,4 @@
-// "Zelvora.ini": six lines read at start-up and written at every close.
+// "Zelvora.ini": its lines read at start-up and written at every close.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -42,8 +42,10 @@ TEST(Settings, AllSixValuesAreReadBackAndWrittenAgainOnClose) {
               (std::vector<ShownMessage>{{MessageKind::Information, FirstRunNoticeText}}));
 
     form->close();
-    EXPECT_EQ(folder.Read(QStringLiteral("Zelvora.ini")),
-              Ini({"/home/ham/logs/", "TRUE", "0", log.toUtf8().constData(), "700", "1100"}));
+    // The line for placing contacts by call sign follows the six, on by default.
+    EXPECT_EQ(
+        folder.Read(QStringLiteral("Zelvora.ini")),
+        Ini({"/home/ham/logs/", "TRUE", "0", log.toUtf8().constData(), "700", "1100", "TRUE"}));
 }
 
 TEST(Settings, OnlyUpperCaseTrueTurnsOnTheExtendedBands) {
@@ -120,7 +122,7 @@ TEST(Settings, ASizeThatIsNoWholeNumberReachesTheGeneralErrorReport) {
         // The next close writes a correct file.
         form->close();
         const QList<QByteArray> lines = folder.Read(QStringLiteral("Zelvora.ini")).split('\n');
-        ASSERT_EQ(lines.size(), 7);
+        ASSERT_EQ(lines.size(), 8);
         EXPECT_EQ(lines[4], QByteArray::number(form->height()) + "\r");
         EXPECT_EQ(lines[5], QByteArray::number(form->width()) + "\r");
     }
@@ -155,7 +157,7 @@ TEST(Settings, ClosingByAnyMeansSavesTheCurrentValues) {
     EXPECT_EQ(folder.Read(QStringLiteral("Zelvora.ini")),
               Ini({(folder.Path() + QStringLiteral("/")).toUtf8().constData(), "TRUE", "1",
                    log.toUtf8().constData(), QByteArray::number(form->height()).constData(),
-                   QByteArray::number(form->width()).constData()}));
+                   QByteArray::number(form->width()).constData(), "TRUE"}));
 }
 
 }  // namespace

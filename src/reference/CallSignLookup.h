@@ -1,0 +1,62 @@
+// Places a call sign in its DXCC entity from the amateur community's country file in its
+// comma-separated form ("cty.csv"): one row per entity or sub-area, with its prefixes and the
+// exact calls that do not follow them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace zelvora {
+
+inline constexpr const char* PrefixFileName = "cty.csv";
+// Where Debian's hamradio-files package puts it.
+inline constexpr const char* SystemPrefixFile = "/usr/share/hamradio-files/cty.csv";
+
+class CallSignLookup {
+  public:
+    // Reads the file; false, and the lookup left empty, when it cannot be read or holds no
+    // row of the expected form.
+    bool Load(const std::string& path);
+    // The rows of a whole file's text, lines ended by LF or CR LF.
+    void LoadText(std::string_view text);
+    void Clear();
+
+    bool Empty() const { return prefixes_.empty() && exact_.empty(); }
+    // The DXCC code of the entity the call belongs to, or -1 when it cannot be placed
+    // (no prefix matches, or a maritime or aeronautical mobile station).
+    int DxccOf(std::string_view call) const;
+    // "20230502" from the file's version entry, or empty.
+    const std::string& Version() const { return version_; }
+
+  private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    using Map = std::unordered_map<std::string, int, Hash, std::equal_to<>>;
+
+    bool AddRow(std::string_view row);
+    int Exact(std::string_view call) const;
+    int LongestPrefix(std::string_view text) const;
+    int PlaceParts(const std::vector<std::string_view>& parts) const;
+
+    Map exact_;
+    Map prefixes_;
+    std::size_t longestPrefix_ = 0;
+    std::string version_;
+};
+
+// The files a program in folder dir tries, in order: dir's "cty.csv" (the bare name when dir
+// is empty), so that a user can drop in a newer copy, then the system file when one is given.
+std::vector<std::string> PrefixFileCandidates(const std::string& dir,
+                                              const std::string& systemFile);
+
+// Loads the first candidate that reads; returns its path, or empty with the lookup empty.
+std::string LoadPrefixFile(CallSignLookup& lookup, const std::vector<std::string>& candidates);
+
+}  // namespace zelvora
