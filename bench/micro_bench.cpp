@@ -1,11 +1,13 @@
 // Micro benchmarks of the per-record work: the country lookup in its three shapes (by
 // code, by listed name, by a name that needs the rewrite tables) and one record's way
-// through the disposition.
+// through the disposition, and placing a call by its prefix (with the system's prefix file,
+// when it is installed).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "AdifNormaliser.h"
+#include "CallSignLookup.h"
 #include "CountryListFile.h"
 #include "CurrentRecord.h"
 #include "Lookups.h"
@@ -93,6 +95,21 @@ void DisposeConfirmed(benchmark::State& state) {
     }
 }
 BENCHMARK(DisposeConfirmed);
+
+void CallDxcc(benchmark::State& state, const std::string& call) {
+    static const zelvora::CallSignLookup lookup = [] {
+        zelvora::CallSignLookup l;
+        l.Load(zelvora::SystemPrefixFile);
+        return l;
+    }();
+    if (lookup.Empty()) {
+        state.SkipWithError("no prefix file");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(lookup.DxccOf(call));
+}
+BENCHMARK_CAPTURE(CallDxcc, Plain, std::string("DL1ABC"));
+BENCHMARK_CAPTURE(CallDxcc, Portable, std::string("VP2V/K1ABC/P"));
 
 void GetValueOfLine(benchmark::State& state) {
     const std::string line = "<QSO_DATE:8:D>20240315";

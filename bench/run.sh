@@ -106,7 +106,7 @@ done
   echo
   echo '```'
   "$build/bench/micro_bench" --benchmark_min_time=0.2 2>/dev/null |
-    awk '/^(CountryNum|Dispose|GetValue)/ { printf "%-32s %10s %s\n", $1, $4, $5 }'
+    awk '/^(CountryNum|Dispose|GetValue|CallDxcc)/ { printf "%-32s %10s %s\n", $1, $4, $5 }'
   echo '```'
 } >>"$out"
 
