@@ -105,7 +105,12 @@ int Run(const zelvora::report::ReportOptions& options) {
 
     const auto kind = options.was ? zelvora::AnalysisKind::WAS : zelvora::AnalysisKind::DX;
     const zelvora::ResultLists lists = zelvora::BuildResultLists(session, kind, band, options.mode);
-    if (lists.QslWarningDue) dialogs.ShowMessage(MessageKind::Information, zelvora::QslWarningText);
+    if (!lists.NoRecordsNotice.empty()) {
+        dialogs.ShowMessage(MessageKind::Information, lists.NoRecordsNotice);
+        if (options.json) std::cerr << lists.NoRecordsNotice << '\n';  // text mode prints all
+    } else if (lists.QslWarningDue) {
+        dialogs.ShowMessage(MessageKind::Information, zelvora::QslWarningText);
+    }
 
     std::optional<zelvora::AwardSummary> summary;
     if (options.summary) summary = zelvora::BuildAwardSummary(session, kind);

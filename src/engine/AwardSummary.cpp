@@ -26,6 +26,8 @@ AwardSummary BuildAwardSummary(const Session& session, AnalysisKind kind) {
                     case RowList::Needed:
                         ++cell.Needed;
                         break;
+                    case RowList::Unlisted:
+                        break;
                 }
             }
         }

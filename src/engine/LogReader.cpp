@@ -157,6 +157,8 @@ std::string RecordsAnalyzedText(long long count) {
 bool ReadFile(Session& session, const std::string& FileName, AnalysisView& view,
               DialogService& dialogs) {
     session.ZeroData();
+    session.LogFileName = FileName;
+    session.RecordsAnalyzed = 0;
     WorkingFile work;
     if (!ReformatFile(FileName, work, session.NumOfRecords, view, dialogs)) return false;
 
@@ -224,6 +226,7 @@ bool ReadFile(Session& session, const std::string& FileName, AnalysisView& view,
     guard.Disarm();
     in.Close();
 
+    session.RecordsAnalyzed = RecCount;
     view.SetRecordsAnalyzed(RecordsAnalyzedText(RecCount));
     session.FileLoaded = true;
     view.UpdateStatus("");

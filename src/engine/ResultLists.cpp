@@ -12,6 +12,10 @@ const char* const QslWarningText =
     "\"QSL_Recd\" fields. \r\rIf this field is not present in the data, this application will "
     "not work.  (See the Help section in this app for details.)";
 
+std::string NoRecordsText(const std::string& fileName) {
+    return "No ADIF records were found in \"" + fileName + "\".";
+}
+
 std::vector<RowList> SortRows(const Session& session, AnalysisKind kind, int band, int mode) {
     const ReferenceData& ref = session.Reference;
     if (band < 0 || band >= ref.Bands || mode < 0 || mode >= Modes)
@@ -23,9 +27,13 @@ std::vector<RowList> SortRows(const Session& session, AnalysisKind kind, int ban
         const TallyStore::SlotId slot = kind == AnalysisKind::DX
                                             ? tallies.CountrySlot(r, band, mode)
                                             : tallies.StateSlot(r, band, mode);
-        out[static_cast<std::size_t>(r)] = !tallies.Worked(slot)     ? RowList::Needed
-                                           : tallies.Confirmed(slot) ? RowList::Confirmed
-                                                                     : RowList::Unconfirmed;
+        RowList& list = out[static_cast<std::size_t>(r)];
+        list = !tallies.Worked(slot)     ? RowList::Needed
+               : tallies.Confirmed(slot) ? RowList::Confirmed
+                                         : RowList::Unconfirmed;
+        // A deleted entity cannot be worked any more: it is listed only where it was.
+        if (list == RowList::Needed && kind == AnalysisKind::DX && ref.IsInsertedCountry(r))
+            list = RowList::Unlisted;
     }
     return out;
 }
@@ -45,6 +53,8 @@ ResultLists BuildResultLists(const Session& session, AnalysisKind kind, int band
         switch (sorted[r]) {
             case RowList::Needed:
                 out.Needed.emplace_back(name);
+                break;
+            case RowList::Unlisted:
                 break;
             case RowList::Confirmed:
                 out.Confirmed.emplace_back(name);
@@ -66,7 +76,9 @@ ResultLists BuildResultLists(const Session& session, AnalysisKind kind, int band
         "Unconfirmed But Needed (" + std::to_string(out.Unconfirmed.size()) + ")";
     out.NeededLabel = "Unworked Needed  (" + std::to_string(out.Needed.size()) + ")";
     out.ShowClickForDetails = !out.Unconfirmed.empty();
-    out.QslWarningDue = !session.QSLFound;
+    if (session.FileLoaded && session.RecordsAnalyzed == 0)
+        out.NoRecordsNotice = NoRecordsText(session.LogFileName);
+    out.QslWarningDue = !session.QSLFound && out.NoRecordsNotice.empty();
     return out;
 }
 

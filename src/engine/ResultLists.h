@@ -11,8 +11,9 @@ namespace zelvora {
 
 enum class AnalysisKind { DX, WAS };
 
-// The list a row of the award falls into for one band and mode.
-enum class RowList { Confirmed, Unconfirmed, Needed };
+// The list a row of the award falls into for one band and mode. A deleted entity not worked
+// there is in none.
+enum class RowList { Confirmed, Unconfirmed, Needed, Unlisted };
 
 struct ResultLists {
     std::vector<std::string> Confirmed;
@@ -24,10 +25,16 @@ struct ResultLists {
     std::string UnconfirmedLabel;
     std::string NeededLabel;
     bool ShowClickForDetails = false;
-    bool QslWarningDue = false;  // the log carries no confirmation fields at all
+    // Shown after the lists: an empty log is named, else a log without confirmation fields
+    // gets QslWarningText.
+    std::string NoRecordsNotice;
+    bool QslWarningDue = false;
 };
 
 extern const char* const QslWarningText;
+
+// No ADIF records were found in "<file>".
+std::string NoRecordsText(const std::string& fileName);
 
 // band indexes the session's active band list, mode the mode classes.
 ResultLists BuildResultLists(const Session& session, AnalysisKind kind, int band, int mode);

@@ -2,6 +2,8 @@
 // The program creates one and hands it around by reference; tests make their own.
 #pragma once
 
+#include <string>
+
 #include "CallSignLookup.h"
 #include "CountryListFile.h"
 #include "ReferenceData.h"
@@ -21,10 +23,14 @@ struct Session {
     bool QSLFound = false;    // the last run met a QSL_RCVD or LOTW_QSL_RCVD field
     bool FileLoaded = false;  // a log has been analysed and the tallies show it
     int NumOfRecords = 0;     // "<EOR>" lines counted by the normaliser
+    std::string LogFileName;  // the log of the last run, as the user named it
+    long long RecordsAnalyzed = 0;
 
-    // Empties the tallies and the set-aside lists.
+    // Empties the tallies and the set-aside lists; the country rows that the last analysis
+    // inserted go with their tallies.
     void ZeroData() {
         Tallies.ZeroData();
+        Reference.RemoveInsertedCountries();
         SetAside.Clear();
     }
 };

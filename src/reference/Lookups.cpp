@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "AdifEntityNames.h"
 #include "Strings.h"
 
 namespace zelvora {
@@ -52,8 +53,9 @@ std::array<UpperRow, N> UpperRows(const std::array<Tvalues, N>& table) {
 
 int GetCountryNum(ReferenceData& ref, const std::string& CountryStr, const std::string& DXCCStr,
                   const RowInsertion& insertRow) {
+    const bool byCode = !DXCCStr.empty();
     std::string text;
-    if (!DXCCStr.empty()) {
+    if (byCode) {
         const int code = ParseDxccCode(DXCCStr);
         if (code < 0) return -1;
         const Tentity& entity = ref.Entities[static_cast<std::size_t>(code)];
@@ -70,9 +72,18 @@ int GetCountryNum(ReferenceData& ref, const std::string& CountryStr, const std::
     static const auto substitutes = UpperRows(Substitute);
     for (const UpperRow& row : equivalents)
         if (text == row.OldValue) text = row.NewValue;
+    const std::string equivalent = byCode ? std::string() : text;
     for (const UpperRow& row : substitutes) ReplaceAll(text, row.OldValue, row.NewValue);
 
-    return ref.FindCountryUpper(text);
+    const int found = ref.FindCountryUpper(text);
+    if (found >= 0 || byCode) return found;
+
+    // Many exporters write ADIF's own entity names, which the equivalences also lead to
+    // ("USA" -> "UNITED STATES OF AMERICA"): such a name stands for its entity code.
+    int code = AdifEntityCode(equivalent);
+    if (code < 0) code = AdifEntityCode(UpperCase(CountryStr));
+    if (code < 0) return -1;
+    return GetCountryNum(ref, CountryStr, std::to_string(code), insertRow);
 }
 
 int GetStateNum(const std::string& StateStr) {

@@ -4,7 +4,9 @@
 
 namespace zelvora {
 
-ReferenceData::ReferenceData() { SetBandList(false); }
+ReferenceData::ReferenceData() {
+    SetBandList(false);
+}
 
 void ReferenceData::SetBandList(bool extended) {
     Band.fill({});
@@ -20,13 +22,24 @@ void ReferenceData::SetBandList(bool extended) {
 
 void ReferenceData::SetCountries(std::vector<std::string> names) {
     if (names.size() > MaxCountries) names.resize(MaxCountries);
-    country_ = std::move(names);
+    loaded_ = std::move(names);
+    country_ = loaded_;
+    inserted_.assign(country_.size(), false);
+    ++loads_;
+    RebuildIndex();
+}
+
+void ReferenceData::RemoveInsertedCountries() {
+    if (country_.size() == loaded_.size()) return;
+    country_ = loaded_;
+    inserted_.assign(country_.size(), false);
     RebuildIndex();
 }
 
 bool ReferenceData::InsertCountry(int p, std::string name) {
     if (country_.size() >= MaxCountries || p < 0 || p > NumOfCountries()) return false;
     country_.insert(country_.begin() + p, std::move(name));
+    inserted_.insert(inserted_.begin() + p, true);
     RebuildIndex();
     return true;
 }

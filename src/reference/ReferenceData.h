@@ -18,7 +18,7 @@ struct Tentity {
 };
 
 class ReferenceData {
-public:
+  public:
     ReferenceData();
 
     // Band list: 13 basic or 19 extended names; index 0 is "Mixed".
@@ -33,17 +33,30 @@ public:
 
     const std::vector<std::string>& Country() const { return country_; }
     int NumOfCountries() const { return static_cast<int>(country_.size()); }
+    // The names of a loaded list's current section.
     void SetCountries(std::vector<std::string> names);
     // Puts a name at position p, moving the later names up; false when the list is full.
+    // Such a row is a deleted entity met in a log, not part of the loaded list.
     bool InsertCountry(int p, std::string name);
+    bool IsInsertedCountry(int i) const { return inserted_[static_cast<std::size_t>(i)]; }
+    // Back to the loaded list, for the next analysis.
+    void RemoveInsertedCountries();
+    // How many lists have been loaded: tallies counted with one list mean nothing under the
+    // names of the next.
+    int CountryListLoads() const { return loads_; }
     // Highest position whose upper-cased name equals `upper`, or -1.
     int FindCountryUpper(const std::string& upper) const;
-    const std::string& CountryUpper(int i) const { return countryUpper_[static_cast<std::size_t>(i)]; }
+    const std::string& CountryUpper(int i) const {
+        return countryUpper_[static_cast<std::size_t>(i)];
+    }
 
-private:
+  private:
     void RebuildIndex();
 
+    std::vector<std::string> loaded_;
     std::vector<std::string> country_;
+    std::vector<bool> inserted_;
+    int loads_ = 0;
     std::vector<std::string> countryUpper_;
     std::unordered_map<std::string, int> index_;
 };

@@ -60,6 +60,14 @@ const std::array<Tvalues, NumOfEquivalents> Equivalent = {{
     {"W. Kiribati", "Western Kiribati", false},
     {"West Kiribati", "Western Kiribati", false},
     {"Vietnam", "VIET NAM", false},
+    // Parts of an entity that the country list does not name apart.
+    {"Sicily", "Italy", false},
+    {"African Italy", "Italy", false},
+    {"Shetland Islands", "Scotland", false},
+    {"Bear Island", "Svalbard", false},
+    {"European Turkey", "Turkey", false},
+    {"Asiatic Turkey", "Turkey", false},
+    {"Vienna Intl Ctr", "Austria", false},
 }};
 
 const std::array<Tvalues, NumOfSubstitutes> Substitute = {{

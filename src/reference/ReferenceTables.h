@@ -7,7 +7,7 @@
 namespace zelvora {
 
 inline constexpr int NumOfEntities = 532;
-inline constexpr int NumOfEquivalents = 30;
+inline constexpr int NumOfEquivalents = 37;
 inline constexpr int NumOfSubstitutes = 5;
 inline constexpr int BasicBands = 13;
 inline constexpr int ExtraBands = 19;
@@ -30,7 +30,7 @@ extern const std::array<std::string_view, NumOfStates> StateAbbr;
 extern const std::array<std::string_view, BasicBands> BasicBand;
 extern const std::array<std::string_view, ExtraBands> ExtraBand;
 extern const std::array<std::string_view, Modes> Mode;
-// Rows 1..30 and 1..5 are stored at 0..29 and 0..4.
+// Rows 1..37 and 1..5 are stored at 0..36 and 0..4.
 extern const std::array<Tvalues, NumOfEquivalents> Equivalent;
 extern const std::array<Tvalues, NumOfSubstitutes> Substitute;
 

@@ -693,7 +693,10 @@ void TForm1::DisplayData() {
     ViewQRZ->setEnabled(true);
     Summary1->setEnabled(true);
     ClickforDetailsLabel->setVisible(lists.ShowClickForDetails);
-    if (lists.QslWarningDue) dialogs_.ShowMessage(MessageKind::Information, QslWarningText);
+    if (!lists.NoRecordsNotice.empty())
+        dialogs_.ShowMessage(MessageKind::Information, lists.NoRecordsNotice);
+    else if (lists.QslWarningDue)
+        dialogs_.ShowMessage(MessageKind::Information, QslWarningText);
 }
 
 bool TForm1::MoreBands() const {
@@ -764,7 +767,14 @@ void TForm1::StateCheckClick() {
 }
 
 void TForm1::UpdateCountryFile1Click() {
+    const int loads = session_.Reference.CountryListLoads();
     UpdateCountryFile(session_.Reference, session_.CountryFlags, CountryOptions(), *this, dialogs_);
+    // The tallies on screen were counted by the rows of the old list; under the new names a
+    // row could show another entity's calls, so the analysis goes as with a new log file.
+    if (session_.FileLoaded && session_.Reference.CountryListLoads() != loads) {
+        FileNameChange();
+        UpdateStatus(CountryListChangedText);
+    }
 }
 
 // ---- Secondary windows ----

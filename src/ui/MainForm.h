@@ -64,6 +64,9 @@ inline constexpr const char* FirstRunNoticeText =
     "ClubLog or other similar confirmation services, which creates \"LOTW_QSL_Recd\" fields. "
     "\r\rIf this field is not present in the data, this application will not work.";
 
+inline constexpr const char* CountryListChangedText =
+    "The country list has changed: analyze the log again.";
+
 class TForm1 : public QMainWindow, public AnalysisView {
     Q_OBJECT
   public:

@@ -270,10 +270,12 @@ TEST_F(ReportTest, ExampleLogAsJson) {
               "Unconfirmed But Needed (" + std::to_string(unconfirmed.size()) + ")");
     EXPECT_EQ(j["labels"]["needed"].Str(),
               "Unworked Needed  (" + std::to_string(needed.size()) + ")");
-    // The deleted entity named by its code has a row of its own: 346 + 1.
-    EXPECT_EQ(confirmed.size() + unconfirmed.size() + needed.size(), 347U);
+    // The deleted entity named by its code has a row of its own: 340 + 1.
+    EXPECT_EQ(confirmed.size() + unconfirmed.size() + needed.size(), 341U);
     EXPECT_TRUE(Contains(confirmed, "Germany"));
     EXPECT_TRUE(Contains(confirmed, "Fed. Rep. of Germany"));
+    EXPECT_TRUE(Contains(confirmed, "Italy"));
+    EXPECT_TRUE(Contains(confirmed, "Scotland"));
     EXPECT_TRUE(Contains(confirmed, "Hawaii"));
     EXPECT_TRUE(Contains(needed, "Afghanistan"));
     ASSERT_EQ(j["details"].Arr().size(), unconfirmed.size());
@@ -500,6 +502,60 @@ TEST_F(ReportTest, LogWithoutConfirmationFields) {
               "This software requires ADIF files that have data");
     EXPECT_NE(j["messages"].Arr()[0]["text"].Str().find("fields. \r\rIf this field"),
               std::string::npos);
+}
+
+TEST_F(ReportTest, LogWithoutRecords) {
+    for (const char* name : {"empty.adi", "notes.txt"}) {
+        SCOPED_TRACE(name);
+        WriteAll(In(name), name[0] == 'e' ? "" : "73 de nobody, no ADIF here\n");
+        const std::string notice = std::string("No ADIF records were found in \"") + name + "\".";
+        const RunResult r = Run({name, "--format", "json"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, notice + "\n");
+        const Json j = r.Parsed();
+        EXPECT_EQ(j["recordsAnalyzed"].Num(), 0);
+        ASSERT_EQ(j["messages"].Arr().size(), 1U);
+        EXPECT_EQ(j["messages"].Arr()[0]["kind"].Str(), "information");
+        EXPECT_EQ(j["messages"].Arr()[0]["text"].Str(), notice);
+        EXPECT_EQ(j["needed"].Arr().size(), 340U);
+        const RunResult text = Run({name});
+        EXPECT_EQ(text.status, 0);
+        EXPECT_EQ(text.err, notice + "\n");
+    }
+}
+
+TEST_F(ReportTest, EntitiesByOtherNamesAndDeletedOnes) {
+    std::string log;
+    const std::pair<const char*, const char*> contacts[] = {
+        {"SICILY", "IT9ZZ"},     {"Italy", "I1ZZ"},
+        {"USA", "K1ZZ"},         {"VIET NAM", "XV1ZZ"},
+        {"CANARY IS.", "EA8ZZ"}, {"Timor Leste", "4W1ZZ"},
+        {"Turkey", "TA1ZZ"},     {"Shetland Islands", "GM1ZZ"}};
+    for (const auto& [country, call] : contacts)
+        log += Field("CALL", call) + Field("COUNTRY", country) + Field("STATE", "NH") +
+               Field("BAND", "20M") + Field("QSL_RCVD", "Y") + "<EOR>\n";
+    log += Field("CALL", "DL1OLD") + Field("DXCC", "81") + Field("BAND", "20M") +
+           Field("QSL_RCVD", "N") + "<EOR>\n";
+    WriteAll(In("log.adi"), log);
+
+    RunResult r = Run({"log.adi", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    Json j = r.Parsed();
+    const std::vector<std::string> confirmed = {"Canary Islands", "Italy",  "Scotland",
+                                                "Timor - Leste",  "Turkey", "United States",
+                                                "Vietnam"};
+    EXPECT_EQ(j["confirmed"].Strings(), confirmed);
+    EXPECT_EQ(j["unconfirmed"].Strings(), std::vector<std::string>{"Germany  (DL1OLD)"});
+    EXPECT_EQ(j["needed"].Arr().size(), 333U);
+    EXPECT_EQ(j["countryErrors"].Arr().size(), 0U);
+
+    r = Run({"log.adi", "--band", "40m", "--format", "json"});
+    j = r.Parsed();
+    EXPECT_EQ(j["needed"].Arr().size(), 340U);
+    EXPECT_FALSE(Contains(j["needed"].Strings(), "Germany"));
+
+    r = Run({"log.adi", "--was", "--format", "json"});
+    EXPECT_EQ(r.Parsed()["confirmed"].Strings(), std::vector<std::string>{"New Hamshire"});
 }
 
 TEST_F(ReportTest, CountryFileInTheCurrentFolderIsUsed) {

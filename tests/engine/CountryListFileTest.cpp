@@ -52,17 +52,18 @@ class CountryListTest : public ::testing::Test {
     RecordingDialogs dialogs;
 };
 
-TEST_F(CountryListTest, BuiltInListHasItsKnownShape) {
+TEST_F(CountryListTest, BuiltInListHasOneLinePerCode) {
     const auto lines = Lines(BuiltInCountryList());
-    ASSERT_EQ(lines.size(), 409U);
-    EXPECT_EQ(lines[346], "DELETED");
+    ASSERT_EQ(lines.size(), 403U);
+    EXPECT_EQ(lines[340], "DELETED");
     std::set<std::string> currentCodes;
     std::set<std::string> deletedCodes;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i == 346) continue;
+        if (i == 340) continue;
         const std::size_t tab = lines[i].find('\t');
         ASSERT_NE(tab, std::string::npos) << lines[i];
-        (i < 346 ? currentCodes : deletedCodes).insert(lines[i].substr(0, tab));
+        auto& codes = i < 340 ? currentCodes : deletedCodes;
+        EXPECT_TRUE(codes.insert(lines[i].substr(0, tab)).second) << lines[i];
     }
     EXPECT_EQ(currentCodes.size(), 340U);
     EXPECT_EQ(deletedCodes.size(), 62U);
@@ -72,25 +73,21 @@ TEST_F(CountryListTest, BuiltInListHasItsKnownShape) {
 TEST_F(CountryListTest, LoadingTheBuiltInList) {
     LoadBuiltInCountries(ref, flags, view);
     EXPECT_TRUE(flags.CountriesLoaded);
-    EXPECT_EQ(ref.NumOfCountries(), 346);
+    EXPECT_EQ(ref.NumOfCountries(), 340);
     EXPECT_EQ(ref.Country()[0], "Afghanistan");
     EXPECT_EQ(ref.Country().back(), "Zimbabwe");
-    // Every name of a code stays a row; the last line of a code names the entity.
-    const std::pair<int, const char*> entities[] = {{248, "Sicily"},
-                                                    {206, "Austria"},
-                                                    {259, "Bear Island"},
-                                                    {279, "Shetland Islands"},
-                                                    {390, "European Turkey"},
-                                                    {291, "United States"},
-                                                    {1, "Canada"},
-                                                    {522, "Republic of Kosovo"}};
+    const std::pair<int, const char*> entities[] = {
+        {248, "Italy"},  {206, "Austria"},       {259, "Svalbard"}, {279, "Scotland"},
+        {390, "Turkey"}, {291, "United States"}, {1, "Canada"},     {522, "Republic of Kosovo"}};
     for (const auto& [code, name] : entities) {
         EXPECT_EQ(ref.Entities[static_cast<std::size_t>(code)].Name, name) << code;
         EXPECT_FALSE(ref.Entities[static_cast<std::size_t>(code)].Deleted) << code;
-    }
-    for (const char* name :
-         {"Italy", "African Italy", "Vienna Intl Ctr", "Svalbard", "Scotland", "Asiatic Turkey"})
         EXPECT_GE(ref.FindCountryUpper(UpperCase(name)), 0) << name;
+    }
+    // Parts of an entity are no rows of their own.
+    for (const char* name : {"Sicily", "African Italy", "Vienna Intl Ctr", "Bear Island",
+                             "Shetland Islands", "Asiatic Turkey", "European Turkey"})
+        EXPECT_EQ(ref.FindCountryUpper(UpperCase(name)), -1) << name;
     EXPECT_EQ(ref.Entities[81].Name, "Germany");
     EXPECT_TRUE(ref.Entities[81].Deleted);
     EXPECT_EQ(ref.Entities[39].Name, "Comoros");
@@ -188,7 +185,7 @@ TEST_F(CountryListTest, LinesBeforeTheWebPageMarkerStayInEffect) {
     WriteFile(CountryFileName, "7\tMy Albania\n<html><!DOCTYPE html>\n");
     Load();
     EXPECT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(ref.NumOfCountries(), 347);
+    EXPECT_EQ(ref.NumOfCountries(), 341);
     EXPECT_GE(ref.FindCountryUpper("MY ALBANIA"), 0);
     EXPECT_EQ(ref.Entities[7].Name, "Albania");  // the built-in line came later
 }
@@ -212,7 +209,7 @@ TEST_F(CountryListTest, MissingFileWithoutDownload) {
     EXPECT_EQ(dialogs.messages[1].text,
               "Error # 2 reading CountryIDs.txt.\r\n\nUsing list created 05/27/2024.");
     EXPECT_EQ(ReadWholeFile(CountryFileName), BuiltInAsFile());
-    EXPECT_EQ(ref.NumOfCountries(), 346);
+    EXPECT_EQ(ref.NumOfCountries(), 340);
     EXPECT_TRUE(flags.CountryFileExists);
     EXPECT_EQ(view.StatusLine(), "");
 }
@@ -240,7 +237,7 @@ TEST_F(CountryListTest, FileThatCannotBeOpenedIsReplaced) {
                                             "05/27/2024.");
     // The folder cannot be written over: the list comes from memory.
     EXPECT_TRUE(std::filesystem::is_directory(CountryFileName));
-    EXPECT_EQ(ref.NumOfCountries(), 346);
+    EXPECT_EQ(ref.NumOfCountries(), 340);
     EXPECT_TRUE(flags.CountriesLoaded);
 }
 
@@ -279,7 +276,7 @@ TEST_F(CountryListTest, UpdateCountryFile) {
     ASSERT_EQ(dialogs.messages.size(), 2U);
     EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
     EXPECT_EQ(dialogs.messages[1].text, "Country List Updated.");
-    EXPECT_EQ(ref.NumOfCountries(), 346);
+    EXPECT_EQ(ref.NumOfCountries(), 340);
 }
 
 TEST_F(CountryListTest, CountryListDate) {

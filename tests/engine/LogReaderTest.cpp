@@ -406,11 +406,17 @@ TEST_F(ReadFileTest, PiecedTogetherLogsNeverBreakTheRun) {
         }
         ASSERT_TRUE(ok);
         ++succeeded;
+        // Every row of the loaded list is listed; a deleted entity only where it was worked.
+        std::size_t loadedRows = 0;
+        for (int r = 0; r < session.Reference.NumOfCountries(); ++r)
+            if (!session.Reference.IsInsertedCountry(r)) ++loadedRows;
         for (int b = 0; b < session.Reference.Bands; b += 3)
             for (int m = 0; m < Modes; ++m) {
                 const ResultLists dx = BuildResultLists(session, AnalysisKind::DX, b, m);
-                ASSERT_EQ(dx.Confirmed.size() + dx.Unconfirmed.size() + dx.Needed.size(),
-                          static_cast<std::size_t>(session.Reference.NumOfCountries()));
+                const std::size_t listed =
+                    dx.Confirmed.size() + dx.Unconfirmed.size() + dx.Needed.size();
+                ASSERT_GE(listed, loadedRows);
+                ASSERT_LE(listed, static_cast<std::size_t>(session.Reference.NumOfCountries()));
                 ASSERT_EQ(dx.Details.size(), dx.Unconfirmed.size());
                 const ResultLists was = BuildResultLists(session, AnalysisKind::WAS, b, m);
                 ASSERT_EQ(was.Confirmed.size() + was.Unconfirmed.size() + was.Needed.size(), 50U);

@@ -30,9 +30,6 @@ TEST_F(LookupsTest, GetCountryNumWithTheBuiltInList) {
         {"", "", nullptr},
         {"United States", "", "United States"},
         {"UNITED STATES", "", "United States"},
-        // "UNITED STATES OF AMERICA" is no name of the built-in list.
-        {"USA", "", nullptr},
-        {"United States of America", "", nullptr},
         {"Saint Martin", "", "St. Martin"},
         {"St Martin", "", "St. Martin"},
         {"st martin", "", "St. Martin"},
@@ -42,15 +39,15 @@ TEST_F(LookupsTest, GetCountryNumWithTheBuiltInList) {
         {"Fiji Islands", "", "Fiji"},
         {"Trinidad and Tobago", "", "Trinidad & Tobago"},
         {"Timor - Leste", "", "Timor - Leste"},
-        {"Timor Leste", "", nullptr},
-        {"Madeira Island", "", nullptr},  // becomes "Madeira Is.", the list says "Islands"
         // The code decides and the text is not looked at.
         {"Kingdom of Nowhere", "291", "United States"},
         {"Albania", "291", "United States"},
         {"", "7", "Albania"},
-        {"", "248", "Sicily"},
+        {"", "248", "Italy"},
         {"", "206", "Austria"},
-        {"", "390", "European Turkey"},
+        {"", "390", "Turkey"},
+        {"", "259", "Svalbard"},
+        {"", "279", "Scotland"},
         {"Albania", "73", nullptr},  // a code without a name
         {"Albania", "0", nullptr},
         {"Albania", "999", nullptr},
@@ -73,22 +70,88 @@ TEST_F(LookupsTest, GetCountryNumWithTheBuiltInList) {
         }
     }
     EXPECT_TRUE(insertions.empty());
-    EXPECT_EQ(session.Reference.NumOfCountries(), 346);
+    EXPECT_EQ(session.Reference.NumOfCountries(), 340);
+}
+
+// Names the built-in list does not hold: parts of an entity, and ADIF's own entity names,
+// reached as they stand, after an equivalence or after the substitutions failed.
+TEST_F(LookupsTest, OtherSpellingsOfAnEntity) {
+    const CountryCase cases[] = {
+        {"Sicily", "", "Italy"},
+        {"SICILY", "", "Italy"},
+        {"African Italy", "", "Italy"},
+        {"Shetland Islands", "", "Scotland"},
+        {"Bear Island", "", "Svalbard"},
+        {"European Turkey", "", "Turkey"},
+        {"Asiatic Turkey", "", "Turkey"},
+        {"Vienna Intl Ctr", "", "Austria"},
+        {"USA", "", "United States"},
+        {"United States of America", "", "United States"},
+        {"Germany", "", "Fed. Rep. of Germany"},
+        {"Federal Republic of Germany", "", "Fed. Rep. of Germany"},
+        {"Viet Nam", "", "Vietnam"},
+        {"Vietnam", "", "Vietnam"},
+        {"Timor Leste", "", "Timor - Leste"},
+        {"TIMOR-LESTE", "", "Timor - Leste"},
+        {"Canary Is.", "", "Canary Islands"},
+        {"Republic of South Africa", "", "South Africa"},
+        {"South Africa", "", "South Africa"},
+        {"Turkey", "", "Turkey"},
+        {"Madeira Island", "", "Madeira Islands"},
+        {"Palestine", "", "Palestine"},
+        {"Comoros", "", "Comoros"},
+        {"SOUTH SUDAN (REPUBLIC OF)", "", "Republic of South Sudan"},
+        {"Aland Is.", "", "Aland Islands"},
+        // A DXCC value decides alone, and an unknown name stays unknown.
+        {"USA", "73", nullptr},
+        {"USA", "0", nullptr},
+        {"Kingdom of Nowhere", "", nullptr},
+        {"U.S.A.", "", nullptr},
+        {"USA ", "", nullptr},
+    };
+    for (const CountryCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "'" << c.country << "' '" << c.dxcc << "'");
+        const int n = Country(c.country, c.dxcc);
+        if (c.found == nullptr) {
+            EXPECT_EQ(n, -1);
+        } else {
+            ASSERT_GE(n, 0);
+            EXPECT_EQ(session.Reference.Country()[static_cast<std::size_t>(n)], c.found);
+        }
+    }
+    EXPECT_TRUE(insertions.empty());
+}
+
+TEST_F(LookupsTest, AdifNameOfADeletedEntityInsertsItsRow) {
+    const int n = Country("CANAL ZONE", "");
+    ASSERT_GE(n, 0);
+    EXPECT_EQ(session.Reference.Country()[static_cast<std::size_t>(n)], "Canal Zone");
+    EXPECT_EQ(insertions, std::vector<int>{n});
+    EXPECT_TRUE(session.Reference.IsInsertedCountry(n));
+}
+
+TEST_F(LookupsTest, AdifNameResolvesThroughTheLoadedList) {
+    // A list of the user's own: the code's name there decides, a code it lacks is unknown.
+    session.Reference.Entities = {};
+    session.Reference.Entities[291].Name = "U.S.A. (lower 48)";
+    session.Reference.SetCountries({"Albania", "U.S.A. (lower 48)"});
+    EXPECT_EQ(Country("United States of America", ""), 1);
+    EXPECT_EQ(Country("Japan", ""), -1);
 }
 
 TEST_F(LookupsTest, DeletedEntityIsInsertedAtItsAlphabeticalPlaceOnce) {
     const int ghana = Row("Ghana");
-    ASSERT_EQ(ghana, 120);
+    ASSERT_EQ(ghana, 116);
     EXPECT_EQ(Country("", "81"), ghana);
-    EXPECT_EQ(session.Reference.Country()[120], "Germany");
-    EXPECT_EQ(session.Reference.Country()[121], "Ghana");
-    EXPECT_EQ(session.Reference.NumOfCountries(), 347);
-    EXPECT_EQ(insertions, std::vector<int>{120});
+    EXPECT_EQ(session.Reference.Country()[116], "Germany");
+    EXPECT_EQ(session.Reference.Country()[117], "Ghana");
+    EXPECT_EQ(session.Reference.NumOfCountries(), 341);
+    EXPECT_EQ(insertions, std::vector<int>{116});
     // Met again, by code or by name, it is found where it is.
-    EXPECT_EQ(Country("", "81"), 120);
-    EXPECT_EQ(Country("germany", ""), 120);
+    EXPECT_EQ(Country("", "81"), 116);
+    EXPECT_EQ(Country("germany", ""), 116);
     EXPECT_EQ(insertions.size(), 1U);
-    EXPECT_EQ(session.Reference.NumOfCountries(), 347);
+    EXPECT_EQ(session.Reference.NumOfCountries(), 341);
 }
 
 TEST_F(LookupsTest, DeletedNameThatIsAlsoCurrentIsNotInsertedAgain) {
@@ -150,7 +213,7 @@ TEST_F(LookupsTest, AddtoCountryList) {
     AddtoCountryList(ref, "ALBANIA", record);
     AddtoCountryList(ref, "albania", record);
     EXPECT_TRUE(insertions.empty());
-    EXPECT_EQ(ref.NumOfCountries(), 346);
+    EXPECT_EQ(ref.NumOfCountries(), 340);
 
     AddtoCountryList(ref, "Aaa Island", record);
     EXPECT_EQ(insertions, std::vector<int>{0});
@@ -158,9 +221,9 @@ TEST_F(LookupsTest, AddtoCountryList) {
     EXPECT_EQ(ref.Country()[1], "Afghanistan");
 
     AddtoCountryList(ref, "zzz land", record);
-    EXPECT_EQ(insertions.back(), 347);
+    EXPECT_EQ(insertions.back(), 341);
     EXPECT_EQ(ref.Country().back(), "zzz land");  // kept as given
-    EXPECT_EQ(ref.NumOfCountries(), 348);
+    EXPECT_EQ(ref.NumOfCountries(), 342);
 }
 
 TEST_F(LookupsTest, FullCountryListRefusesANewName) {

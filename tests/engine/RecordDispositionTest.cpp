@@ -114,7 +114,7 @@ TEST_F(DispositionTest, IgnoredContactIsNeverLookedUp) {
                 Record({{"CALL", "E1E"}, {"COMMENT", "Zelvora-Ignore"}})));
     EXPECT_TRUE(Errors1().empty());
     EXPECT_EQ(view.countryErrorWindows, 0);
-    EXPECT_EQ(session.Reference.NumOfCountries(), 346);  // "Germany" was not added
+    EXPECT_EQ(session.Reference.NumOfCountries(), 340);  // "Germany" was not added
     const std::vector<std::string> expected = {"Nowhere\tA1A\t", "[No country enterred]\tD1D\t",
                                                "[No country enterred]\tE1E\t"};
     EXPECT_EQ(Ignored1(), expected);
@@ -125,16 +125,16 @@ TEST_F(DispositionTest, DeletedEntityMovesTheRowsAfterIt) {
                         Record({{"CALL", "ZB2A"}, {"COUNTRY", "Gibraltar"}}) +
                         Record({{"CALL", "DL1OLD"}, {"DXCC", "81"}, {"BAND", "20M"}}) +
                         Record({{"CALL", "9G1BB"}, {"COUNTRY", "Ghana"}})));
-    EXPECT_EQ(session.Reference.NumOfCountries(), 347);
-    EXPECT_EQ(Row("Germany"), 120);
-    EXPECT_EQ(Row("Ghana"), 121);
+    EXPECT_EQ(session.Reference.NumOfCountries(), 341);
+    EXPECT_EQ(Row("Germany"), 116);
+    EXPECT_EQ(Row("Ghana"), 117);
     const TallyStore& t = session.Tallies;
-    EXPECT_TRUE(t.Confirmed(t.CountrySlot(121, mixed, any)));
-    EXPECT_EQ(t.Read(t.CountrySlot(121, mixed, any)).call, "9G1BB");
-    EXPECT_EQ(t.Read(t.CountrySlot(122, mixed, any)).callList, "(ZB2A");
-    EXPECT_EQ(t.Read(t.CountrySlot(120, 6, any)).HintList, "Germany:\tDL1OLD, 20M, , , ");
+    EXPECT_TRUE(t.Confirmed(t.CountrySlot(117, mixed, any)));
+    EXPECT_EQ(t.Read(t.CountrySlot(117, mixed, any)).call, "9G1BB");
+    EXPECT_EQ(t.Read(t.CountrySlot(118, mixed, any)).callList, "(ZB2A");
+    EXPECT_EQ(t.Read(t.CountrySlot(116, 6, any)).HintList, "Germany:\tDL1OLD, 20M, , , ");
     // The row of Georgia, before it, did not move.
-    EXPECT_FALSE(t.Worked(t.CountrySlot(119, mixed, any)));
+    EXPECT_FALSE(t.Worked(t.CountrySlot(115, mixed, any)));
 }
 
 TEST_F(DispositionTest, EndOfRunReportWithoutARun) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AdifEntityNames.h"
 #include "ReferenceTables.h"
 #include "ResultLists.h"
 #include "TestSupport.h"
@@ -54,11 +55,11 @@ TEST_F(ResultListsTest, LinesLabelsAndDetails) {
     EXPECT_EQ(all.Details[0],
               "Albania:\tZA1A, 20M, CW, 2024/01/01, 12:00\tZA1A/P, 40M, SSB, 2024/01/02, 13:00");
     EXPECT_EQ(all.Details[1], "Canada:\tVE1X, 15M, SSB, , ");
-    EXPECT_EQ(all.Needed.size(), 343U);
+    EXPECT_EQ(all.Needed.size(), 337U);
     EXPECT_EQ(all.Needed.front(), "Afghanistan");
     EXPECT_EQ(all.ConfirmedLabel, "Confirmed (1)");
     EXPECT_EQ(all.UnconfirmedLabel, "Unconfirmed But Needed (2)");
-    EXPECT_EQ(all.NeededLabel, "Unworked Needed  (343)");
+    EXPECT_EQ(all.NeededLabel, "Unworked Needed  (337)");
     EXPECT_TRUE(all.ShowClickForDetails);
     EXPECT_FALSE(all.QslWarningDue);
 
@@ -66,7 +67,7 @@ TEST_F(ResultListsTest, LinesLabelsAndDetails) {
     EXPECT_EQ(cw20.AnalysisTypeLabel, "DX Analysis, 20M, CW");
     EXPECT_TRUE(cw20.Confirmed.empty());
     EXPECT_EQ(cw20.Unconfirmed, std::vector<std::string>{"Albania  (ZA1A)"});
-    EXPECT_EQ(cw20.NeededLabel, "Unworked Needed  (345)");
+    EXPECT_EQ(cw20.NeededLabel, "Unworked Needed  (339)");
 
     // Japan was confirmed on a digital mode only: under Voice it is needed.
     ResultLists voice = DX(mixed, 2);
@@ -156,6 +157,111 @@ TEST_F(ResultListsTest, NoConfirmationFieldsAtAll) {
                  "\"LOTW_QSL_Recd\" or \"QSL_Recd\" fields. \r\rIf this field is not present in "
                  "the data, this application will not work.  (See the Help section in this app "
                  "for details.)");
+}
+
+TEST_F(ResultListsTest, LogWithoutRecordsSaysSo) {
+    const std::pair<const char*, const char*> logs[] = {
+        {"empty.adi", ""},
+        {"notes.txt", "Just some text\nwithout any ADIF in it\n"},
+        {"cut.adi", "<CALL:4>ZA1A<COUNTRY:7>Albania<QSL_RCVD:1>Y\n"},  // no <EOR>
+    };
+    for (const auto& [name, text] : logs) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Analyze(text, name));
+        EXPECT_EQ(view.recordsLabel, "Records Analyzed: 0");
+        for (const ResultLists& lists : {DX(), DX(6, 1), WAS()}) {
+            EXPECT_EQ(lists.NoRecordsNotice,
+                      "No ADIF records were found in \"" + std::string(name) + "\".");
+            EXPECT_FALSE(lists.QslWarningDue);  // the notice takes its place
+        }
+    }
+    ASSERT_TRUE(Analyze(Record({{"CALL", "ZA1A"}, {"COUNTRY", "Albania"}})));
+    EXPECT_EQ(DX().NoRecordsNotice, "");
+    EXPECT_TRUE(DX().QslWarningDue);
+}
+
+TEST_F(ResultListsTest, OneRowPerEntity) {
+    // Italy by its code, by its name and by the names of its parts.
+    std::string log;
+    for (const auto& [field, value] :
+         std::vector<std::pair<std::string, std::string>>{{"DXCC", "248"},
+                                                          {"COUNTRY", "Italy"},
+                                                          {"COUNTRY", "Sicily"},
+                                                          {"COUNTRY", "African Italy"}})
+        log += Record({{"CALL", "I1" + value.substr(0, 3)}, {field, value}, {"QSL_RCVD", "Y"}});
+    ASSERT_TRUE(Analyze(log));
+    const ResultLists lists = DX();
+    EXPECT_EQ(lists.Confirmed, std::vector<std::string>{"Italy"});
+    EXPECT_TRUE(lists.Unconfirmed.empty());
+    EXPECT_EQ(lists.Needed.size(), 339U);
+    for (const char* part : {"Sicily", "African Italy", "Vienna Intl Ctr", "Bear Island",
+                             "Shetland Islands", "Asiatic Turkey", "European Turkey"})
+        EXPECT_FALSE(Has(lists.Needed, part)) << part;
+    EXPECT_TRUE(session.SetAside.CountryErrors.CountryListBox1.Entries().empty());
+}
+
+TEST_F(ResultListsTest, EveryCurrentEntityByCodeAndByAdifName) {
+    std::string byCode;
+    std::string byName;
+    int current = 0;
+    for (const AdifEntity& entity : AdifEntityTable()) {
+        if (entity.deleted) continue;
+        ++current;
+        const std::string call = "T" + std::to_string(entity.code);
+        byCode +=
+            Record({{"CALL", call}, {"DXCC", std::to_string(entity.code)}, {"QSL_RCVD", "Y"}});
+        byName +=
+            Record({{"CALL", call}, {"COUNTRY", std::string(entity.name)}, {"QSL_RCVD", "Y"}});
+    }
+    EXPECT_EQ(current, 340);
+    for (const std::string* log : {&byCode, &byName}) {
+        ASSERT_TRUE(Analyze(*log));
+        const ResultLists lists = DX();
+        EXPECT_EQ(lists.Confirmed.size(), 340U);
+        EXPECT_TRUE(lists.Needed.empty());
+        EXPECT_TRUE(session.SetAside.CountryErrors.CountryListBox1.Entries().empty());
+        EXPECT_EQ(session.Reference.NumOfCountries(), 340);
+    }
+}
+
+TEST_F(ResultListsTest, UsaByAnyOfItsNamesCountsForWas) {
+    const char* names[] = {"USA", "United States of America", "UNITED STATES", "United States"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Analyze(
+            Record({{"CALL", "K1A"}, {"COUNTRY", name}, {"STATE", "NH"}, {"QSL_RCVD", "Y"}})));
+        EXPECT_EQ(DX().Confirmed, std::vector<std::string>{"United States"});
+        EXPECT_EQ(WAS().Confirmed, std::vector<std::string>{"New Hamshire"});
+    }
+}
+
+TEST_F(ResultListsTest, DeletedEntityIsListedOnlyWhereItWasWorked) {
+    ASSERT_TRUE(
+        Analyze(Record({{"CALL", "DL1OLD"}, {"DXCC", "81"}, {"BAND", "20M"}, {"QSL_RCVD", "Y"}}) +
+                Record({{"CALL", "DL2OLD"}, {"DXCC", "81"}, {"BAND", "15M"}, {"MODE", "CW"}}) +
+                Record({{"CALL", "9G1AA"}, {"COUNTRY", "Ghana"}, {"BAND", "40M"}})));
+    EXPECT_TRUE(Has(DX().Confirmed, "Germany"));
+    EXPECT_TRUE(Has(DX(6).Confirmed, "Germany"));
+    EXPECT_TRUE(Has(DX(8, 1).Unconfirmed, "Germany  (DL2OLD)"));
+    for (const ResultLists& lists : {DX(4), DX(8, 2), DX(mixed, 3)}) {
+        SCOPED_TRACE(lists.AnalysisTypeLabel);
+        EXPECT_FALSE(Has(lists.Needed, "Germany"));
+        EXPECT_FALSE(Has(lists.Confirmed, "Germany"));
+        EXPECT_EQ(lists.Confirmed.size() + lists.Unconfirmed.size() + lists.Needed.size(), 340U);
+    }
+    // The rows of the loaded list are needed wherever they were not worked.
+    EXPECT_TRUE(Has(DX(6).Needed, "Ghana"));
+}
+
+TEST_F(ResultListsTest, EachAnalysisStartsFromTheLoadedList) {
+    ASSERT_TRUE(Analyze(Record({{"CALL", "DL1OLD"}, {"DXCC", "81"}, {"QSL_RCVD", "Y"}})));
+    EXPECT_EQ(session.Reference.NumOfCountries(), 341);
+    ASSERT_TRUE(Analyze(Record({{"CALL", "9G1AA"}, {"COUNTRY", "Ghana"}, {"QSL_RCVD", "Y"}})));
+    EXPECT_EQ(session.Reference.NumOfCountries(), 340);
+    EXPECT_EQ(DX().Confirmed, std::vector<std::string>{"Ghana"});
+    EXPECT_FALSE(Has(DX().Needed, "Germany"));
+    ASSERT_TRUE(Analyze(""));
+    EXPECT_EQ(DX().Needed.size(), 340U);
 }
 
 TEST_F(ResultListsTest, ConfirmedFlagWithoutCallIsNeeded) {

@@ -317,7 +317,7 @@ TEST_F(MainFormAnalysis, MenuCommandsOpenTheSecondaryWindows) {
               (std::vector<std::string>{"AboutForm", "HelpForm", "ReleaseNotesForm",
                                         "CountryListViewForm"}));
     const QStringList names = countryList.split(QLatin1Char('\n'));
-    EXPECT_EQ(names.size(), 346);
+    EXPECT_EQ(names.size(), 340);
     EXPECT_EQ(names.first(), QStringLiteral("Afghanistan"));
 }
 
@@ -471,7 +471,77 @@ TEST_F(MainFormAnalysis, AMissingCountryFileIsFetchedThenTheBuiltInListIsUsed) {
     EXPECT_TRUE(F().CountryList1->isEnabled());
     EXPECT_TRUE(F().CountryDateLabel->text().startsWith(QStringLiteral("Country List Date: ")));
     ExpectShown(AnalysisKind::DX, 0, 0);
-    EXPECT_EQ(Lines(F().RichEditNeeded).size() + 3, 346u);
+    EXPECT_EQ(Lines(F().RichEditNeeded).size() + 3, 340u);
+}
+
+std::string DeletedEntityLog() {
+    return AdifRecord({{"CALL", "DL1OLD"}, {"BAND", "20m"}, {"DXCC", "81"}, {"QSL_RCVD", "N"}}) +
+           AdifRecord(
+               {{"CALL", "9G1AA"}, {"BAND", "20m"}, {"COUNTRY", "Ghana"}, {"QSL_RCVD", "N"}}) +
+           AdifRecord({{"CALL", "ZB2A"}, {"BAND", "20m"}, {"DXCC", "233"}, {"QSL_RCVD", "N"}});
+}
+
+TEST_F(MainFormAnalysis, EachLogStartsFromTheLoadedList) {
+    Analyze(DeletedEntityLog());
+    const std::vector<std::string> unconfirmed = {"Germany  (DL1OLD)", "Ghana  (9G1AA)",
+                                                  "Gibraltar  (ZB2A)"};
+    EXPECT_EQ(Lines(F().RichEditUnconfirmed), unconfirmed);
+    EXPECT_EQ(Lines(F().RichEditNeeded).size(), 337u);
+    ClickBand(4);  // 40m: the deleted entity is nowhere
+    EXPECT_EQ(Lines(F().RichEditNeeded).size(), 340u);
+    ExpectShown(AnalysisKind::DX, 4, 0);
+    ClickBand(0);
+
+    // The same file name again, then another log: no row of the first run stays.
+    Analyze(AdifRecord({{"CALL", "9G1AA"}, {"COUNTRY", "Ghana"}, {"QSL_RCVD", "Y"}}));
+    EXPECT_EQ(Lines(F().RichEditConfirmed), std::vector<std::string>{"Ghana"});
+    EXPECT_EQ(Lines(F().RichEditNeeded).size(), 339u);
+    ExpectShown(AnalysisKind::DX, 0, 0);
+    EXPECT_TRUE(Dialogs().Messages.empty());
+
+    // A log without records says so in place of the confirmation-fields notice.
+    const QString notes = folder.Write(QStringLiteral("notes.txt"), "no ADIF here\n");
+    F().FileName->setText(notes);
+    F().AnalyzeBtn->click();
+    EXPECT_EQ(F().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 0"));
+    EXPECT_EQ(Lines(F().RichEditNeeded).size(), 340u);
+    const std::string notice = "No ADIF records were found in \"" + notes.toStdString() + "\".";
+    EXPECT_EQ(Dialogs().Messages, (std::vector<ShownMessage>{{MessageKind::Information, notice}}));
+}
+
+TEST_F(MainFormAnalysis, AnUpdatedCountryListEndsTheAnalysisOnScreen) {
+    form.reset();
+    MainFormOptions options = QuietOptions(folder.Path(), network);
+    options.Download = [](const std::string&, const std::string& file) {
+        // The same list again: the reload alone drops the row the log inserted.
+        const auto list = BuiltInCountryList();
+        QFile out(QString::fromStdString(file));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(list.data(), static_cast<qsizetype>(list.size()));
+        return true;
+    };
+    form = std::make_unique<StartedForm>(std::move(options));
+    Analyze(DeletedEntityLog());
+    ASSERT_TRUE(form->session.FileLoaded);
+    Dialogs().Messages.clear();
+
+    F().UpdateCountryFile1->trigger();
+    EXPECT_EQ(Dialogs().Messages,
+              (std::vector<ShownMessage>{{MessageKind::Information, "Country List Updated."}}));
+    EXPECT_FALSE(form->session.FileLoaded);
+    EXPECT_EQ(F().StatusPanel->text(), QString::fromUtf8(CountryListChangedText));
+    for (int band : {6, 0}) {
+        ClickBand(band);
+        for (QTextEdit* list : {F().RichEditConfirmed, F().RichEditUnconfirmed, F().RichEditNeeded})
+            EXPECT_TRUE(list->document()->isEmpty()) << band;
+    }
+    EXPECT_EQ(F().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 0"));
+
+    // Analysed again with the new list, every call is under its own entity.
+    F().AnalyzeBtn->click();
+    EXPECT_EQ(
+        Lines(F().RichEditUnconfirmed),
+        (std::vector<std::string>{"Germany  (DL1OLD)", "Ghana  (9G1AA)", "Gibraltar  (ZB2A)"}));
 }
 
 }  // namespace
