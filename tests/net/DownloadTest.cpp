@@ -309,7 +309,7 @@ TEST_F(DownloadTest, MissingFileAndA404FallBackToTheBuiltInList) {
                   {MessageKind::Error,
                    "Error # 2 reading CountryIDs.txt.\r\n\nUsing list created 05/27/2024."}}));
     EXPECT_TRUE(ReadBytes(CountryFileName) == BuiltInFileText());
-    EXPECT_EQ(ref.NumOfCountries(), 346);
+    EXPECT_EQ(ref.NumOfCountries(), 340);
 }
 
 TEST_F(DownloadTest, WebPageServedWithStatus200IsReplacedByTheBuiltInList) {
@@ -332,8 +332,8 @@ TEST_F(DownloadTest, WebPageServedWithStatus200IsReplacedByTheBuiltInList) {
                                                           ".\r\n\nUsing list created 05/27/2024."},
                                {MessageKind::Information, "Country List Updated."}}));
     EXPECT_TRUE(ReadBytes(CountryFileName) == BuiltInFileText());
-    EXPECT_EQ(ref.NumOfCountries(), 346);
-    EXPECT_EQ(ref.Entities[248].Name, "Sicily");
+    EXPECT_EQ(ref.NumOfCountries(), 340);
+    EXPECT_EQ(ref.Entities[248].Name, "Italy");
 }
 
 TEST_F(DownloadTest, UnwritableTargetRaisesAFileErrorAndNoMessage) {

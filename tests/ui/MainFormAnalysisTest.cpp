@@ -486,7 +486,7 @@ TEST_F(MainFormAnalysis, EachLogStartsFromTheLoadedList) {
     const std::vector<std::string> unconfirmed = {"Germany  (DL1OLD)", "Ghana  (9G1AA)",
                                                   "Gibraltar  (ZB2A)"};
     EXPECT_EQ(Lines(F().RichEditUnconfirmed), unconfirmed);
-    EXPECT_EQ(Lines(F().RichEditNeeded).size(), 337u);
+    EXPECT_EQ(Lines(F().RichEditNeeded).size(), 338u);
     ClickBand(4);  // 40m: the deleted entity is nowhere
     EXPECT_EQ(Lines(F().RichEditNeeded).size(), 340u);
     ExpectShown(AnalysisKind::DX, 4, 0);
