@@ -34,11 +34,19 @@ Loaded& Shared() {
 
 void CheckLists(const Session& session, AnalysisKind kind, int band, int mode) {
     const ResultLists lists = BuildResultLists(session, kind, band, mode);
-    const std::size_t rows = kind == AnalysisKind::DX
-                                 ? static_cast<std::size_t>(session.Reference.NumOfCountries())
-                                 : static_cast<std::size_t>(NumOfStates);
-    ZELVORA_FUZZ_CHECK(lists.Confirmed.size() + lists.Unconfirmed.size() + lists.Needed.size() ==
-                       rows);
+    const ReferenceData& ref = session.Reference;
+    const std::size_t listed =
+        lists.Confirmed.size() + lists.Unconfirmed.size() + lists.Needed.size();
+    if (kind == AnalysisKind::WAS) {
+        ZELVORA_FUZZ_CHECK(listed == static_cast<std::size_t>(NumOfStates));
+    } else {
+        // Every row of the loaded list is listed; a deleted entity only where it was worked.
+        std::size_t loaded = 0;
+        for (int r = 0; r < ref.NumOfCountries(); ++r)
+            if (!ref.IsInsertedCountry(r)) ++loaded;
+        ZELVORA_FUZZ_CHECK(listed >= loaded);
+        ZELVORA_FUZZ_CHECK(listed <= static_cast<std::size_t>(ref.NumOfCountries()));
+    }
     ZELVORA_FUZZ_CHECK(lists.Details.size() == lists.Unconfirmed.size());
     ZELVORA_FUZZ_CHECK(lists.ShowClickForDetails == !lists.Unconfirmed.empty());
     for (const std::string& line : lists.Unconfirmed) ZELVORA_FUZZ_CHECK(line.ends_with(")"));
