@@ -6,19 +6,32 @@
 namespace zelvora {
 namespace {
 
+struct CountryCase {
+    const char* country;
+    const char* dxcc;
+    const char* found;  // name at the returned position, nullptr for -1
+};
+
 class LookupsTest : public test::EngineTest {
   protected:
     int Country(const std::string& country, const std::string& dxcc) {
         return GetCountryNum(session.Reference, country, dxcc,
                              [this](int p) { insertions.push_back(p); });
     }
+    template <std::size_t N>
+    void ExpectFound(const CountryCase (&cases)[N]) {
+        for (const CountryCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << "'" << c.country << "' '" << c.dxcc << "'");
+            const int n = Country(c.country, c.dxcc);
+            if (c.found == nullptr) {
+                EXPECT_EQ(n, -1);
+            } else {
+                ASSERT_GE(n, 0);
+                EXPECT_EQ(session.Reference.Country()[static_cast<std::size_t>(n)], c.found);
+            }
+        }
+    }
     std::vector<int> insertions;
-};
-
-struct CountryCase {
-    const char* country;
-    const char* dxcc;
-    const char* found;  // name at the returned position, nullptr for -1
 };
 
 TEST_F(LookupsTest, GetCountryNumWithTheBuiltInList) {
@@ -59,16 +72,7 @@ TEST_F(LookupsTest, GetCountryNumWithTheBuiltInList) {
         {"Albania", "2.91", nullptr},
         {"Albania", "99999999999999999999", nullptr},
     };
-    for (const CountryCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "'" << c.country << "' '" << c.dxcc << "'");
-        const int n = Country(c.country, c.dxcc);
-        if (c.found == nullptr) {
-            EXPECT_EQ(n, -1);
-        } else {
-            ASSERT_GE(n, 0);
-            EXPECT_EQ(session.Reference.Country()[static_cast<std::size_t>(n)], c.found);
-        }
-    }
+    ExpectFound(cases);
     EXPECT_TRUE(insertions.empty());
     EXPECT_EQ(session.Reference.NumOfCountries(), 340);
 }
@@ -109,16 +113,7 @@ TEST_F(LookupsTest, OtherSpellingsOfAnEntity) {
         {"U.S.A.", "", nullptr},
         {"USA ", "", nullptr},
     };
-    for (const CountryCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "'" << c.country << "' '" << c.dxcc << "'");
-        const int n = Country(c.country, c.dxcc);
-        if (c.found == nullptr) {
-            EXPECT_EQ(n, -1);
-        } else {
-            ASSERT_GE(n, 0);
-            EXPECT_EQ(session.Reference.Country()[static_cast<std::size_t>(n)], c.found);
-        }
-    }
+    ExpectFound(cases);
     EXPECT_TRUE(insertions.empty());
 }
 
