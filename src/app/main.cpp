@@ -1,14 +1,50 @@
 // Zelvora: the desktop program.
 #include <QIcon>
+#include <cstring>
+#include <iostream>
 
+#include "AppInfo.h"
 #include "ErrorReportingApplication.h"
 #include "MainForm.h"
 #include "QtDialogService.h"
 #include "Session.h"
 #include "TooltipTime.h"
 
+namespace {
+
+constexpr const char* UsageText =
+    "usage: zelvora [0] [LOG.adi]\n"
+    "       zelvora --help | --version\n"
+    "\n"
+    "Shows where an ADIF log stands on the DXCC and Worked All States awards.\n"
+    "  0          skip the check for a new version at this start\n"
+    "  LOG.adi    analyse this log at once\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // Answered before any window system is needed, so they work in a terminal without one.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::cout << UsageText;
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::cout << "zelvora " << zelvora::FileVersion() << '\n';
+            return 0;
+        }
+    }
+
     zelvora::ErrorReportingApplication app(argc, argv);
+    // Qt has taken its own options (-platform, -style, ...) by now.
+    const QStringList arguments = app.arguments().mid(1);
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(QLatin1String("--"))) {
+            std::cerr << "zelvora: unknown option " << argument.toStdString() << '\n' << UsageText;
+            return 2;
+        }
+    }
+
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/zelvora-256.png")));
     app.installEventFilter(new zelvora::TooltipTime(&app));
 
@@ -16,7 +52,6 @@ int main(int argc, char** argv) {
     zelvora::QtDialogService dialogs;
     app.SetErrorDialogs(&dialogs);
 
-    const QStringList arguments = app.arguments().mid(1);
     zelvora::TForm1 Form1(session, dialogs, zelvora::ProgramOptions(arguments));
     dialogs.SetParentWindow(&Form1);
     Form1.UseNetwork();

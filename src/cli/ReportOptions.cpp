@@ -5,7 +5,8 @@ namespace zelvora::report {
 const char* const UsageText =
     "usage: zelvora-report LOG.adi [--was] [--band NAME] [--mode any|cw|voice|digital]\n"
     "                      [--more-bands] [--country-file PATH] [--format text|json]\n"
-    "                      [--summary] [--no-call-lookup | --prefix-file PATH]\n";
+    "                      [--summary] [--no-call-lookup | --prefix-file PATH]\n"
+    "       zelvora-report --help | --version\n";
 
 ParseResult ParseReportOptions(const std::vector<std::string>& args) {
     ParseResult result;
@@ -23,6 +24,9 @@ ParseResult ParseReportOptions(const std::vector<std::string>& args) {
         };
         if (arg == "-h" || arg == "--help") {
             result.help = true;
+            return result;
+        } else if (arg == "--version") {
+            result.version = true;
             return result;
         } else if (arg == "--was") {
             options.was = true;

@@ -24,6 +24,7 @@ struct ParseResult {
     std::optional<ReportOptions> options;
     std::string error;  // usage error when options is empty
     bool help = false;
+    bool version = false;
 };
 
 ParseResult ParseReportOptions(const std::vector<std::string>& args);

@@ -135,6 +135,10 @@ int main(int argc, char** argv) {
         std::cout << zelvora::report::UsageText;
         return 0;
     }
+    if (parsed.version) {
+        std::cout << "zelvora-report " << ZELVORA_FILE_VERSION << '\n';
+        return 0;
+    }
     if (!parsed.options) {
         std::cerr << "zelvora-report: " << parsed.error << '\n' << zelvora::report::UsageText;
         return 2;

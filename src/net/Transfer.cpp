@@ -1,7 +1,6 @@
 #include "Transfer.h"
 
 #include <QEventLoop>
-#include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -21,6 +20,11 @@ QUrl WebUrl(const std::string& address, bool httpAllowed) {
     return {};
 }
 
+bool Accepted(const QNetworkReply* reply) {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 200 && status < 300;
+}
+
 }  // namespace
 
 QUrl HttpsUrl(const std::string& address) {
@@ -31,40 +35,62 @@ bool IsWebUrl(const std::string& address) {
     return !WebUrl(address, true).isEmpty();
 }
 
-TransferEnd RunGet(const QUrl& url, std::chrono::milliseconds stallTimeout, const ChunkSink& sink) {
+Get::Get(const QUrl& url, std::chrono::milliseconds stallTimeout, ChunkSink sink,
+         std::function<void(TransferEnd)> done, QObject* parent)
+    : QObject(parent), sink_(std::move(sink)), done_(std::move(done)) {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
-    QNetworkAccessManager manager;
     QNetworkRequest request(url);
     // Qt restarts this timer on every byte, so it bounds a stall, not the whole transfer.
     request.setTransferTimeout(static_cast<int>(stallTimeout.count()));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
-    QNetworkReply* reply = manager.get(request);
+    reply_ = manager_.get(request);
+    connect(reply_, &QNetworkReply::readyRead, this, &Get::Drain);
+    connect(reply_, &QNetworkReply::finished, this, &Get::Finish, Qt::QueuedConnection);
+}
 
-    bool stopped = false;
-    auto drain = [&] {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool accepted = status >= 200 && status < 300;
-        while (!stopped && reply->bytesAvailable() > 0) {
-            const QByteArray chunk = reply->read(ChunkSize);
-            if (accepted && !sink(chunk)) {
-                stopped = true;
-                reply->abort();
-            }
+Get::~Get() {
+    if (reply_ == nullptr) return;
+    reply_->disconnect(this);
+    reply_->abort();
+}
+
+void Get::Drain() {
+    const bool accepted = Accepted(reply_);
+    while (!stopped_ && reply_->bytesAvailable() > 0) {
+        const QByteArray chunk = reply_->read(ChunkSize);
+        if (accepted && !sink_(chunk)) {
+            stopped_ = true;
+            reply_->abort();
         }
-    };
+    }
+}
 
+void Get::Finish() {
+    reply_->disconnect(this);
+    if (!stopped_ && reply_->error() == QNetworkReply::NoError) Drain();
+    TransferEnd end = TransferEnd::Failed;
+    if (stopped_)
+        end = TransferEnd::Stopped;
+    else if (reply_->error() == QNetworkReply::NoError && Accepted(reply_))
+        end = TransferEnd::Complete;
+    reply_->deleteLater();
+    reply_ = nullptr;
+    // Last: the caller may delete this object from here.
+    done_(end);
+}
+
+TransferEnd RunGet(const QUrl& url, std::chrono::milliseconds stallTimeout, const ChunkSink& sink) {
     QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, drain);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    QObject::disconnect(reply, nullptr, &loop, nullptr);
-    if (!stopped && reply->error() == QNetworkReply::NoError) drain();
-
-    if (stopped) return TransferEnd::Stopped;
-    if (reply->error() != QNetworkReply::NoError) return TransferEnd::Failed;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return status >= 200 && status < 300 ? TransferEnd::Complete : TransferEnd::Failed;
+    TransferEnd end = TransferEnd::Failed;
+    bool ended = false;
+    Get get(url, stallTimeout, sink, [&](TransferEnd how) {
+        end = how;
+        ended = true;
+        loop.quit();
+    });
+    if (!ended) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return end;
 }
 
 }  // namespace zelvora::net

@@ -1,12 +1,16 @@
-// One HTTPS GET run to its end on the calling thread; shared by the download and the update
-// check.
+// One HTTPS GET, either run to its end on the calling thread (the download, the update check
+// in the foreground) or left running on the event loop (the update check at start-up).
 #pragma once
 
 #include <QByteArray>
+#include <QNetworkAccessManager>
+#include <QObject>
 #include <QUrl>
 #include <chrono>
 #include <functional>
 #include <string>
+
+class QNetworkReply;
 
 namespace zelvora::net {
 
@@ -25,8 +29,29 @@ enum class TransferEnd {
 // any other status never reaches it.
 using ChunkSink = std::function<bool(const QByteArray& chunk)>;
 
-// Runs a GET in a local event loop that repaints but takes no user input. The system's proxy
-// settings apply and the peer's certificate is verified.
+// A GET running on the event loop of the thread that made it. The system's proxy settings
+// apply and the peer's certificate is verified. `done` is called once, from the event loop,
+// when the transfer has ended; deleting the object first aborts it without a call.
+class Get : public QObject {
+  public:
+    Get(const QUrl& url, std::chrono::milliseconds stallTimeout, ChunkSink sink,
+        std::function<void(TransferEnd)> done, QObject* parent = nullptr);
+    ~Get() override;
+    Get(const Get&) = delete;
+    Get& operator=(const Get&) = delete;
+
+  private:
+    void Drain();
+    void Finish();
+
+    QNetworkAccessManager manager_;
+    QNetworkReply* reply_ = nullptr;
+    ChunkSink sink_;
+    std::function<void(TransferEnd)> done_;
+    bool stopped_ = false;
+};
+
+// Runs a GET to its end in a local event loop that repaints but takes no user input.
 TransferEnd RunGet(const QUrl& url, std::chrono::milliseconds stallTimeout, const ChunkSink& sink);
 
 }  // namespace zelvora::net

@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "ServerAddress.h"
@@ -15,20 +16,37 @@ namespace {
 
 constexpr std::chrono::milliseconds WhatsNewWait{1000};
 
-// The first BufferSize bytes of a 2xx answer; nothing when the fetch failed or was empty.
-std::optional<std::string> FetchVersionFile(const std::string& address,
-                                            std::chrono::milliseconds stallTimeout) {
-    const QUrl url = net::HttpsUrl(address);
-    if (url.isEmpty()) return std::nullopt;
-    std::string received;
-    const net::TransferEnd end = net::RunGet(url, stallTimeout, [&](const QByteArray& chunk) {
+// Keeps the first BufferSize bytes of the body, then stops: the rest of a long version file
+// is never waited for.
+net::ChunkSink FirstBytes(std::string& received) {
+    return [&received](const QByteArray& chunk) {
         const std::size_t wanted = BufferSize - received.size();
         received.append(chunk.constData(),
                         std::min(wanted, static_cast<std::size_t>(chunk.size())));
         return received.size() < BufferSize;
-    });
+    };
+}
+
+// The first BufferSize bytes of a 2xx answer; nothing when the fetch failed or was empty.
+std::optional<std::string> Received(net::TransferEnd end, std::string received) {
     if (end == net::TransferEnd::Failed || received.empty()) return std::nullopt;
     return received;
+}
+
+QUrl VersionFileUrl(const UpdateCheckOptions& options) {
+    return net::HttpsUrl(options.URL.empty() ? UpdateURL() : options.URL);
+}
+
+// The version file when it names another version at addresses we would follow in full; a
+// version file we would not follow in full is not followed at all.
+std::optional<VersionFile> PublishedUpdate(const std::optional<std::string>& received,
+                                           const std::string& CurrentVer) {
+    if (!received) return std::nullopt;
+    VersionFile published = ParseVersionFile(*received);
+    if (published.NewVer.empty() || published.NewVer == CurrentVer) return std::nullopt;
+    if (net::HttpsUrl(published.DownloadURL).isEmpty() || !net::IsWebUrl(published.WhatsNewURL))
+        return std::nullopt;
+    return published;
 }
 
 void WaitRepainting(std::chrono::milliseconds time) {
@@ -37,19 +55,8 @@ void WaitRepainting(std::chrono::milliseconds time) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-}  // namespace
-
-void GetNewDownload(const std::string& CurrentVer, bool& SuppressWarning, AnalysisView& view,
-                    DialogService& dialogs, const UpdateCheckOptions& options) {
-    const std::optional<std::string> received = FetchVersionFile(
-        options.URL.empty() ? UpdateURL() : options.URL, options.Transfer.StallTimeout);
-    if (!received) return;
-    const VersionFile published = ParseVersionFile(*received);
-    if (published.NewVer.empty() || published.NewVer == CurrentVer) return;
-    // A version file we would not follow in full is not followed at all.
-    if (net::HttpsUrl(published.DownloadURL).isEmpty() || !net::IsWebUrl(published.WhatsNewURL))
-        return;
-
+void OfferUpdate(const VersionFile& published, bool& SuppressWarning, AnalysisView& view,
+                 DialogService& dialogs, const UpdateCheckOptions& options) {
     if (!dialogs.AskYesNo(
             "There is an update to this application.  Do you want to download it now?"))
         return;
@@ -68,6 +75,44 @@ void GetNewDownload(const std::string& CurrentVer, bool& SuppressWarning, Analys
     dialogs.ShowMessage(MessageKind::Information,
                         "Exit the application and replace this version with the newly "
                         "downloaded one.");
+}
+
+}  // namespace
+
+void GetNewDownload(const std::string& CurrentVer, bool& SuppressWarning, AnalysisView& view,
+                    DialogService& dialogs, const UpdateCheckOptions& options) {
+    const QUrl url = VersionFileUrl(options);
+    if (url.isEmpty()) return;
+    std::string received;
+    const net::TransferEnd end =
+        net::RunGet(url, options.Transfer.StallTimeout, FirstBytes(received));
+    if (const auto published = PublishedUpdate(Received(end, received), CurrentVer))
+        OfferUpdate(*published, SuppressWarning, view, dialogs, options);
+}
+
+void StartUpdateCheck(QObject* owner, const std::string& CurrentVer, AnalysisView& view,
+                      DialogService& dialogs, std::function<void(UpdateOffer)> answered,
+                      const UpdateCheckOptions& options) {
+    const QUrl url = VersionFileUrl(options);
+    if (url.isEmpty()) {
+        QTimer::singleShot(0, owner, [answered] { answered(nullptr); });
+        return;
+    }
+    auto received = std::make_shared<std::string>();
+    // Set once the fetch exists; the answer only ever comes later, from the event loop.
+    auto fetch = std::make_shared<net::Get*>(nullptr);
+    auto done = [=, &view, &dialogs](net::TransferEnd end) {
+        (*fetch)->deleteLater();
+        const auto published = PublishedUpdate(Received(end, *received), CurrentVer);
+        if (!published) {
+            answered(nullptr);
+            return;
+        }
+        answered([=, &view, &dialogs](bool& SuppressWarning) {
+            OfferUpdate(*published, SuppressWarning, view, dialogs, options);
+        });
+    };
+    *fetch = new net::Get(url, options.Transfer.StallTimeout, FirstBytes(*received), done, owner);
 }
 
 }  // namespace zelvora

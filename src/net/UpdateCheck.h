@@ -8,6 +8,8 @@
 #include "Download.h"
 #include "UserInterface.h"
 
+class QObject;
+
 namespace zelvora {
 
 struct UpdateCheckOptions {
@@ -30,5 +32,18 @@ struct UpdateCheckOptions {
 // be written.
 void GetNewDownload(const std::string& CurrentVer, bool& SuppressWarning, AnalysisView& view,
                     DialogService& dialogs, const UpdateCheckOptions& options = {});
+
+// What is left of the check once the version file is in: the questions, the package download
+// and the messages. Sets its argument (SuppressWarning) when an update was downloaded.
+using UpdateOffer = std::function<void(bool& SuppressWarning)>;
+
+// The same check without the wait: fetches the version file in the background, so the window
+// stays usable, and then calls `answered` once, from the event loop, with the offer to make
+// (to run whenever the caller sees fit) or with an empty one when there is nothing to ask.
+// The fetch belongs to owner: deleting owner first stops it without a call. view and dialogs
+// must live as long as the offer.
+void StartUpdateCheck(QObject* owner, const std::string& CurrentVer, AnalysisView& view,
+                      DialogService& dialogs, std::function<void(UpdateOffer)> answered,
+                      const UpdateCheckOptions& options = {});
 
 }  // namespace zelvora

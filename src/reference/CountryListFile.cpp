@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -42,6 +43,12 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };
+
+// Without a server a missing list is no fault: the program writes the built-in list in its
+// place without a word. The report, which never writes it, names its file itself and is told.
+bool QuietBuiltIn(const CountryFileOptions& options) {
+    return options.CountryURL.empty() && options.WriteBuiltIn;
+}
 
 // Writes the built-in list to the file; false when it cannot be written.
 bool WriteBuiltIn(const std::string& path) {
@@ -82,6 +89,12 @@ std::optional<Entry> ParseEntry(const std::string& line) {
 }
 
 }  // namespace
+
+std::string NoServerText(const std::string& folder) {
+    return "This copy of Zelvora has no update server, so it cannot fetch a new country list. "
+           "It reads CountryIDs.txt in " +
+           folder + "; put a newer list there to use it.";
+}
 
 std::string DownloadWarningText(const std::string& countryUrl) {
     return "Error downloading country file " + countryUrl + ". " + UsingListText();
@@ -138,11 +151,16 @@ void LoadCountries(ReferenceData& ref, CountryListFlags& flags, const CountryFil
     if (!flags.CountriesLoaded) {
         auto source = std::make_unique<CountrySource>(options.FileName);
         if (!source->IsOpen() && source->OpenError() == ENOENT) {
-            const bool downloaded =
-                options.Download && options.Download(options.CountryURL, options.FileName);
-            if (!downloaded)
-                dialogs.ShowMessage(MessageKind::Warning, DownloadWarningText(options.CountryURL));
-            source = std::make_unique<CountrySource>(options.FileName);
+            if (QuietBuiltIn(options)) {
+                source = OpenBuiltIn(options);
+            } else if (!options.CountryURL.empty()) {
+                const bool downloaded =
+                    options.Download && options.Download(options.CountryURL, options.FileName);
+                if (!downloaded)
+                    dialogs.ShowMessage(MessageKind::Warning,
+                                        DownloadWarningText(options.CountryURL));
+                source = std::make_unique<CountrySource>(options.FileName);
+            }
         }
         if (!source->IsOpen()) {
             dialogs.ShowMessage(MessageKind::Error,
@@ -173,6 +191,12 @@ void GetCountryListDate(CountryListFlags& flags, const std::string& fileName, An
 void UpdateCountryFile(ReferenceData& ref, CountryListFlags& flags,
                        const CountryFileOptions& options, AnalysisView& view,
                        DialogService& dialogs) {
+    if (options.CountryURL.empty()) {
+        std::error_code error;
+        dialogs.ShowMessage(MessageKind::Information,
+                            NoServerText(std::filesystem::current_path(error).string()));
+        return;
+    }
     flags.CountriesLoaded = false;
     if (options.Download && options.Download(options.CountryURL, options.FileName)) {
         LoadCountries(ref, flags, options, view, dialogs);

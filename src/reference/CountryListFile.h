@@ -25,6 +25,8 @@ struct CountryListFlags {
 
 struct CountryFileOptions {
     std::string FileName = CountryFileName;
+    // Empty when the program has no server: nothing is fetched, and a missing file quietly
+    // becomes the built-in list.
     std::string CountryURL;
     DownloadFunction Download;
     // False for the headless report: the built-in list is then used in memory and no file
@@ -44,11 +46,13 @@ void LoadBuiltInCountries(ReferenceData& ref, CountryListFlags& flags, AnalysisV
 // Shows the file's modification time and sets CountryFileExists when the file is there.
 void GetCountryListDate(CountryListFlags& flags, const std::string& fileName, AnalysisView& view);
 
-// File / Update Country File.
+// File / Update Country File. Without a server it only says so (NoServerText).
 void UpdateCountryFile(ReferenceData& ref, CountryListFlags& flags,
                        const CountryFileOptions& options, AnalysisView& view,
                        DialogService& dialogs);
 
 std::string DownloadWarningText(const std::string& countryUrl);
+// What Update Country File says when there is no server; folder holds the country file.
+std::string NoServerText(const std::string& folder);
 
 }  // namespace zelvora

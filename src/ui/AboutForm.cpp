@@ -55,6 +55,8 @@ TAboutForm::TAboutForm(zelvora::DialogService& dialogs, QWidget* parent)
     // The dialog service opens it, never the label itself, so tests can see the address.
     Label1->setOpenExternalLinks(false);
     connect(Label1, &QLabel::linkActivated, this, [this] { Label1Click(); });
+    // A build without a server has no home page to show.
+    Label1->setVisible(!address.isEmpty());
 
     auto* head = new QHBoxLayout;
     head->addWidget(Image1, 0, Qt::AlignTop);
@@ -91,5 +93,6 @@ void TAboutForm::setCopyrightText(const QString& text) {
 }
 
 void TAboutForm::Label1Click() {
-    dialogs_.OpenUrl(zelvora::ServerBaseUrl());
+    const std::string address = zelvora::ServerBaseUrl();
+    if (!address.empty()) dialogs_.OpenUrl(address);
 }

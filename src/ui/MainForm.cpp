@@ -140,6 +140,13 @@ QAction* NewAction(QObject* parent, const char* name, const QString& caption) {
     return action;
 }
 
+// $XDG_DATA_HOME, or ~/.local/share when it is unset or, against the rules, relative.
+QString XdgDataHome() {
+    const QString set = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!set.isEmpty() && QDir::isAbsolutePath(set)) return QDir::cleanPath(set);
+    return QDir::homePath() + QStringLiteral("/.local/share");
+}
+
 bool IsAdifFile(const QUrl& url) {
     return url.isLocalFile() &&
            url.toLocalFile().endsWith(QStringLiteral(".adi"), Qt::CaseInsensitive);
@@ -152,7 +159,21 @@ MainFormOptions ProgramOptions(const QStringList& arguments) {
     options.SystemPrefixFile = SystemPrefixFile;
     options.Arguments = arguments;
     options.DocumentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    options.HomeFolder = QDir::homePath();
+    options.DataFolder = XdgDataHome() + QStringLiteral("/Zelvora");
+    options.ServerURL = ServerBaseUrl();
     return options;
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    CommandLine line;
+    qsizetype next = 0;
+    if (!arguments.isEmpty() && arguments.constFirst() == QStringLiteral("0")) {
+        line.UpdateCheckOff = true;
+        next = 1;
+    }
+    if (next < arguments.size()) line.LogFile = arguments.at(next);
+    return line;
 }
 
 TForm1::TForm1(Session& session, UiDialogService& dialogs, MainFormOptions options, QWidget* parent)
@@ -163,6 +184,10 @@ TForm1::TForm1(Session& session, UiDialogService& dialogs, MainFormOptions optio
     setFont(PixelFont(QApplication::font(), 11, false));
     setAcceptDrops(true);
     PreferredDir = options_.DocumentsFolder;
+    commandLine_ = ParseCommandLine(options_.Arguments);
+    // Before the start-up changes the current folder.
+    if (!commandLine_.LogFile.isEmpty())
+        logArgumentPath_ = QFileInfo(commandLine_.LogFile).absoluteFilePath();
 
     BuildControls();
     BuildMenus();
@@ -191,9 +216,13 @@ TForm1::~TForm1() = default;
 
 void TForm1::UseNetwork() {
 #ifdef ZELVORA_HAVE_NET
+    if (options_.ServerURL.empty()) return;
     options_.Download = MakeDownloadFunction(*this);
-    options_.CheckForUpdate = [this](const std::string& CurrentVer, bool& suppress) {
-        GetNewDownload(CurrentVer, suppress, *this, dialogs_);
+    options_.CheckForUpdate = [this](const std::string& CurrentVer,
+                                     std::function<void(UpdateOffer)> answered) {
+        UpdateCheckOptions check;
+        check.URL = UpdateURL(options_.ServerURL);
+        StartUpdateCheck(this, CurrentVer, *this, dialogs_, std::move(answered), check);
     };
 #endif
 }
@@ -518,34 +547,102 @@ void TForm1::LoadTimer() {
     Load->stop();
     session_.Reference.SetBandList(false);  // the radio items stay as designed
 
+    // Started by a desktop launcher: the program's own folder takes the place of the home
+    // folder before the country file is looked for, so that its date and the first-run notice
+    // follow the file the program will use.
+    const bool fromHome = StartedInHomeFolder();
+    if (fromHome) {
+        QDir().mkpath(options_.DataFolder);
+        QDir::setCurrent(options_.DataFolder);  // a failure is ignored, as for Documents
+    }
+
     GetCountryListDate(session_.CountryFlags, CountryFileName, *this);
 
-    const bool checkOff =
-        !options_.Arguments.isEmpty() && options_.Arguments.constFirst() == QStringLiteral("0");
-    if (!checkOff && options_.CheckForUpdate) {
+    // The notice waits for the update check, since an update fetched now suppresses it; the
+    // check runs in the background and the window stays usable meanwhile.
+    noticeDue_ = !session_.CountryFlags.CountryFileExists;
+    if (!commandLine_.UpdateCheckOff && !options_.ServerURL.empty() && options_.CheckForUpdate) {
+        updateCheck_ = UpdateCheckState::Waiting;
+        options_.CheckForUpdate(
+            FileVersion(), [this](UpdateOffer offer) { UpdateCheckAnswered(std::move(offer)); });
+    }
+    RunHeldMessages();
+
+    {
+        const MessageHold hold(*this);
+        const QString dir = QDir::currentPath();
+        PreferredDir = options_.DocumentsFolder;
+        if (fromHome) {
+            AppDir = options_.DataFolder;
+        } else if (dir.endsWith(QStringLiteral("Desktop"))) {
+            // A program started from the desktop keeps its files in the sibling Documents
+            // folder.
+            AppDir = dir.left(dir.size() - 8) + QStringLiteral("/Documents");
+            QDir::setCurrent(AppDir);
+        } else {
+            AppDir = dir;
+        }
+        ReadSettings();
+        LoadPrefixes();
+    }
+    OpenLogArgument();
+}
+
+bool TForm1::StartedInHomeFolder() const {
+    if (options_.HomeFolder.isEmpty() || options_.DataFolder.isEmpty()) return false;
+    const QString home = QFileInfo(options_.HomeFolder).canonicalFilePath();
+    return !home.isEmpty() && QFileInfo(QDir::currentPath()).canonicalFilePath() == home;
+}
+
+// A log named on the command line is opened as a dropped one and analysed at once.
+void TForm1::OpenLogArgument() {
+    if (logArgumentPath_.isEmpty()) return;
+    if (!QFileInfo::exists(logArgumentPath_)) {
+        dialogs_.ShowMessage(MessageKind::Error,
+                             "File \"" + logArgumentPath_.toStdString() + "\" Not Found.");
+        return;
+    }
+    FileName->setText(logArgumentPath_);
+    FileNameChange();
+    PreferredDir = QFileInfo(logArgumentPath_).absolutePath() + QLatin1Char('/');
+    AnalyzeBtn->setFocus();
+    AnalyzeBtnClick();
+}
+
+void TForm1::UpdateCheckAnswered(UpdateOffer offer) {
+    updateCheck_ = UpdateCheckState::Answered;
+    updateOffer_ = std::move(offer);
+    RunHeldMessages();
+}
+
+void TForm1::RunHeldMessages() {
+    if (messageHolds_ > 0 || runningHeld_) return;
+    runningHeld_ = true;
+    if (updateOffer_) {
+        const UpdateOffer offer = std::move(updateOffer_);
+        updateOffer_ = nullptr;
         // A file the check cannot write ends the check only.
         try {
-            options_.CheckForUpdate(FileVersion(), SuppressWarning);
+            offer(SuppressWarning);
         } catch (const std::exception& error) {
             ReportError(&dialogs_, error);
         }
     }
-
-    if (!session_.CountryFlags.CountryFileExists && !SuppressWarning)
-        dialogs_.ShowMessage(MessageKind::Information, FirstRunNoticeText);
-
-    const QString dir = QDir::currentPath();
-    PreferredDir = options_.DocumentsFolder;
-    // A program started from the desktop keeps its files in the sibling Documents folder.
-    if (dir.endsWith(QStringLiteral("Desktop"))) {
-        AppDir = dir.left(dir.size() - 8) + QStringLiteral("/Documents");
-        QDir::setCurrent(AppDir);
-    } else {
-        AppDir = dir;
+    if (noticeDue_ && updateCheck_ != UpdateCheckState::Waiting) {
+        noticeDue_ = false;
+        if (!SuppressWarning) dialogs_.ShowMessage(MessageKind::Information, FirstRunNoticeText);
     }
+    runningHeld_ = false;
+}
 
-    ReadSettings();
-    LoadPrefixes();
+TForm1::MessageHold::MessageHold(TForm1& form) : form_(form) {
+    ++form_.messageHolds_;
+}
+
+TForm1::MessageHold::~MessageHold() {
+    // From the event loop, once the handler that held them has returned.
+    if (--form_.messageHolds_ == 0 && (form_.updateOffer_ || form_.noticeDue_))
+        QTimer::singleShot(0, &form_, [form = &form_] { form->RunHeldMessages(); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -613,6 +710,7 @@ void TForm1::FormResize() {
 // ---- Log file and analysis ----
 
 void TForm1::FindDirectoryClick() {
+    const MessageHold hold(*this);
     const auto chosen = dialogs_.AskOpenFileName("ADIF File to Import:", "ADIF file (*.adi)|*.adi",
                                                  PreferredDir.toStdString());
     if (!chosen) return;
@@ -645,12 +743,13 @@ void TForm1::FileNameChange() {
 
 CountryFileOptions TForm1::CountryOptions() const {
     CountryFileOptions options;
-    options.CountryURL = CountryURL();
+    options.CountryURL = CountryURL(options_.ServerURL);
     options.Download = options_.Download;
     return options;
 }
 
 void TForm1::AnalyzeBtnClick() {
+    const MessageHold hold(*this);
     LoadPrefixes();  // a newer file may have been put in place since
     if (AnalyzeLog(session_, FileName->text().toStdString(), CountryOptions(), *this, dialogs_))
         DisplayData();
@@ -767,6 +866,7 @@ void TForm1::StateCheckClick() {
 }
 
 void TForm1::UpdateCountryFile1Click() {
+    const MessageHold hold(*this);
     const int loads = session_.Reference.CountryListLoads();
     UpdateCountryFile(session_.Reference, session_.CountryFlags, CountryOptions(), *this, dialogs_);
     // The tallies on screen were counted by the rows of the old list; under the new names a

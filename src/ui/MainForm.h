@@ -39,25 +39,45 @@ class TCountryErrorsForm;
 class TIgnoredCountriesForm;
 class TSummaryForm;
 
+// The rest of the update check once the server has answered: the questions, the package
+// download and the messages. Sets its argument (SuppressWarning) when an update was
+// downloaded.
+using UpdateOffer = std::function<void(bool& SuppressWarning)>;
+
 // What the window needs from outside: the command line, the user's folders and the network.
 struct MainFormOptions {
     QStringList Arguments;    // the command line after the program's name
     QString DocumentsFolder;  // the user's Documents folder
+    // Started in HomeFolder itself, as desktop launchers start programs, the program keeps
+    // its files in DataFolder ($XDG_DATA_HOME/Zelvora). Empty: no such rule.
+    QString HomeFolder;
+    QString DataFolder;
+    // The maker's server. Empty: no update check and no download, not even an attempt.
+    std::string ServerURL;
     // Fetches the country list when it is missing or on request; empty: every download fails.
     DownloadFunction Download;
-    // The update check at start-up; empty: none. Sets SuppressWarning when an update was
-    // downloaded.
-    std::function<void(const std::string& CurrentVer, bool& SuppressWarning)> CheckForUpdate;
+    // Starts the update check at start-up and returns at once; calls `answered` later, from
+    // the event loop, with the offer to make or an empty one. Empty: no check.
+    std::function<void(const std::string& CurrentVer, std::function<void(UpdateOffer)> answered)>
+        CheckForUpdate;
     // The machine-wide call-sign prefix file, tried when AppDir holds no "cty.csv"; empty:
     // none.
     std::string SystemPrefixFile;
 };
 
-// The real program's options: the Documents folder the desktop reports and, when the
-// program is built with its network layer, the HTTPS download and the update check.
+// The real program's options: the folders the desktop reports, the server address and,
+// when the program is built with its network layer, the HTTPS download and the update check.
 // The view of the download is the window itself, so the form fills them in: see
 // TForm1::UseNetwork.
 MainFormOptions ProgramOptions(const QStringList& arguments);
+
+// The command line: zelvora [0] [LOG]. A first argument "0" turns the update check off;
+// the next argument, if any, names a log to analyse at once (further ones are ignored).
+struct CommandLine {
+    bool UpdateCheckOff = false;
+    QString LogFile;  // as given; empty when none
+};
+CommandLine ParseCommandLine(const QStringList& arguments);
 
 inline constexpr const char* FirstRunNoticeText =
     "This software requires ADIF files that have data synced with Logbook of the World, QRZ, "
@@ -82,7 +102,7 @@ class TForm1 : public QMainWindow, public AnalysisView {
     ~TForm1() override;
 
     // Gives the download and the update check of the network layer, when the program has
-    // one; the window is their status line and progress view.
+    // one and a server address; the window is their status line and progress view.
     void UseNetwork();
 
     // Handlers.
@@ -227,6 +247,25 @@ class TForm1 : public QMainWindow, public AnalysisView {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    // While one lives, the update check's questions and the first-run notice it holds back
+    // wait: they never come up over an analysis or a download.
+    class MessageHold {
+      public:
+        explicit MessageHold(TForm1& form);
+        ~MessageHold();
+        MessageHold(const MessageHold&) = delete;
+        MessageHold& operator=(const MessageHold&) = delete;
+
+      private:
+        TForm1& form_;
+    };
+    enum class UpdateCheckState { None, Waiting, Answered };
+
+    void UpdateCheckAnswered(UpdateOffer offer);
+    // Makes the update offer and shows the first-run notice once nothing holds them.
+    void RunHeldMessages();
+    bool StartedInHomeFolder() const;
+    void OpenLogArgument();
     void BuildControls();
     void BuildMenus();
     CountryFileOptions CountryOptions() const;
@@ -245,6 +284,13 @@ class TForm1 : public QMainWindow, public AnalysisView {
     bool placed_ = false;  // centred on the screen at the first showing
     int progressValue_ = 0;
     QElapsedTimer progressClock_;
+    CommandLine commandLine_;
+    QString logArgumentPath_;  // the log argument as a full path from the start folder
+    int messageHolds_ = 0;
+    bool runningHeld_ = false;
+    UpdateCheckState updateCheck_ = UpdateCheckState::None;
+    UpdateOffer updateOffer_;
+    bool noticeDue_ = false;
 };
 
 }  // namespace zelvora

@@ -214,6 +214,68 @@ TEST_F(CountryListTest, MissingFileWithoutDownload) {
     EXPECT_EQ(view.StatusLine(), "");
 }
 
+// Without a server nothing is fetched: the program quietly writes and uses the built-in
+// list; the report, which writes nothing, says that the file it was given is missing.
+TEST_F(CountryListTest, MissingFileWithoutServer) {
+    struct Case {
+        const char* name;
+        bool writeBuiltIn;
+        std::vector<std::string> messages;
+        bool fileWritten;
+    };
+    const Case cases[] = {
+        {"program", true, {}, true},
+        {"report",
+         false,
+         {"Error # 2 reading CountryIDs.txt.\r\n\nUsing list created 05/27/2024."},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder scratch;
+        ReferenceData fresh;
+        CountryListFlags freshFlags;
+        RecordingDialogs shown;
+        int downloads = 0;
+        CountryFileOptions noServer;
+        noServer.WriteBuiltIn = c.writeBuiltIn;
+        noServer.Download = [&](const std::string&, const std::string&) {
+            ++downloads;
+            return false;
+        };
+        LoadCountries(fresh, freshFlags, noServer, view, shown);
+        std::vector<std::string> texts;
+        for (const auto& message : shown.messages) texts.push_back(message.text);
+        EXPECT_EQ(texts, c.messages);
+        EXPECT_EQ(downloads, 0);
+        EXPECT_EQ(fresh.NumOfCountries(), 340);
+        EXPECT_TRUE(freshFlags.CountriesLoaded);
+        EXPECT_EQ(Exists(CountryFileName), c.fileWritten);
+        if (c.fileWritten) {
+            EXPECT_EQ(ReadWholeFile(CountryFileName), BuiltInAsFile());
+        }
+    }
+}
+
+TEST_F(CountryListTest, UpdateWithoutServerOnlySaysSo) {
+    WriteFile(CountryFileName, "7\tAlbania\n");
+    Load();
+    ASSERT_TRUE(flags.CountriesLoaded);
+    int downloads = 0;
+    options.CountryURL.clear();
+    options.Download = [&](const std::string&, const std::string&) { return ++downloads > 0; };
+    UpdateCountryFile(ref, flags, options, view, dialogs);
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Information);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "This copy of Zelvora has no update server, so it cannot fetch a new country list. "
+              "It reads CountryIDs.txt in " +
+                  std::filesystem::current_path().string() + "; put a newer list there to use it.");
+    EXPECT_EQ(downloads, 0);
+    EXPECT_TRUE(flags.CountriesLoaded) << "the list in use stays";
+    EXPECT_EQ(ref.Country(), std::vector<std::string>{"Albania"});
+}
+
 TEST_F(CountryListTest, MissingFileIsDownloaded) {
     std::vector<std::string> calls;
     options.Download = [&](const std::string& url, const std::string& file) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <chrono>
 #include <deque>
 #include <optional>
@@ -316,6 +317,60 @@ TEST_F(UpdateCheckTest, PackageThatCannotBeWrittenRaisesAFileError) {
     EXPECT_TRUE(ui.Messages.empty());
     EXPECT_FALSE(suppressWarning);
     EXPECT_EQ(ui.Statuses.back(), "");
+}
+
+// In the background: the call returns before the server has answered; the answer brings an
+// offer only when there is something to ask, and the questions come when the offer is made.
+TEST_F(UpdateCheckTest, StartedInTheBackground) {
+    struct Case {
+        const char* name;
+        std::string url;  // "$BASE" for the test server
+        std::string versionFile;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"another version", "$BASE/Zelvora.txt", VersionText("1.6.0.0"), true},
+        {"the same version", "$BASE/Zelvora.txt", VersionText("1.5.2.0"), false},
+        {"unreachable", HttpsTestServer::RefusingUrl("/Zelvora.txt"), "", false},
+        {"no https address", "http://127.0.0.1/Zelvora.txt", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Serve(c.versionFile);
+        QObject owner;
+        std::optional<UpdateOffer> answer;
+        UpdateCheckOptions options;
+        options.URL = Resolved(c.url).toStdString();
+        StartUpdateCheck(
+            &owner, "1.5.2.0", ui, ui, [&answer](UpdateOffer offer) { answer = std::move(offer); },
+            options);
+        EXPECT_FALSE(answer.has_value());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
+        EXPECT_EQ(static_cast<bool>(*answer), c.offered);
+        EXPECT_TRUE(ui.Questions.empty());
+        if (*answer) {
+            ui.Answers = {false};
+            (*answer)(suppressWarning);
+            EXPECT_EQ(ui.Questions, std::vector<std::string>{DownloadQuestion});
+            ui.Questions.clear();
+        }
+    }
+}
+
+// Deleting the owner stops a check that is still waiting, without an answer.
+TEST_F(UpdateCheckTest, BackgroundCheckEndsWithItsOwner) {
+    server.Serve("/Zelvora.txt", {.Body = Resolved(VersionText("1.6.0.0")), .StallAt = 0});
+    bool answered = false;
+    {
+        QObject owner;
+        UpdateCheckOptions options;
+        options.URL = server.Url("/Zelvora.txt");
+        StartUpdateCheck(
+            &owner, "1.5.2.0", ui, ui, [&answered](UpdateOffer) { answered = true; }, options);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests("/Zelvora.txt") == 1; }, 5000));
+    }
+    QTest::qWait(200);
+    EXPECT_FALSE(answered);
 }
 
 TEST_F(UpdateCheckTest, ServerAddressComesFromTheEnvironmentAndTheWaitDefaultsToOneSecond) {

@@ -55,6 +55,16 @@ TEST(AboutForm, LinkShowsAndOpensTheMakersHomePage) {
     EXPECT_EQ(dialogs.opened[0], "https://maker.example.net");
 }
 
+TEST(AboutForm, NoLinkWithoutServer) {
+    UrlRecorder dialogs;
+    ::setenv("ZELVORA_SERVER_URL", "", 1);
+    TAboutForm form(dialogs);
+    EXPECT_TRUE(form.Label1->isHidden());
+    emit form.Label1->linkActivated(QString());
+    ::unsetenv("ZELVORA_SERVER_URL");
+    EXPECT_TRUE(dialogs.opened.empty());
+}
+
 TEST(AboutForm, OkClosesWithAccepted) {
     UrlRecorder dialogs;
     TAboutForm form(dialogs);

@@ -19,7 +19,7 @@ TEST(MainFormCountryFile, UpdateReloadsTheListOnlyAfterADownloadThatWorked) {
     MainFormOptions options = QuietOptions(folder.Path(), network);
     bool serverUp = false;
     options.Download = [&serverUp](const std::string& url, const std::string& file) {
-        EXPECT_EQ(url, CountryURL());
+        EXPECT_EQ(url, CountryURL(QuietServer));
         if (!serverUp) return false;
         QFile out(QString::fromStdString(file));
         EXPECT_TRUE(out.open(QIODevice::WriteOnly));
@@ -30,9 +30,9 @@ TEST(MainFormCountryFile, UpdateReloadsTheListOnlyAfterADownloadThatWorked) {
     form.dialogs.Messages.clear();
 
     form->UpdateCountryFile1->trigger();
-    EXPECT_EQ(
-        form.dialogs.Messages,
-        (std::vector<ShownMessage>{{MessageKind::Warning, DownloadWarningText(CountryURL())}}));
+    EXPECT_EQ(form.dialogs.Messages,
+              (std::vector<ShownMessage>{
+                  {MessageKind::Warning, DownloadWarningText(CountryURL(QuietServer))}}));
     EXPECT_FALSE(form->CountryList1->isEnabled());
     EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("CountryIDs.txt"))));
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "CountryListFile.h"
@@ -23,6 +24,8 @@ struct StartCase {
     QStringList arguments;
     bool noticeShown;
     int updateChecks;
+    // An argument that names no file is reported once the sequence has run.
+    const char* missingLog = nullptr;
 };
 
 class StartUp : public ::testing::TestWithParam<StartCase> {};
@@ -40,8 +43,13 @@ TEST_P(StartUp, RunsTheDeferredSequenceOnce) {
     form.WaitForStartUp();
 
     EXPECT_EQ(network.UpdateChecks, c.updateChecks);
-    const std::vector<ShownMessage> notice{{MessageKind::Information, FirstRunNoticeText}};
-    EXPECT_EQ(form.dialogs.Messages, c.noticeShown ? notice : std::vector<ShownMessage>{});
+    std::vector<ShownMessage> shown;
+    if (c.noticeShown) shown.push_back({MessageKind::Information, FirstRunNoticeText});
+    if (c.missingLog)
+        shown.push_back({MessageKind::Error, "File \"" + folder.Path().toStdString() + "/" +
+                                                 c.missingLog + "\" Not Found."});
+    EXPECT_EQ(form.dialogs.Messages, shown);
+    EXPECT_TRUE(form->FileName->text().isEmpty());
     EXPECT_FALSE(form->AnalyzeBtn->isEnabled());
     EXPECT_EQ(form->AppDir, folder.Path());
     EXPECT_EQ(form->PreferredDir, folder.File(QStringLiteral("Docs")));
@@ -60,22 +68,32 @@ TEST_P(StartUp, RunsTheDeferredSequenceOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartUp,
-    ::testing::Values(
-        StartCase{"FirstRun", false, {}, true, 1},
-        StartCase{"CountryFilePresent", true, {}, false, 1},
-        StartCase{"CheckOff", false, {QStringLiteral("0")}, true, 0},
-        StartCase{
-            "ZeroOnlyAsFirstArgument", true, {QStringLiteral("1"), QStringLiteral("0")}, false, 1},
-        StartCase{"NotExactlyZero", true, {QStringLiteral("00")}, false, 1}),
+    ::testing::Values(StartCase{"FirstRun", false, {}, true, 1},
+                      StartCase{"CountryFilePresent", true, {}, false, 1},
+                      StartCase{"CheckOff", false, {QStringLiteral("0")}, true, 0},
+                      StartCase{"ZeroOnlyAsFirstArgument",
+                                true,
+                                {QStringLiteral("1"), QStringLiteral("0")},
+                                false,
+                                1,
+                                "1"},
+                      StartCase{"NotExactlyZero", true, {QStringLiteral("00")}, false, 1, "00"},
+                      StartCase{"ZeroThenMissingLog",
+                                false,
+                                {QStringLiteral("0"), QStringLiteral("gone.adi")},
+                                true,
+                                0,
+                                "gone.adi"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartUpUpdate, AnUpdateFetchedAtStartSuppressesTheNotice) {
     ScratchFolder folder;
     QuietNetwork network;
     MainFormOptions options = QuietOptions(folder.Path(), network, {});
-    options.CheckForUpdate = [](const std::string& version, bool& suppress) {
+    options.CheckForUpdate = [](const std::string& version,
+                                std::function<void(UpdateOffer)> answered) {
         EXPECT_EQ(version, "1.5.2.0");
-        suppress = true;
+        answered([](bool& suppress) { suppress = true; });
     };
     StartedForm form(std::move(options));
     EXPECT_TRUE(form.dialogs.Messages.empty());
@@ -85,8 +103,8 @@ TEST(StartUpUpdate, AnErrorInsideTheCheckEndsOnlyTheCheck) {
     ScratchFolder folder;
     QuietNetwork network;
     MainFormOptions options = QuietOptions(folder.Path(), network, {});
-    options.CheckForUpdate = [](const std::string&, bool&) {
-        throw std::runtime_error("Cannot create file \"Zelvora.zip\".");
+    options.CheckForUpdate = [](const std::string&, std::function<void(UpdateOffer)> answered) {
+        answered([](bool&) { throw std::runtime_error("Cannot create file \"Zelvora.zip\"."); });
     };
     StartedForm form(std::move(options));
     const std::vector<ShownMessage> expected{

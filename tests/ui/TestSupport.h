@@ -95,8 +95,10 @@ class ScratchFolder {
     bool hadTmpDir_ = false;
 };
 
-// Options that keep a test off the network: the update check is off ("0") and every
-// download fails. Downloads records the addresses asked for.
+// Options that keep a test off the network: a server address that is never reached, the
+// update check off ("0") or answering at once with nothing to offer, and every download
+// failing. Downloads records the addresses asked for.
+inline constexpr const char* QuietServer = "https://zelvora.test";
 struct QuietNetwork {
     std::vector<std::string> Downloads;
     int UpdateChecks = 0;

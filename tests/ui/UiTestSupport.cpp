@@ -154,7 +154,12 @@ MainFormOptions QuietOptions(const QString& documentsFolder, QuietNetwork& netwo
         network.Downloads.push_back(url);
         return false;
     };
-    options.CheckForUpdate = [&network](const std::string&, bool&) { ++network.UpdateChecks; };
+    options.ServerURL = QuietServer;
+    options.CheckForUpdate = [&network](const std::string&,
+                                        std::function<void(UpdateOffer)> answered) {
+        ++network.UpdateChecks;
+        answered(nullptr);
+    };
     return options;
 }
 

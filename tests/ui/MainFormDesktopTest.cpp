@@ -1,0 +1,254 @@
+// Zelvora as desktop launchers and file managers start it: from the home folder, with a log
+// as its argument, with or without a server address.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <optional>
+
+#include "CountryListFile.h"
+#include "HttpsTestServer.h"
+#include "TestSupport.h"
+
+namespace zelvora::test {
+namespace {
+
+using testing::HttpsTestServer;
+
+// Sets (or, with nothing, unsets) an environment variable for the life of the object.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, std::optional<QByteArray> value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+QByteArray BuiltInAsFile() {
+    QByteArray text;
+    for (const QByteArray& line : QByteArray(BuiltInCountryList().data(),
+                                             static_cast<qsizetype>(BuiltInCountryList().size()))
+                                      .split('\n'))
+        if (!line.isEmpty()) text += line + "\r\n";
+    return text;
+}
+
+// Two confirmed contacts: the analysis itself has nothing to say.
+QByteArray ConfirmedLog() {
+    return QByteArray::fromStdString(
+        "<EOH>\n" +
+        AdifRecord(
+            {{"CALL", "ZA1A"}, {"BAND", "20m"}, {"MODE", "CW"}, {"DXCC", "7"}, {"QSL_RCVD", "Y"}}) +
+        AdifRecord({{"CALL", "K1ABC"},
+                    {"BAND", "40m"},
+                    {"MODE", "SSB"},
+                    {"DXCC", "291"},
+                    {"STATE", "MA"},
+                    {"LOTW_QSL_RCVD", "Y"}}));
+}
+
+// A temporary home folder made current, as a desktop launcher starts programs, with no
+// server address.
+class FromHome : public ::testing::Test {
+  protected:
+    FromHome()
+        : homeEnv_("HOME", home.Path().toUtf8()),
+          dataEnv_("XDG_DATA_HOME", std::nullopt),
+          serverEnv_("ZELVORA_SERVER_URL", "") {}
+
+    // Starts the program as main() does, from the home folder.
+    std::unique_ptr<StartedForm> Start(QStringList arguments) {
+        EXPECT_TRUE(QDir::setCurrent(home.Path()));
+        auto form = std::make_unique<StartedForm>(ProgramOptions(arguments), false);
+        (*form)->UseNetwork();
+        form->WaitForStartUp();
+        return form;
+    }
+    QString DataFolder() const { return home.File(QStringLiteral(".local/share/Zelvora")); }
+
+    ScratchFolder home;
+
+  private:
+    ScopedEnv homeEnv_;
+    ScopedEnv dataEnv_;
+    ScopedEnv serverEnv_;
+};
+
+TEST_F(FromHome, ALogArgumentIsAnalysedAtOnceWithoutNetworkOrErrorBoxes) {
+    home.Write(QStringLiteral("log.adi"), ConfirmedLog());
+    auto form = Start({QStringLiteral("log.adi")});
+
+    EXPECT_EQ(form->dialogs.Messages,
+              (std::vector<ShownMessage>{{MessageKind::Information, FirstRunNoticeText}}));
+    EXPECT_EQ((*form)->AppDir, DataFolder());
+    EXPECT_EQ(QDir::currentPath(), DataFolder());
+    EXPECT_EQ((*form)->FileName->text(), home.File(QStringLiteral("log.adi")));
+    EXPECT_EQ((*form)->PreferredDir, home.Path() + QLatin1Char('/'));
+    EXPECT_TRUE(form->session.FileLoaded);
+    EXPECT_EQ((*form)->RecordNumLabel->text(), QStringLiteral("Records Analyzed: 2"));
+    EXPECT_FALSE((*form)->RichEditConfirmed->toPlainText().isEmpty());
+
+    // The built-in list took the place of the missing country list, in the data folder only.
+    EXPECT_EQ(home.Read(QStringLiteral(".local/share/Zelvora/CountryIDs.txt")), BuiltInAsFile());
+    EXPECT_TRUE(QFile::exists(DataFolder() + QStringLiteral("/Zelvora.ini")));
+    for (const char* name : {"CountryIDs.txt", "Zelvora.ini"})
+        EXPECT_FALSE(QFile::exists(home.File(QString::fromLatin1(name)))) << name;
+
+    // Update Country File says there is no server, and where the list it reads lives.
+    form->dialogs.Messages.clear();
+    (*form)->UpdateCountryFile1->trigger();
+    EXPECT_EQ(form->dialogs.Messages,
+              (std::vector<ShownMessage>{
+                  {MessageKind::Information, NoServerText(DataFolder().toStdString())}}));
+
+    // The next start finds its country list in the data folder: no first-run notice.
+    form.reset();
+    form = Start({});
+    EXPECT_TRUE(form->dialogs.Messages.empty());
+    EXPECT_TRUE((*form)->CountryDateLabel->text().startsWith(QStringLiteral("Country List Date")));
+}
+
+TEST_F(FromHome, ALogArgumentThatNamesNoFileIsReportedAndTheWindowStaysUsable) {
+    auto form = Start({QStringLiteral("0"), QStringLiteral("missing.adi")});
+    EXPECT_EQ(form->dialogs.Messages,
+              (std::vector<ShownMessage>{
+                  {MessageKind::Information, FirstRunNoticeText},
+                  {MessageKind::Error, "File \"" +
+                                           home.File(QStringLiteral("missing.adi")).toStdString() +
+                                           "\" Not Found."}}));
+    EXPECT_TRUE((*form)->FileName->text().isEmpty());
+    EXPECT_FALSE(form->session.FileLoaded);
+    form->dialogs.OpenFileAnswers = {std::nullopt};
+    QTest::mouseClick((*form)->FindURLdir, Qt::LeftButton);
+    EXPECT_EQ(form->dialogs.OpenFileQuestions.size(), 1u);
+}
+
+// The home folder gives way to the XDG data folder; any other start folder stays as it was.
+TEST_F(FromHome, WhereTheFilesLive) {
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> xdgDataHome;  // relative to the home folder when not absolute
+        bool absolute;
+        QString startIn;  // below the home folder; empty: the home itself
+        QString appDir;   // below the home folder
+    };
+    const Case cases[] = {
+        {"default", std::nullopt, false, {}, QStringLiteral(".local/share/Zelvora")},
+        {"XDG_DATA_HOME set", "data", true, {}, QStringLiteral("data/Zelvora")},
+        {"XDG_DATA_HOME relative, so ignored",
+         "data",
+         false,
+         {},
+         QStringLiteral(".local/share/Zelvora")},
+        {"a folder below home", std::nullopt, false, QStringLiteral("logs"),
+         QStringLiteral("logs")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<QByteArray> xdg = c.xdgDataHome;
+        if (xdg && c.absolute) xdg = home.File(QString::fromLatin1(*xdg)).toUtf8();
+        ScopedEnv dataHome("XDG_DATA_HOME", xdg);
+        const QString start = c.startIn.isEmpty() ? home.Path() : home.File(c.startIn);
+        QDir().mkpath(start);
+        ASSERT_TRUE(QDir::setCurrent(start));
+        StartedForm form(ProgramOptions({}), false);
+        form->UseNetwork();
+        form.WaitForStartUp();
+        EXPECT_EQ(form->AppDir, home.File(c.appDir));
+        EXPECT_TRUE(QFile::exists(home.File(c.appDir + QStringLiteral("/Zelvora.ini"))));
+    }
+}
+
+// With a server, the start-up check runs in the background: the window takes input while the
+// server is silent, and the question comes when the answer does, before the first-run notice
+// that an update would have suppressed.
+TEST(StartUpUpdateCheck, TheWindowStaysUsableWhileTheServerIsSilent) {
+    HttpsTestServer server;
+    ASSERT_TRUE(HttpsTestServer::SetupError().isEmpty());
+    server.Serve("/Zelvora.txt", {.Body = "https://zelvora.test/new.html\r\n" +
+                                          QByteArray::fromStdString(server.BaseUrl()) +
+                                          "/Zelvora.zip\r\n06/01/2026\r\n1.6.0.0\r\n",
+                                  .PauseAt = 0,
+                                  .PauseMs = 3000});
+    ScratchFolder folder;
+    MainFormOptions options = ProgramOptions({});
+    options.ServerURL = server.BaseUrl();
+    StartedForm form(std::move(options), false);
+    form->UseNetwork();
+    form.WaitForStartUp();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests("/Zelvora.txt") == 1; }, 5000));
+    form.dialogs.OpenFileAnswers = {std::nullopt};
+    QTest::mouseClick(form->FindURLdir, Qt::LeftButton);
+    EXPECT_EQ(form.dialogs.OpenFileQuestions.size(), 1u);
+    EXPECT_TRUE(form.dialogs.Messages.empty()) << "nothing before the server has answered";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.dialogs.Messages.size() >= 2; }, 15000));
+    EXPECT_EQ(form.dialogs.Messages,
+              (std::vector<ShownMessage>{
+                  {MessageKind::Question,
+                   "There is an update to this application.  Do you want to download it now?"},
+                  {MessageKind::Information, FirstRunNoticeText}}));
+    EXPECT_EQ(server.RequestPaths(), std::vector<std::string>{"/Zelvora.txt"});
+    EXPECT_TRUE(QFile::exists(folder.File(QStringLiteral("Zelvora.ini"))));
+}
+
+// An answer that arrives while an analysis runs waits until the analysis has ended.
+TEST(StartUpUpdateCheck, AnAnswerDuringAnAnalysisWaitsForItsEnd) {
+    ScratchFolder folder;
+    folder.Write(QStringLiteral("CountryIDs.txt"), BuiltInAsFile());
+    const QString log = folder.Write(
+        QStringLiteral("log.adi"),
+        ConfirmedLog() + QByteArray::fromStdString(AdifRecord(
+                             {{"CALL", "NW0ZZZ"}, {"BAND", "20m"}, {"COUNTRY", "Nowhere"}})));
+    QuietNetwork network;
+    MainFormOptions options = QuietOptions(folder.Path(), network, {});
+    std::function<void(UpdateOffer)> answer;
+    options.CheckForUpdate = [&answer](const std::string&,
+                                       std::function<void(UpdateOffer)> answered) {
+        answer = std::move(answered);
+    };
+    StartedForm form(std::move(options));
+    ASSERT_TRUE(answer);
+
+    bool listsShownWhenOffered = false;
+    bool offered = false;
+    // The Country Errors window opens in the middle of the run: the answer comes now.
+    form.dialogs.OnModal = [&](QDialog&) {
+        answer([&](bool&) {
+            offered = true;
+            listsShownWhenOffered = !form->RichEditConfirmed->toPlainText().isEmpty();
+        });
+        EXPECT_FALSE(offered);
+    };
+    form->FileName->setText(log);
+    form->AnalyzeBtn->click();
+    EXPECT_EQ(form.dialogs.ModalWindows, std::vector<std::string>{"CountryErrorsForm"});
+    EXPECT_FALSE(offered);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return offered; }, 5000));
+    EXPECT_TRUE(listsShownWhenOffered);
+}
+
+}  // namespace
+}  // namespace zelvora::test
