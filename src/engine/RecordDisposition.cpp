@@ -15,13 +15,15 @@ bool HasIgnoreMarker(const std::string& comment) {
 
 // A record that names no country is placed by its call sign when it can be: the code found
 // then stands for the DXCC value the log did not give.
-std::string DxccForLookup(const Session& session, CurrentRecord& record) {
-    if (!record.TempDXCC.empty() || !record.TempCountry.empty() || session.Calls.Empty())
-        return record.TempDXCC;
-    const int code = session.Calls.DxccOf(record.TempCall);
-    if (code < 0) return {};
-    record.PlacedByCall = true;
-    return std::to_string(code);
+int PlaceRecord(Session& session, CurrentRecord& record, const RowInsertion& insertRow) {
+    if (record.TempDXCC.empty() && record.TempCountry.empty() && !session.Calls.Empty()) {
+        const int code = session.Calls.DxccOf(record.TempCall);
+        if (code >= 0) {
+            record.PlacedByCall = true;
+            return GetCountryNumByCode(session.Reference, code, insertRow);
+        }
+    }
+    return GetCountryNum(session.Reference, record.TempCountry, record.TempDXCC, insertRow);
 }
 
 }  // namespace
@@ -36,8 +38,7 @@ void DisposeRecord(Session& session, CurrentRecord& record, AnalysisView& view) 
 
     TallyStore& tallies = session.Tallies;
     const RowInsertion insertRow = [&tallies](int p) { tallies.InsertCountryRow(p); };
-    const std::string dxcc = DxccForLookup(session, record);
-    const int CountryNum = GetCountryNum(session.Reference, record.TempCountry, dxcc, insertRow);
+    const int CountryNum = PlaceRecord(session, record, insertRow);
 
     int StateNum;
     if (EqualsUpper(record.TempCountry, "HAWAII"))

@@ -51,39 +51,47 @@ std::array<UpperRow, N> UpperRows(const std::array<Tvalues, N>& table) {
 
 }  // namespace
 
-int GetCountryNum(ReferenceData& ref, const std::string& CountryStr, const std::string& DXCCStr,
-                  const RowInsertion& insertRow) {
-    const bool byCode = !DXCCStr.empty();
-    std::string text;
-    if (byCode) {
-        const int code = ParseDxccCode(DXCCStr);
-        if (code < 0) return -1;
-        const Tentity& entity = ref.Entities[static_cast<std::size_t>(code)];
-        if (entity.Name.empty()) return -1;
-        if (entity.Deleted) AddtoCountryList(ref, entity.Name, insertRow);
-        text = UpperCase(entity.Name);
-    } else {
-        text = UpperCase(CountryStr);
-    }
+namespace {
 
+// The name passes after the first look: the equivalences, then the substitutions. `equivalent`
+// receives the text as it stood between the two.
+int FindRewritten(const ReferenceData& ref, std::string text, std::string& equivalent) {
     if (const int found = ref.FindCountryUpper(text); found >= 0) return found;
 
     static const auto equivalents = UpperRows(Equivalent);
     static const auto substitutes = UpperRows(Substitute);
     for (const UpperRow& row : equivalents)
         if (text == row.OldValue) text = row.NewValue;
-    const std::string equivalent = byCode ? std::string() : text;
+    equivalent = text;
     for (const UpperRow& row : substitutes) ReplaceAll(text, row.OldValue, row.NewValue);
+    return ref.FindCountryUpper(text);
+}
 
-    const int found = ref.FindCountryUpper(text);
-    if (found >= 0 || byCode) return found;
+}  // namespace
+
+int GetCountryNumByCode(ReferenceData& ref, int code, const RowInsertion& insertRow) {
+    if (code < 1 || code > NumOfEntities) return -1;
+    const Tentity& entity = ref.Entities[static_cast<std::size_t>(code)];
+    if (entity.Name.empty()) return -1;
+    if (entity.Deleted) AddtoCountryList(ref, entity.Name, insertRow);
+    std::string unused;
+    return FindRewritten(ref, UpperCase(entity.Name), unused);
+}
+
+int GetCountryNum(ReferenceData& ref, const std::string& CountryStr, const std::string& DXCCStr,
+                  const RowInsertion& insertRow) {
+    if (!DXCCStr.empty()) return GetCountryNumByCode(ref, ParseDxccCode(DXCCStr), insertRow);
+
+    std::string equivalent;
+    const int found = FindRewritten(ref, UpperCase(CountryStr), equivalent);
+    if (found >= 0) return found;
 
     // Many exporters write ADIF's own entity names, which the equivalences also lead to
     // ("USA" -> "UNITED STATES OF AMERICA"): such a name stands for its entity code.
     int code = AdifEntityCode(equivalent);
     if (code < 0) code = AdifEntityCode(UpperCase(CountryStr));
     if (code < 0) return -1;
-    return GetCountryNum(ref, CountryStr, std::to_string(code), insertRow);
+    return GetCountryNumByCode(ref, code, insertRow);
 }
 
 int GetStateNum(const std::string& StateStr) {

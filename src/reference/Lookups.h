@@ -13,6 +13,8 @@ using RowInsertion = std::function<void(int position)>;
 
 int GetCountryNum(ReferenceData& ref, const std::string& CountryStr, const std::string& DXCCStr,
                   const RowInsertion& insertRow);
+// The same for a DXCC code already in hand (a code outside 1..NumOfEntities gives -1).
+int GetCountryNumByCode(ReferenceData& ref, int code, const RowInsertion& insertRow);
 int GetStateNum(const std::string& StateStr);
 int GetBandNum(const ReferenceData& ref, const std::string& BandStr);
 int GetModeNum(const std::string& ModeStr);
