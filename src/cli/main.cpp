@@ -1,9 +1,11 @@
 // zelvora-report: the analysis of a log without a window.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "AdifNormaliser.h"
@@ -24,7 +26,7 @@ using zelvora::report::ShownMessage;
 
 // Answers every dialog as a user who cannot be asked: No, Cancel, nothing opened.
 class RecordingDialogs final : public zelvora::DialogService {
-public:
+  public:
     void ShowMessage(MessageKind kind, const std::string& text) override {
         messages.push_back({kind, text});
     }
@@ -39,7 +41,7 @@ public:
 };
 
 class CountingView final : public zelvora::AnalysisView {
-public:
+  public:
     void UpdateStatus(const std::string&) override {}
     void ProgressStep() override { ++records; }
     long long records = 0;
@@ -116,11 +118,21 @@ int Run(const zelvora::report::ReportOptions& options) {
     if (options.summary) summary = zelvora::BuildAwardSummary(session, kind);
     const zelvora::report::Report report{lists, session, view.records, dialogs.messages,
                                          summary ? &*summary : nullptr};
+    errno = 0;  // a failed write of the report leaves its reason here
     if (options.json) {
         zelvora::report::WriteJson(std::cout, report);
     } else {
         for (const auto& message : dialogs.messages) std::cerr << message.text << '\n';
         zelvora::report::WriteText(std::cout, report);
+    }
+    // A report lost on a full disk must not pass for one written.
+    std::cout.flush();
+    if (!std::cout) {
+        const int error = errno;
+        std::cerr << "zelvora-report: cannot write the report"
+                  << (error != 0 ? ": " + std::system_category().message(error) : std::string())
+                  << '\n';
+        return 1;
     }
     return 0;
 }

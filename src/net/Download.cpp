@@ -28,10 +28,10 @@ class StatusLine {
 
 }  // namespace
 
-bool Download(const std::string& URL, const std::string& FileName, AnalysisView& view,
-              const DownloadOptions& options) {
+DownloadResult Download(const std::string& URL, const std::string& FileName, AnalysisView& view,
+                        const DownloadOptions& options) {
     const QUrl url = net::HttpsUrl(URL);
-    if (url.isEmpty()) return false;
+    if (url.isEmpty()) return {false, "not an https:// address"};
     StatusLine status(view, "Downloading " + FileName + "...");
 
     // The file is created only once the server has answered with a body to keep, so a
@@ -44,13 +44,20 @@ bool Download(const std::string& URL, const std::string& FileName, AnalysisView&
         fileError = file.errorString();
         return false;
     };
-    const net::TransferEnd end =
-        net::RunGet(url, options.StallTimeout, [&](const QByteArray& chunk) {
+    const net::TransferLimits limits{
+        .Stall = options.StallTimeout, .Total = options.TotalTimeout, .MaxBytes = options.MaxBytes};
+    std::string failure;
+    const net::TransferEnd end = net::RunGet(
+        url, limits,
+        [&](const QByteArray& chunk) {
+            if (options.Check != nullptr)
+                options.Check->Feed(std::string_view(chunk.constData(), chunk.size()));
             if (!openFile()) return false;
             if (file.write(chunk) == chunk.size()) return true;
             fileError = file.errorString();
             return false;
-        });
+        },
+        &failure);
 
     if (!fileError.isEmpty()) {
         file.cancelWriting();
@@ -58,7 +65,11 @@ bool Download(const std::string& URL, const std::string& FileName, AnalysisView&
     }
     if (end != net::TransferEnd::Complete) {
         file.cancelWriting();
-        return false;
+        return {false, failure};
+    }
+    if (options.Check != nullptr && !options.Check->IsCountryList()) {
+        file.cancelWriting();
+        return {false, "not a country list"};
     }
     if (!openFile()) ThrowFileError(FileName, fileError);
     if (!file.commit()) ThrowFileError(FileName, file.errorString());
@@ -66,8 +77,12 @@ bool Download(const std::string& URL, const std::string& FileName, AnalysisView&
 }
 
 DownloadFunction MakeDownloadFunction(AnalysisView& view, DownloadOptions options) {
+    options.MaxBytes = CountryListMaxBytes;
     return [&view, options](const std::string& url, const std::string& file) {
-        return Download(url, file, view, options);
+        CountryListCheck check;
+        DownloadOptions checked = options;
+        checked.Check = &check;
+        return Download(url, file, view, checked);
     };
 }
 

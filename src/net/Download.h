@@ -1,6 +1,7 @@
 // HTTPS download into a local file.
 #pragma once
 
+#include <QtGlobal>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -17,23 +18,34 @@ class DownloadFileError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+inline constexpr qint64 CountryListMaxBytes = 10LL * 1024 * 1024;
+inline constexpr qint64 PackageMaxBytes = 200LL * 1024 * 1024;
+
 struct DownloadOptions {
     // A transfer during which nothing arrives for this long fails.
     std::chrono::milliseconds StallTimeout{30000};
+    // A transfer that has not ended after this long fails, however steadily bytes trickle in.
+    std::chrono::milliseconds TotalTimeout{120000};
+    // A larger body fails.
+    qint64 MaxBytes = PackageMaxBytes;
+    // Sees the body as it arrives; a body it does not accept fails as "not a country list".
+    CountryListCheck* Check = nullptr;
 };
 
 // Fetches an https:// address into FileName (a relative name resolves in the current folder).
 // The body goes to a temporary file beside the target, which replaces the target only when
-// the whole body arrived with a 2xx status. False, with the target untouched in content and
-// date, when the address is not https://, cannot be reached, is refused, fails TLS
-// verification, answers with another status, breaks off or stalls. Throws DownloadFileError
+// the whole body arrived with a 2xx status. A failure, with the reason and the target
+// untouched in content and date, when the address is not https://, cannot be reached, is
+// refused, fails TLS verification, answers with another status, breaks off, stalls, runs
+// past its time or size limit, or is refused by the check. Throws DownloadFileError
 // when the file cannot be written. Runs to its end in a local event loop that repaints but
 // takes no user input; the status line shows "Downloading FileName..." meanwhile.
 // Needs a QCoreApplication.
-bool Download(const std::string& URL, const std::string& FileName, AnalysisView& view,
-              const DownloadOptions& options = {});
+DownloadResult Download(const std::string& URL, const std::string& FileName, AnalysisView& view,
+                        const DownloadOptions& options = {});
 
-// The download the country list loader is handed (LoadCountries, UpdateCountryFile).
+// The download the country list loader is handed (LoadCountries, UpdateCountryFile): at most
+// CountryListMaxBytes, and only a body that is a country list replaces the file.
 // The view must outlive the function.
 DownloadFunction MakeDownloadFunction(AnalysisView& view, DownloadOptions options = {});
 

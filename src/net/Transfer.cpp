@@ -4,6 +4,7 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace zelvora::net {
 
@@ -35,18 +36,63 @@ bool IsWebUrl(const std::string& address) {
     return !WebUrl(address, true).isEmpty();
 }
 
-Get::Get(const QUrl& url, std::chrono::milliseconds stallTimeout, ChunkSink sink,
+namespace {
+
+std::string SizeText(qint64 bytes) {
+    if (bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MB";
+    return std::to_string(bytes) + " bytes";
+}
+
+// Why a transfer that ended with an error failed, in the user's words.
+std::string FailureText(const QNetworkReply& reply, bool timedOut) {
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (timedOut) return "timed out";
+    switch (reply.error()) {
+        case QNetworkReply::NoError:
+            return "HTTP status " + std::to_string(status);
+        case QNetworkReply::OperationCanceledError:
+        case QNetworkReply::TimeoutError:
+            return "timed out";
+        case QNetworkReply::SslHandshakeFailedError:
+            return "certificate not trusted";
+        case QNetworkReply::ConnectionRefusedError:
+        case QNetworkReply::HostNotFoundError:
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyNotFoundError:
+        case QNetworkReply::NetworkSessionFailedError:
+        case QNetworkReply::TemporaryNetworkFailureError:
+        case QNetworkReply::UnknownNetworkError:
+            return "no connection";
+        case QNetworkReply::RemoteHostClosedError:
+            return status != 0 ? "the connection broke off" : "no connection";
+        default:
+            break;
+    }
+    // A status other than 2xx comes with an error of its own kind.
+    if (status != 0) return "HTTP status " + std::to_string(status);
+    return reply.errorString().toStdString();
+}
+
+}  // namespace
+
+Get::Get(const QUrl& url, const TransferLimits& limits, ChunkSink sink,
          std::function<void(TransferEnd)> done, QObject* parent)
-    : QObject(parent), sink_(std::move(sink)), done_(std::move(done)) {
+    : QObject(parent), sink_(std::move(sink)), done_(std::move(done)), maxBytes_(limits.MaxBytes) {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     QNetworkRequest request(url);
     // Qt restarts this timer on every byte, so it bounds a stall, not the whole transfer.
-    request.setTransferTimeout(static_cast<int>(stallTimeout.count()));
+    request.setTransferTimeout(static_cast<int>(limits.Stall.count()));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
     reply_ = manager_.get(request);
     connect(reply_, &QNetworkReply::readyRead, this, &Get::Drain);
     connect(reply_, &QNetworkReply::finished, this, &Get::Finish, Qt::QueuedConnection);
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, [this] {
+        timedOut_ = true;
+        reply_->abort();
+    });
+    deadline_.start(limits.Total);
 }
 
 Get::~Get() {
@@ -57,9 +103,14 @@ Get::~Get() {
 
 void Get::Drain() {
     const bool accepted = Accepted(reply_);
-    while (!stopped_ && reply_->bytesAvailable() > 0) {
+    while (!stopped_ && !tooLarge_ && reply_->bytesAvailable() > 0) {
         const QByteArray chunk = reply_->read(ChunkSize);
-        if (accepted && !sink_(chunk)) {
+        if (!accepted) continue;
+        received_ += chunk.size();
+        if (maxBytes_ > 0 && received_ > maxBytes_) {
+            tooLarge_ = true;
+            reply_->abort();
+        } else if (!sink_(chunk)) {
             stopped_ = true;
             reply_->abort();
         }
@@ -67,13 +118,18 @@ void Get::Drain() {
 }
 
 void Get::Finish() {
+    deadline_.stop();
     reply_->disconnect(this);
-    if (!stopped_ && reply_->error() == QNetworkReply::NoError) Drain();
+    if (!stopped_ && !tooLarge_ && reply_->error() == QNetworkReply::NoError) Drain();
     TransferEnd end = TransferEnd::Failed;
     if (stopped_)
         end = TransferEnd::Stopped;
-    else if (reply_->error() == QNetworkReply::NoError && Accepted(reply_))
+    else if (!tooLarge_ && !timedOut_ && reply_->error() == QNetworkReply::NoError &&
+             Accepted(reply_))
         end = TransferEnd::Complete;
+    else
+        failure_ =
+            tooLarge_ ? "larger than " + SizeText(maxBytes_) : FailureText(*reply_, timedOut_);
     reply_->deleteLater();
     reply_ = nullptr;
     // Last: the caller may delete this object from here.
@@ -81,15 +137,21 @@ void Get::Finish() {
 }
 
 TransferEnd RunGet(const QUrl& url, std::chrono::milliseconds stallTimeout, const ChunkSink& sink) {
+    return RunGet(url, TransferLimits{.Stall = stallTimeout}, sink);
+}
+
+TransferEnd RunGet(const QUrl& url, const TransferLimits& limits, const ChunkSink& sink,
+                   std::string* failure) {
     QEventLoop loop;
     TransferEnd end = TransferEnd::Failed;
     bool ended = false;
-    Get get(url, stallTimeout, sink, [&](TransferEnd how) {
+    Get get(url, limits, sink, [&](TransferEnd how) {
         end = how;
         ended = true;
         loop.quit();
     });
     if (!ended) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (end == TransferEnd::Failed && failure != nullptr) *failure = get.Failure();
     return end;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QTimer>
 #include <QUrl>
 #include <chrono>
 #include <functional>
@@ -22,7 +23,17 @@ bool IsWebUrl(const std::string& address);
 enum class TransferEnd {
     Complete,  // the whole body arrived with a 2xx status
     Stopped,   // the sink asked to stop
-    Failed,    // no connection, TLS failure, a status other than 2xx, a break-off or a stall
+    Failed,    // no connection, TLS failure, a status other than 2xx, a break-off, a stall,
+               // the time limit or the size limit
+};
+
+struct TransferLimits {
+    // Nothing arrives for this long: the transfer fails.
+    std::chrono::milliseconds Stall{30000};
+    // The whole transfer takes longer than this: it fails, however steadily bytes trickle in.
+    std::chrono::milliseconds Total{120000};
+    // A body larger than this fails; 0: no limit.
+    qint64 MaxBytes = 0;
 };
 
 // Gets each piece of a 2xx body in order; returns false to stop the transfer. The body of
@@ -34,11 +45,16 @@ using ChunkSink = std::function<bool(const QByteArray& chunk)>;
 // when the transfer has ended; deleting the object first aborts it without a call.
 class Get : public QObject {
   public:
-    Get(const QUrl& url, std::chrono::milliseconds stallTimeout, ChunkSink sink,
+    Get(const QUrl& url, const TransferLimits& limits, ChunkSink sink,
         std::function<void(TransferEnd)> done, QObject* parent = nullptr);
     ~Get() override;
     Get(const Get&) = delete;
     Get& operator=(const Get&) = delete;
+
+    // Why a failed transfer failed, as the user is told it: "HTTP status 404", "timed out",
+    // "certificate not trusted", "no connection", "the connection broke off",
+    // "larger than 10 MB". Empty until the transfer has failed.
+    const std::string& Failure() const { return failure_; }
 
   private:
     void Drain();
@@ -46,12 +62,22 @@ class Get : public QObject {
 
     QNetworkAccessManager manager_;
     QNetworkReply* reply_ = nullptr;
+    QTimer deadline_;
     ChunkSink sink_;
     std::function<void(TransferEnd)> done_;
+    qint64 maxBytes_ = 0;
+    qint64 received_ = 0;
     bool stopped_ = false;
+    bool tooLarge_ = false;
+    bool timedOut_ = false;
+    std::string failure_;
 };
 
-// Runs a GET to its end in a local event loop that repaints but takes no user input.
+// Runs a GET to its end in a local event loop that repaints but takes no user input. When it
+// fails, `failure` (if given) says why, as Get::Failure does.
+TransferEnd RunGet(const QUrl& url, const TransferLimits& limits, const ChunkSink& sink,
+                   std::string* failure = nullptr);
+// The same with the default time limit and no size limit.
 TransferEnd RunGet(const QUrl& url, std::chrono::milliseconds stallTimeout, const ChunkSink& sink);
 
 }  // namespace zelvora::net

@@ -112,7 +112,8 @@ void StartUpdateCheck(QObject* owner, const std::string& CurrentVer, AnalysisVie
             OfferUpdate(*published, SuppressWarning, view, dialogs, options);
         });
     };
-    *fetch = new net::Get(url, options.Transfer.StallTimeout, FirstBytes(*received), done, owner);
+    *fetch = new net::Get(url, net::TransferLimits{.Stall = options.Transfer.StallTimeout},
+                          FirstBytes(*received), done, owner);
 }
 
 }  // namespace zelvora

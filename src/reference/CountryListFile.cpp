@@ -1,15 +1,21 @@
 #include "CountryListFile.h"
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <memory>
-#include <sstream>
+#include <stdexcept>
+#include <system_error>
 #include <vector>
 
+#include "FileReplacement.h"
 #include "Lookups.h"
+#include "ReferenceTables.h"
 #include "Strings.h"
 #include "TextFile.h"
 
@@ -17,11 +23,13 @@ namespace zelvora {
 
 namespace {
 
-std::string UsingListText() { return "Using list created " + std::string(LastUpdate) + "."; }
+std::string UsingListText() {
+    return "Using list created " + std::string(LastUpdate) + ".";
+}
 
 // Reads lines either from a file or from the built-in text.
 class CountrySource {
-public:
+  public:
     explicit CountrySource(const std::string& path) : file_(std::make_unique<LineReader>(path)) {}
     explicit CountrySource(std::string_view text) : text_(text) {}
 
@@ -38,7 +46,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::unique_ptr<LineReader> file_;
     std::string_view text_;
     std::size_t pos_ = 0;
@@ -50,10 +58,13 @@ bool QuietBuiltIn(const CountryFileOptions& options) {
     return options.CountryURL.empty() && options.WriteBuiltIn;
 }
 
-// Writes the built-in list to the file; false when it cannot be written.
-bool WriteBuiltIn(const std::string& path) {
-    TextWriter out(path);
-    if (!out.IsOpen()) return false;
+// Writes the built-in list over the file through a temporary file beside it, so a failed
+// write (a full disk) leaves the old file whole; errno or 0.
+int WriteBuiltIn(const std::string& path) {
+    FileReplacement replacement(path);
+    if (const int error = replacement.Create(); error != 0) return error;
+    TextWriter out(OpenFile{replacement.Reopen()});
+    if (!out.IsOpen()) return EBADF;
     std::string_view text = BuiltInCountryList();
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -61,17 +72,21 @@ bool WriteBuiltIn(const std::string& path) {
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }
-    return out.Close() == 0;
+    if (const int error = out.Close(); error != 0) return error;
+    return replacement.Commit();
 }
 
-// Replaces the file by the built-in list and opens that; when the folder is not writable,
-// the list is read from memory so an analysis can still run.
-std::unique_ptr<CountrySource> OpenBuiltIn(const CountryFileOptions& options) {
-    if (options.WriteBuiltIn && WriteBuiltIn(options.FileName)) {
-        auto source = std::make_unique<CountrySource>(options.FileName);
-        if (source->IsOpen()) return source;
-    }
-    return std::make_unique<CountrySource>(BuiltInCountryList());
+// The built-in list is about to be used: the program keeps it on disk as well, unless the
+// report runs. When it cannot be written the old file stays and the user is told.
+void SaveBuiltIn(const CountryFileOptions& options, DialogService* dialogs) {
+    if (!options.WriteBuiltIn) return;
+    const int error = WriteBuiltIn(options.FileName);
+    if (error != 0 && dialogs != nullptr)
+        dialogs->ShowMessage(MessageKind::Warning,
+                             "Error # " + std::to_string(error) + " writing " + options.FileName +
+                                 ": " + std::system_category().message(error) +
+                                 ".\r\n\nThe list created " + std::string(LastUpdate) +
+                                 " is used but not saved.");
 }
 
 struct Entry {
@@ -100,26 +115,89 @@ std::string DownloadWarningText(const std::string& countryUrl) {
     return "Error downloading country file " + countryUrl + ". " + UsingListText();
 }
 
+std::string DownloadKeptText(const std::string& countryUrl, const std::string& failure,
+                             const std::string& fileDate) {
+    return "Error downloading country file " + countryUrl +
+           (failure.empty() ? std::string() : " (" + failure + ")") + ". The current list, dated " +
+           fileDate + ", is kept.";
+}
+
+void CountryListCheck::Feed(std::string_view bytes) {
+    constexpr std::string_view marker = "<!DOCTYPE";
+    for (const char c : bytes) {
+        const char upper = FoldAscii(c);
+        if (upper == marker[doctypeMatched_]) {
+            if (++doctypeMatched_ == marker.size()) {
+                webPage_ = true;
+                doctypeMatched_ = 0;
+            }
+        } else {
+            doctypeMatched_ = upper == '<' ? 1 : 0;
+        }
+        if (c == '\n') {
+            EndLine();
+            continue;
+        }
+        if (lineStart_.size() < 20) lineStart_ += c;
+        ++lineLength_;
+        lineEndsInCr_ = c == '\r';
+    }
+}
+
+void CountryListCheck::EndLine() {
+    // "code TAB name": only the start of a line decides; the name may run on at any length.
+    std::size_t length = lineLength_ - (lineEndsInCr_ ? 1 : 0);
+    std::string_view start = lineStart_;
+    if (firstLine_ && start.starts_with("\xEF\xBB\xBF")) {  // a UTF-8 byte-order mark
+        start.remove_prefix(3);
+        length -= 3;
+    }
+    const std::size_t tab = start.find('\t');
+    if (tab != std::string_view::npos && tab + 1 < length &&
+        ParseDxccCode(std::string(start.substr(0, tab))) > 0)
+        entry_ = true;
+    firstLine_ = false;
+    lineStart_.clear();
+    lineLength_ = 0;
+    lineEndsInCr_ = false;
+}
+
+bool CountryListCheck::IsCountryList() const {
+    if (webPage_) return false;
+    if (entry_) return true;
+    // The last line may end without a line break.
+    CountryListCheck last = *this;
+    last.EndLine();
+    return last.entry_;
+}
+
 namespace {
 
-// Reads entries from the source into Entities and the sorted Country list. A web page met in
-// place of the list is replaced by the built-in list.
-void ReadCountrySource(std::unique_ptr<CountrySource> source, ReferenceData& ref,
-                       CountryListFlags& flags, const CountryFileOptions& options,
-                       AnalysisView& view, DialogService* dialogs) {
-    std::vector<std::string> names;
+bool HasDoctype(std::string_view line) {
+    constexpr std::string_view marker = "<!DOCTYPE";
+    for (std::size_t at = FindByte(line, '<'); at != std::string_view::npos;
+         at = FindByte(line, '<', at + 1))
+        if (line.size() - at >= marker.size() &&
+            EqualsUpper(line.substr(at, marker.size()), marker))
+            return true;
+    return false;
+}
+
+struct ReadResult {
+    std::vector<std::string> names;  // of the current section, in file order
+    int entries = 0;
+    bool webPage = false;
+};
+
+// Reads the entries of one source into `entities`; a web page marker ends the reading.
+ReadResult ReadEntries(CountrySource& source, std::array<Tentity, NumOfEntities + 1>& entities) {
+    ReadResult result;
     bool deletedSection = false;
-    bool replaced = false;
     std::string line;
-    while (source->ReadLine(line)) {
-        if (!replaced && dialogs != nullptr && line.find("<!DOCTYPE") != std::string::npos) {
-            dialogs->ShowMessage(MessageKind::Warning, "Error downloading country file " +
-                                                           options.CountryURL + ".\r\n\n" +
-                                                           UsingListText());
-            source = OpenBuiltIn(options);
-            replaced = true;
-            deletedSection = false;
-            continue;
+    while (source.ReadLine(line)) {
+        if (HasDoctype(line)) {
+            result.webPage = true;
+            break;
         }
         if (line == "DELETED") {
             deletedSection = true;
@@ -127,20 +205,92 @@ void ReadCountrySource(std::unique_ptr<CountrySource> source, ReferenceData& ref
         }
         auto entry = ParseEntry(line);
         if (!entry) continue;
-        Tentity& entity = ref.Entities[static_cast<std::size_t>(entry->code)];
+        ++result.entries;
+        Tentity& entity = entities[static_cast<std::size_t>(entry->code)];
         entity.Name = entry->name;
         entity.Deleted = deletedSection;
-        if (!deletedSection && names.size() < MaxCountries) names.push_back(std::move(entry->name));
+        if (!deletedSection && result.names.size() < MaxCountries)
+            result.names.push_back(std::move(entry->name));
     }
-    source.reset();
+    return result;
+}
 
-    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return UpperCase(a) < UpperCase(b);
-    });
+// Loads the list from the file, or from the built-in list when there is none. A file that is
+// a web page, in whole or from some line on, or that holds no entry at all is put aside
+// whole: the built-in list is used as if the file had not been read. True when the file's
+// list is in use.
+bool ReadCountries(std::unique_ptr<CountrySource> file, ReferenceData& ref, CountryListFlags& flags,
+                   const CountryFileOptions& options, AnalysisView& view, DialogService* dialogs) {
+    auto entities = ref.Entities;
+    ReadResult result;
+    bool fileUsed = false;
+    if (file) {
+        result = ReadEntries(*file, entities);
+        file.reset();
+        fileUsed = !result.webPage && result.entries > 0;
+        if (!fileUsed) {
+            if (dialogs != nullptr)
+                dialogs->ShowMessage(MessageKind::Warning, "Error downloading country file " +
+                                                               options.CountryURL + ".\r\n\n" +
+                                                               UsingListText());
+            SaveBuiltIn(options, dialogs);
+            entities = ref.Entities;
+        }
+    }
+    if (!fileUsed) {
+        CountrySource builtIn(BuiltInCountryList());
+        result = ReadEntries(builtIn, entities);
+    }
+
+    std::stable_sort(
+        result.names.begin(), result.names.end(),
+        [](const std::string& a, const std::string& b) { return UpperCase(a) < UpperCase(b); });
     GetCountryListDate(flags, options.FileName, view);
-    ref.SetCountries(std::move(names));
+    ref.Entities = std::move(entities);
+    ref.SetCountries(std::move(result.names));
     view.CountryListLoaded();
     flags.CountriesLoaded = true;
+    return fileUsed;
+}
+
+// LoadCountries; true when the list comes from the file as it was found or downloaded.
+bool LoadCountryFile(ReferenceData& ref, CountryListFlags& flags, const CountryFileOptions& options,
+                     AnalysisView& view, DialogService& dialogs) {
+    auto source = std::make_unique<CountrySource>(options.FileName);
+    if (!source->IsOpen() && source->OpenError() == ENOENT) {
+        if (QuietBuiltIn(options)) {
+            // An unwritable folder is no fault either: the list is used from memory.
+            WriteBuiltIn(options.FileName);
+            return ReadCountries(nullptr, ref, flags, options, view, &dialogs);
+        }
+        if (!options.CountryURL.empty()) {
+            const bool downloaded =
+                options.Download && options.Download(options.CountryURL, options.FileName).Ok;
+            if (!downloaded)
+                dialogs.ShowMessage(MessageKind::Warning, DownloadWarningText(options.CountryURL));
+            source = std::make_unique<CountrySource>(options.FileName);
+        }
+    }
+    if (!source->IsOpen()) {
+        dialogs.ShowMessage(MessageKind::Error, "Error # " + std::to_string(source->OpenError()) +
+                                                    " reading " + options.FileName + ".\r\n\n" +
+                                                    UsingListText());
+        view.UpdateStatus("");
+        SaveBuiltIn(options, &dialogs);
+        source.reset();
+    }
+    return ReadCountries(std::move(source), ref, flags, options, view, &dialogs);
+}
+
+// "12/15/2026", the file's modification date; empty when it has none.
+std::string FileDateText(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return {};
+    std::tm local{};
+    localtime_r(&info.st_mtime, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%m/%d/%Y", &local);
+    return text;
 }
 
 }  // namespace
@@ -148,37 +298,14 @@ void ReadCountrySource(std::unique_ptr<CountrySource> source, ReferenceData& ref
 void LoadCountries(ReferenceData& ref, CountryListFlags& flags, const CountryFileOptions& options,
                    AnalysisView& view, DialogService& dialogs) {
     view.UpdateStatus("Loading country list...");
-    if (!flags.CountriesLoaded) {
-        auto source = std::make_unique<CountrySource>(options.FileName);
-        if (!source->IsOpen() && source->OpenError() == ENOENT) {
-            if (QuietBuiltIn(options)) {
-                source = OpenBuiltIn(options);
-            } else if (!options.CountryURL.empty()) {
-                const bool downloaded =
-                    options.Download && options.Download(options.CountryURL, options.FileName);
-                if (!downloaded)
-                    dialogs.ShowMessage(MessageKind::Warning,
-                                        DownloadWarningText(options.CountryURL));
-                source = std::make_unique<CountrySource>(options.FileName);
-            }
-        }
-        if (!source->IsOpen()) {
-            dialogs.ShowMessage(MessageKind::Error,
-                                "Error # " + std::to_string(source->OpenError()) + " reading " +
-                                    options.FileName + ".\r\n\n" + UsingListText());
-            view.UpdateStatus("");
-            source = OpenBuiltIn(options);
-        }
-        ReadCountrySource(std::move(source), ref, flags, options, view, &dialogs);
-    }
+    if (!flags.CountriesLoaded) LoadCountryFile(ref, flags, options, view, dialogs);
     view.UpdateStatus("");
 }
 
 void LoadBuiltInCountries(ReferenceData& ref, CountryListFlags& flags, AnalysisView& view) {
     CountryFileOptions options;
     options.WriteBuiltIn = false;
-    ReadCountrySource(std::make_unique<CountrySource>(BuiltInCountryList()), ref, flags, options,
-                      view, nullptr);
+    ReadCountries(nullptr, ref, flags, options, view, nullptr);
 }
 
 void GetCountryListDate(CountryListFlags& flags, const std::string& fileName, AnalysisView& view) {
@@ -198,12 +325,23 @@ void UpdateCountryFile(ReferenceData& ref, CountryListFlags& flags,
         return;
     }
     flags.CountriesLoaded = false;
-    if (options.Download && options.Download(options.CountryURL, options.FileName)) {
-        LoadCountries(ref, flags, options, view, dialogs);
-        dialogs.ShowMessage(MessageKind::Information, "Country List Updated.");
-    } else {
-        dialogs.ShowMessage(MessageKind::Warning, DownloadWarningText(options.CountryURL));
+    const DownloadResult downloaded = options.Download
+                                          ? options.Download(options.CountryURL, options.FileName)
+                                          : DownloadResult{};
+    if (downloaded.Ok) {
+        // A body that is no list has already been reported; it is no update.
+        view.UpdateStatus("Loading country list...");
+        const bool listed = LoadCountryFile(ref, flags, options, view, dialogs);
+        view.UpdateStatus("");
+        if (listed) dialogs.ShowMessage(MessageKind::Information, "Country List Updated.");
+        return;
     }
+    // The file on disk stays in use; only without one is the built-in list used.
+    const std::string date = FileDateText(options.FileName);
+    dialogs.ShowMessage(MessageKind::Warning,
+                        date.empty()
+                            ? DownloadWarningText(options.CountryURL)
+                            : DownloadKeptText(options.CountryURL, downloaded.Failure, date));
 }
 
 }  // namespace zelvora

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ReferenceData.h"
 #include "UserInterface.h"
@@ -15,8 +16,40 @@ namespace zelvora {
 
 inline constexpr const char* CountryFileName = "CountryIDs.txt";
 
-// Fetches url into file; true on success. An empty function always fails.
-using DownloadFunction = std::function<bool(const std::string& url, const std::string& file)>;
+// What a download came to: success, or a failure and why, as the user is told it: "HTTP
+// status 404", "timed out", "certificate not trusted", "no connection", "not a country list".
+struct DownloadResult {
+    DownloadResult(bool ok = false, std::string failure = {})  // NOLINT: a plain true or false
+        : Ok(ok), Failure(std::move(failure)) {}
+    explicit operator bool() const { return Ok; }
+    bool Ok;
+    std::string Failure;
+};
+
+// Fetches url into file. An empty function always fails. The country list's download writes
+// the file only with a body that CountryListCheck accepts.
+using DownloadFunction =
+    std::function<DownloadResult(const std::string& url, const std::string& file)>;
+
+// Tells from a body seen piece by piece whether it is a country list: it holds no
+// "<!DOCTYPE" in any letter case and at least one entry line ("code TAB name", code 1 to 532).
+class CountryListCheck {
+  public:
+    void Feed(std::string_view bytes);
+    // After the last piece.
+    bool IsCountryList() const;
+
+  private:
+    void EndLine();
+
+    bool webPage_ = false;
+    bool entry_ = false;
+    std::size_t doctypeMatched_ = 0;  // characters of "<!DOCTYPE" matched so far
+    bool firstLine_ = true;
+    std::string lineStart_;       // the first bytes of the current line
+    std::size_t lineLength_ = 0;  // its length so far
+    bool lineEndsInCr_ = false;
+};
 
 struct CountryListFlags {
     bool CountriesLoaded = false;
@@ -54,5 +87,10 @@ void UpdateCountryFile(ReferenceData& ref, CountryListFlags& flags,
 std::string DownloadWarningText(const std::string& countryUrl);
 // What Update Country File says when there is no server; folder holds the country file.
 std::string NoServerText(const std::string& folder);
+
+// "Error downloading country file URL (timed out). The current list, dated 12/15/2026, is
+// kept." The date is the file's own, month first as the built-in list's date is written.
+std::string DownloadKeptText(const std::string& countryUrl, const std::string& failure,
+                             const std::string& fileDate);
 
 }  // namespace zelvora

@@ -478,6 +478,24 @@ TEST_F(ReportTest, LogsThatAreNoRegularFilesExitWithOneAtOnce) {
     EXPECT_EQ(FolderContents(), std::vector<std::string>{"pipe.adi"});
 }
 
+TEST_F(ReportTest, ReportThatCannotBeWrittenExitsWithOne) {
+    for (const char* format : {"json", "text"}) {
+        SCOPED_TRACE(format);
+        const std::string command = "cd " + Quote(dir_.string()) +
+                                    " && TMPDIR=" + Quote(dir_.string()) + " " +
+                                    Quote(ZELVORA_REPORT) + " " + Quote(Example()) + " --format " +
+                                    format + " >/dev/full 2>" + Quote(In(".err").string());
+        const int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw));
+        EXPECT_EQ(WEXITSTATUS(raw), 1);
+        const std::string err = ReadAll(In(".err"));
+        EXPECT_NE(err.find("zelvora-report: cannot write the report: No space left on device\n"),
+                  std::string::npos)
+            << err;
+        fs::remove(In(".err"));
+    }
+}
+
 TEST_F(ReportTest, LengthThatIsNoNumberExitsWithOne) {
     WriteAll(In("bad.adi"),
              Field("CALL", "A1A") + Field("COUNTRY", "Albania") + "<EOR>\n" + "<CALL:x>B1B<EOR>\n");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/time.h>
 
+#include <csignal>
 #include <filesystem>
 #include <set>
 
@@ -181,22 +184,121 @@ TEST_F(CountryListTest, WebPageIsReplacedByTheBuiltInList) {
     }
 }
 
-TEST_F(CountryListTest, LinesBeforeTheWebPageMarkerStayInEffect) {
-    WriteFile(CountryFileName, "7\tMy Albania\n<html><!DOCTYPE html>\n");
-    Load();
-    EXPECT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(ref.NumOfCountries(), 341);
-    EXPECT_GE(ref.FindCountryUpper("MY ALBANIA"), 0);
-    EXPECT_EQ(ref.Entities[7].Name, "Albania");  // the built-in line came later
+// What the built-in list alone loads.
+struct BuiltIn {
+    BuiltIn() {
+        RecordingView view;
+        LoadBuiltInCountries(ref, flags, view);
+    }
+    ReferenceData ref;
+    CountryListFlags flags;
+};
+
+void ExpectTheBuiltInList(const ReferenceData& ref) {
+    const BuiltIn builtIn;
+    EXPECT_EQ(ref.Country(), builtIn.ref.Country());
+    for (int code = 1; code <= NumOfEntities; ++code) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(ref.Entities[static_cast<std::size_t>(code)].Name,
+                  builtIn.ref.Entities[static_cast<std::size_t>(code)].Name);
+        EXPECT_EQ(ref.Entities[static_cast<std::size_t>(code)].Deleted,
+                  builtIn.ref.Entities[static_cast<std::size_t>(code)].Deleted);
+    }
 }
 
-TEST_F(CountryListTest, LowerCaseMarkerIsNoWebPage) {
-    WriteFile(CountryFileName, "<!doctype html>\n<html><body>Not here</body></html>\n");
+// The same text in UTF-16 little-endian with its byte-order mark (ASCII text only).
+std::string Utf16Le(const std::string& ascii) {
+    std::string out = "\xFF\xFE";
+    for (char c : ascii) out += std::string{c, '\0'};
+    return out;
+}
+
+TEST_F(CountryListTest, FilesThatHoldNoListAreTakenForAWebPage) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"web page starting half-way", "7\tMy Albania\n999\tNowhere\n<html><!DOCTYPE html>\n"},
+        {"lower-case marker", "<!doctype html>\n<html><body>Not here</body></html>\n"},
+        {"mixed-case marker after a list", "7\tAlbania\n1\tCanada\n<!DocType html>\n"},
+        {"page without a marker", "<html><body>Not Found</body></html>\n"},
+        {"empty file", ""},
+        {"only the section line", "DELETED\r\n"},
+        {"binary garbage", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\x01\x02", 20)},
+        {"UTF-16 list", Utf16Le("7\tAlbania\r\n1\tCanada\r\n")},
+        {"codes out of range or names missing", "0\tNowhere\n533\tBeyond\n7\t\n7\n"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        ReferenceData fresh;
+        ref = fresh;
+        flags = CountryListFlags();
+        dialogs.messages.clear();
+        WriteFile(CountryFileName, text);
+        Load();
+        ASSERT_EQ(dialogs.messages.size(), 1U);
+        EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
+        EXPECT_EQ(dialogs.messages[0].text, "Error downloading country file " + kUrl +
+                                                ".\r\n\nUsing list created 05/27/2024.");
+        // Nothing read before a page stays: no name of the file, no entity it set.
+        ExpectTheBuiltInList(ref);
+        EXPECT_EQ(ref.FindCountryUpper("MY ALBANIA"), -1);
+        EXPECT_EQ(ReadWholeFile(CountryFileName), BuiltInAsFile());
+        EXPECT_TRUE(flags.CountriesLoaded);
+    }
+}
+
+TEST_F(CountryListTest, BuiltInListThatCannotBeWrittenLeavesTheOldFileWhole) {
+    // A file size limit fails the write as a full disk does, for root as well.
+    const std::string page = "<!DOCTYPE html>\n<html><body>Gateway Timeout</body></html>\n";
+    WriteFile(CountryFileName, page);
+    struct rlimit previous {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = previous;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     Load();
-    EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(ref.NumOfCountries(), 0);
-    EXPECT_TRUE(flags.CountriesLoaded);
-    EXPECT_EQ(ReadWholeFile(CountryFileName).substr(0, 9), "<!doctype");
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    ASSERT_EQ(dialogs.messages.size(), 2U);
+    EXPECT_EQ(dialogs.messages[1].kind, MessageKind::Warning);
+    EXPECT_EQ(dialogs.messages[1].text, "Error # " + std::to_string(EFBIG) +
+                                            " writing CountryIDs.txt: File too large.\r\n\n"
+                                            "The list created 05/27/2024 is used but not saved.");
+    EXPECT_EQ(ReadWholeFile(CountryFileName), page);
+    EXPECT_EQ(test::FolderNames(), std::vector<std::string>{CountryFileName});
+    ExpectTheBuiltInList(ref);
+}
+
+TEST(CountryListCheck, TellsAListFromAnythingElseWhateverThePieces) {
+    const std::pair<std::string, bool> cases[] = {
+        {"7\tAlbania\r\n1\tCanada\r\n", true},
+        {"7\tAlbania", true},  // no line end after the last line
+        {"\xEF\xBB\xBF"
+         "7\tAlbania\n",
+         true},
+        {"junk\n\n7\tA name long enough to run past the start of a line\n", true},
+        {"DELETED\n81\tGermany\n", true},
+        {"", false},
+        {"DELETED\n", false},
+        {"7\t\r\n", false},
+        {"0\tNowhere\n533\tBeyond\n+7\tSigned\n", false},
+        {"7 Albania\n", false},
+        {"<!DOCTYPE html>\n7\tAlbania\n", false},
+        {"7\tAlbania\n1\tCanada\n<html><!doctype html>", false},
+        {"7\tAlbania\n<!DocType html>\n", false},
+        {"\xFF\xFE"
+         "7\0\t\0A\0\r\0\n\0",
+         false},
+    };
+    for (const auto& [body, isList] : cases) {
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, body.size() + 1}) {
+            SCOPED_TRACE(body + " in pieces of " + std::to_string(piece));
+            CountryListCheck check;
+            for (std::size_t at = 0; at < body.size(); at += piece)
+                check.Feed(std::string_view(body).substr(at, piece));
+            EXPECT_EQ(check.IsCountryList(), isList);
+        }
+    }
 }
 
 TEST_F(CountryListTest, MissingFileWithoutDownload) {
@@ -292,11 +394,15 @@ TEST_F(CountryListTest, MissingFileIsDownloaded) {
 TEST_F(CountryListTest, FileThatCannotBeOpenedIsReplaced) {
     std::filesystem::create_directory(CountryFileName);
     Load();
-    ASSERT_EQ(dialogs.messages.size(), 1U);
+    ASSERT_EQ(dialogs.messages.size(), 2U);
     EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(dialogs.messages[0].text, "Error # " + std::to_string(EISDIR) +
                                             " reading CountryIDs.txt.\r\n\nUsing list created "
                                             "05/27/2024.");
+    EXPECT_EQ(dialogs.messages[1].kind, MessageKind::Warning);
+    EXPECT_EQ(dialogs.messages[1].text, "Error # " + std::to_string(EISDIR) +
+                                            " writing CountryIDs.txt: Is a directory.\r\n\n"
+                                            "The list created 05/27/2024 is used but not saved.");
     // The folder cannot be written over: the list comes from memory.
     EXPECT_TRUE(std::filesystem::is_directory(CountryFileName));
     EXPECT_EQ(ref.NumOfCountries(), 340);
@@ -318,27 +424,45 @@ TEST_F(CountryListTest, UpdateCountryFile) {
     EXPECT_EQ(dialogs.messages[0].text, "Country List Updated.");
     EXPECT_EQ(ref.Country(), (std::vector<std::string>{"Afghanistan", "Canada"}));
 
+    // A failed download keeps the file in use and says why and of which day it is.
+    struct timeval day[2] = {{1741089600, 0}, {1741089600, 0}};  // 2025-03-04 12:00 UTC
+    ASSERT_EQ(::utimes(CountryFileName, day), 0);
+    const std::pair<DownloadResult, std::string> failures[] = {
+        {DownloadResult{false, "timed out"},
+         "Error downloading country file " + kUrl +
+             " (timed out). The current list, dated 03/04/2025, is kept."},
+        {DownloadResult{false}, "Error downloading country file " + kUrl +
+                                    ". The current list, dated 03/04/2025, is kept."},
+    };
+    for (const auto& [result, text] : failures) {
+        dialogs.messages.clear();
+        options.Download = [&result](const std::string&, const std::string&) { return result; };
+        UpdateCountryFile(ref, flags, options, view, dialogs);
+        ASSERT_EQ(dialogs.messages.size(), 1U);
+        EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
+        EXPECT_EQ(dialogs.messages[0].text, text);
+        EXPECT_FALSE(flags.CountriesLoaded);
+        EXPECT_EQ(ReadWholeFile(CountryFileName), "1\tCanada\n3\tAfghanistan\n");
+    }
+
+    // Without a file the built-in list is what the next analysis uses: today's text.
+    std::filesystem::remove(CountryFileName);
     dialogs.messages.clear();
-    options.Download = [](const std::string&, const std::string&) { return false; };
     UpdateCountryFile(ref, flags, options, view, dialogs);
     ASSERT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
     EXPECT_EQ(dialogs.messages[0].text,
               "Error downloading country file " + kUrl + ". Using list created 05/27/2024.");
-    EXPECT_FALSE(flags.CountriesLoaded);
-    EXPECT_EQ(ReadWholeFile(CountryFileName), "1\tCanada\n3\tAfghanistan\n");
 
-    // The server's error page is saved, reported as a page, and the update still "worked".
+    // A download that brought a page in place of the list claims no success.
     dialogs.messages.clear();
     options.Download = [](const std::string&, const std::string& file) {
         WriteFile(file, "<!DOCTYPE html>\n");
         return true;
     };
     UpdateCountryFile(ref, flags, options, view, dialogs);
-    ASSERT_EQ(dialogs.messages.size(), 2U);
+    ASSERT_EQ(dialogs.messages.size(), 1U);
     EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
-    EXPECT_EQ(dialogs.messages[1].text, "Country List Updated.");
-    EXPECT_EQ(ref.NumOfCountries(), 340);
+    ExpectTheBuiltInList(ref);
 }
 
 TEST_F(CountryListTest, CountryListDate) {

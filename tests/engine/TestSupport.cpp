@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -63,6 +64,14 @@ std::vector<std::string> WorkingFiles() {
         const std::string name = entry.path().filename().string();
         if (name.starts_with(WorkingFilePrefix)) names.push_back(name);
     }
+    return names;
+}
+
+std::vector<std::string> FolderNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
     return names;
 }
 

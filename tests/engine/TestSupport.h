@@ -95,6 +95,8 @@ std::vector<std::string> WorkingFiles();
 void WriteFile(const std::string& name, const std::string& bytes);
 std::string ReadWholeFile(const std::string& name);
 bool Exists(const std::string& name);
+// The names in the current folder, sorted: a file left behind shows up here.
+std::vector<std::string> FolderNames();
 
 // One ADIF field, "<NAME:len>value", the length counted in code points.
 std::string Field(const std::string& name, const std::string& value);

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -33,6 +34,17 @@ std::string BuiltInFileText() {
     return text;
 }
 
+// "03/04/2025": a file's date as the warnings give it.
+std::string DateText(std::filesystem::file_time_type when) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(
+        std::chrono::file_clock::to_sys(std::chrono::time_point_cast<std::chrono::seconds>(when)));
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%m/%d/%Y", &local);
+    return text;
+}
+
 std::string DownloadWarning(const std::string& url) {
     return "Error downloading country file " + url + ". Using list created 05/27/2024.";
 }
@@ -44,8 +56,9 @@ CountryFileOptions Options(const std::string& url, RecordingUi& ui, std::vector<
     options.CountryURL = url;
     options.Download = [inner = MakeDownloadFunction(ui, transfer), &results](
                            const std::string& address, const std::string& file) {
-        results.push_back(inner(address, file));
-        return results.back();
+        DownloadResult result = inner(address, file);
+        results.push_back(result.Ok);
+        return result;
     };
     return options;
 }
@@ -184,6 +197,7 @@ TEST_F(DownloadTest, FailedDownloadsKeepTheEarlierFile) {
         const char* name;
         std::function<std::string()> setUp;  // gives the address
         bool requested;                      // the server sees a request
+        const char* reason;                  // as the warning gives it
     };
     const Case cases[] = {
         {"404 with a web page",
@@ -194,19 +208,19 @@ TEST_F(DownloadTest, FailedDownloadsKeepTheEarlierFile) {
                            .ContentType = "text/html"});
              return server.Url(CountryPath);
          },
-         true},
+         true, "HTTP status 404"},
         {"500 whose body looks like a list",
          [&] {
              server.Serve(CountryPath, {.Status = 500, .Body = list});
              return server.Url(CountryPath);
          },
-         true},
+         true, "HTTP status 500"},
         {"300 without a redirect, body a list",
          [&] {
              server.Serve(CountryPath, {.Status = 300, .Body = list});
              return server.Url(CountryPath);
          },
-         true},
+         true, "HTTP status 300"},
         {"redirect to a plain http address",
          [&] {
              server.Serve(CountryPath, {.Status = 301,
@@ -216,39 +230,63 @@ TEST_F(DownloadTest, FailedDownloadsKeepTheEarlierFile) {
              server.Serve("/Moved.txt", {.Body = list});
              return server.Url(CountryPath);
          },
-         true},
+         true, "HTTP status 301"},
         {"connection cut mid-body",
          [&] {
              server.Serve(CountryPath, {.Body = longList, .CutAt = 50000});
              return server.Url(CountryPath);
          },
-         true},
+         true, "the connection broke off"},
         {"server stops sending",
          [&] {
              server.Serve(CountryPath, {.Body = longList, .StallAt = 2000});
              return server.Url(CountryPath);
          },
-         true},
+         true, "timed out"},
         {"host refuses connections", [] { return HttpsTestServer::RefusingUrl(CountryPath); },
-         false},
+         false, "no connection"},
         {"untrusted certificate",
          [&] {
              stranger.Serve(CountryPath, {.Body = list});
              return stranger.Url(CountryPath);
          },
-         false},
+         false, "certificate not trusted"},
         {"plain http address",
          [&] {
              server.Serve(CountryPath, {.Body = list});
              return "http://127.0.0.1:" + std::to_string(server.Port()) + CountryPath;
          },
-         false},
-        {"file address", [] { return std::string("file:///etc/hostname"); }, false},
+         false, "not an https:// address"},
+        {"file address", [] { return std::string("file:///etc/hostname"); }, false,
+         "not an https:// address"},
+        {"web page with status 200",
+         [&] {
+             server.Serve(CountryPath,
+                          {.Body = "<!doctype html>\r\n<html><body>Maintenance</body></html>\r\n",
+                           .ContentType = "text/html"});
+             return server.Url(CountryPath);
+         },
+         true, "not a country list"},
+        {"empty body",
+         [&] {
+             server.Serve(CountryPath, {.Body = ""});
+             return server.Url(CountryPath);
+         },
+         true, "not a country list"},
+        {"body past 10 MB",
+         [&] {
+             std::string big;
+             while (big.size() <= 10u * 1024 * 1024) big += "1\tCanada\r\n";
+             server.Serve(CountryPath, {.Body = QByteArray::fromStdString(big)});
+             return server.Url(CountryPath);
+         },
+         true, "larger than 10 MB"},
     };
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto date = MakeOldFile(CountryFileName, EarlierList);
+        const std::string dateText = DateText(date);
         const std::string url = c.setUp();
         const int requestsBefore = server.TotalRequests() + stranger.TotalRequests();
         RecordingUi ui;
@@ -262,8 +300,12 @@ TEST_F(DownloadTest, FailedDownloadsKeepTheEarlierFile) {
 
         EXPECT_LT(clock.elapsed(), 10000);
         EXPECT_EQ(results, std::vector<bool>{false});
-        EXPECT_EQ(ui.Messages,
-                  (std::vector<Message>{{MessageKind::Warning, DownloadWarning(url)}}));
+        // The file on disk stays in use, so the warning says so, with its date and the cause.
+        EXPECT_EQ(
+            ui.Messages,
+            (std::vector<Message>{{MessageKind::Warning,
+                                   "Error downloading country file " + url + " (" + c.reason +
+                                       "). The current list, dated " + dateText + ", is kept."}}));
         EXPECT_EQ(ReadBytes(CountryFileName), EarlierList);
         EXPECT_EQ(std::filesystem::last_write_time(CountryFileName), date);
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{CountryFileName});
@@ -275,6 +317,36 @@ TEST_F(DownloadTest, FailedDownloadsKeepTheEarlierFile) {
         EXPECT_EQ(server.TotalRequests() + stranger.TotalRequests() - requestsBefore,
                   c.requested ? 1 : 0);
     }
+}
+
+TEST_F(DownloadTest, TotalTimeEndsATransferThatKeepsGoing) {
+    EXPECT_EQ(DownloadOptions{}.TotalTimeout, 120s);
+    HttpsTestServer server;
+    server.Serve(CountryPath,
+                 {.Body = "1\tCanada\r\n6\tAlaska\r\n", .PauseAt = 5, .PauseMs = 4000});
+    RecordingUi ui;
+    QElapsedTimer clock;
+    clock.start();
+    const DownloadResult result = Download(server.Url(CountryPath), CountryFileName, ui,
+                                           {.StallTimeout = 10s, .TotalTimeout = 700ms});
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Failure, "timed out");
+    EXPECT_GE(elapsed, 650);
+    EXPECT_LT(elapsed, 3500);
+    EXPECT_TRUE(FolderEntries().empty());
+}
+
+TEST_F(DownloadTest, SizeLimitEndsABodyThatIsTooLarge) {
+    EXPECT_EQ(DownloadOptions{}.MaxBytes, 200LL * 1024 * 1024);
+    HttpsTestServer server;
+    server.Serve(CountryPath, {.Body = QByteArray(5000, 'x')});
+    RecordingUi ui;
+    const DownloadResult result =
+        Download(server.Url(CountryPath), CountryFileName, ui, {.MaxBytes = 4000});
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Failure, "larger than 4000 bytes");
+    EXPECT_TRUE(FolderEntries().empty());
 }
 
 TEST_F(DownloadTest, StallTimeoutDefaultsToThirtySecondsAndEndsASilentTransfer) {
@@ -310,30 +382,6 @@ TEST_F(DownloadTest, MissingFileAndA404FallBackToTheBuiltInList) {
                    "Error # 2 reading CountryIDs.txt.\r\n\nUsing list created 05/27/2024."}}));
     EXPECT_TRUE(ReadBytes(CountryFileName) == BuiltInFileText());
     EXPECT_EQ(ref.NumOfCountries(), 340);
-}
-
-TEST_F(DownloadTest, WebPageServedWithStatus200IsReplacedByTheBuiltInList) {
-    HttpsTestServer server;
-    server.Serve(CountryPath,
-                 {.Body = "<!DOCTYPE html>\r\n<html><body>Down for maintenance</body></html>\r\n",
-                  .ContentType = "text/html"});
-    const std::string url = server.Url(CountryPath);
-    MakeOldFile(CountryFileName, EarlierList);
-    RecordingUi ui;
-    std::vector<bool> results;
-    ReferenceData ref;
-    CountryListFlags flags;
-
-    UpdateCountryFile(ref, flags, Options(url, ui, results), ui, ui);
-
-    EXPECT_EQ(results, std::vector<bool>{true});
-    EXPECT_EQ(ui.Messages, (std::vector<Message>{
-                               {MessageKind::Warning, "Error downloading country file " + url +
-                                                          ".\r\n\nUsing list created 05/27/2024."},
-                               {MessageKind::Information, "Country List Updated."}}));
-    EXPECT_TRUE(ReadBytes(CountryFileName) == BuiltInFileText());
-    EXPECT_EQ(ref.NumOfCountries(), 340);
-    EXPECT_EQ(ref.Entities[248].Name, "Italy");
 }
 
 TEST_F(DownloadTest, UnwritableTargetRaisesAFileErrorAndNoMessage) {

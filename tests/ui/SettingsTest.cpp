@@ -1,5 +1,6 @@
 // "Zelvora.ini": its lines read at start-up and written at every close.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,6 +86,20 @@ TEST(Settings, AShortFileReadsItsMissingLinesAsEmpty) {
     EXPECT_FALSE(form->AnalyzeBtn->isEnabled()) << "the box did not change, so no reset ran";
     EXPECT_EQ(form->CountryErrorsForm->SortChoice(), 1);
     EXPECT_TRUE(form.dialogs.TextsOf(MessageKind::Error).empty());
+}
+
+TEST(Settings, ASettingsFileThatIsAPipeCountsAsUnreadable) {
+    ScratchFolder folder;
+    // No one writes into the pipe: reading it, or writing it, would wait for ever.
+    ASSERT_EQ(::mkfifo(folder.File(QStringLiteral("Zelvora.ini")).toLocal8Bit().constData(), 0600),
+              0);
+    QuietNetwork network;
+    StartedForm form(QuietOptions(folder.File(QStringLiteral("Docs")), network));
+    EXPECT_EQ(form->PreferredDir, folder.File(QStringLiteral("Docs")));
+    EXPECT_FALSE(form->MoreBands());
+    EXPECT_EQ(form.dialogs.TextsOf(MessageKind::Error),
+              std::vector<std::string>{SettingsWriteErrorText()});
+    form->close();  // and closing does not wait either
 }
 
 TEST(Settings, ASizeBelowTheMinimumSpringsBack) {

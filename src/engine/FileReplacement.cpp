@@ -1,0 +1,53 @@
+#include "FileReplacement.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace zelvora {
+
+FileReplacement::FileReplacement(std::string target) : target_(std::move(target)) {}
+
+FileReplacement::~FileReplacement() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+int FileReplacement::Create() {
+    std::vector<char> name(target_.begin(), target_.end());
+    const std::string tail = ".XXXXXX.tmp";
+    name.insert(name.end(), tail.begin(), tail.end());
+    name.push_back('\0');
+    const int fd = ::mkostemps(name.data(), 4, O_CLOEXEC);
+    if (fd < 0) return errno;
+    fd_ = fd;
+    temporary_.assign(name.data());
+    return 0;
+}
+
+int FileReplacement::Reopen() const {
+    if (fd_ < 0) return -1;
+    const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (fd >= 0) ::lseek(fd, 0, SEEK_SET);
+    return fd;
+}
+
+int FileReplacement::Commit() {
+    if (temporary_.empty()) return EINVAL;
+    // The new file keeps the rights of the one it replaces, not those of a private
+    // temporary file; a writer may have put another file under the temporary name.
+    struct stat old {};
+    ::chmod(temporary_.c_str(),
+            ::stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : mode_t{0644});
+    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return errno;
+    temporary_.clear();
+    return 0;
+}
+
+}  // namespace zelvora
