@@ -370,7 +370,7 @@ void TForm1::BuildControls() {
     StatusBar1->setSizeGripEnabled(false);
     StatusPanel = new QLabel(StatusBar1);
     StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
-    StatusPanel->setFixedWidth(300);
+    StatusPanel->setFixedWidth(StatusPanelMinWidth);
     StatusPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StatusBar1->addWidget(StatusPanel);
     StatusBar1->setGeometry(0, DesignClientHeight - 25, DesignClientWidth, 25);
@@ -658,6 +658,26 @@ void TForm1::Exit1Click() {
     close();
 }
 
+void TForm1::FitOnScreen(QSize wanted) {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    // What the window system adds around the window: title bar and borders.
+    const int extraW = frame.width() - inner.width();
+    const int extraH = frame.height() - inner.height();
+    wanted = wanted.expandedTo(minimumSize());
+    const int w = std::min(wanted.width(), std::max(area.width() - extraW, minimumWidth()));
+    const int h = std::min(wanted.height(), std::max(area.height() - extraH, minimumHeight()));
+    if (w != wanted.width() || h != wanted.height()) resize(w, h);
+    const int outerW = w + extraW;
+    const int outerH = h + extraH;
+    const int x = std::max(area.left(), std::min(frame.x(), area.right() + 1 - outerW));
+    const int y = std::max(area.top(), std::min(frame.y(), area.bottom() + 1 - outerH));
+    if (x != frame.x() || y != frame.y()) move(x, y);
+}
+
 // ---- Resize rule ----
 
 void TForm1::FormResize() {
@@ -705,6 +725,7 @@ void TForm1::FormResize() {
                                 RichEditHeight);
     UnconfirmedLabel->move(RichEditUnconfirmed->x(), UnconfirmedLabel->y());
     NeededLabel->move(RichEditNeeded->x(), NeededLabel->y());
+    PlaceStatusLine();
 }
 
 // ---- Log file and analysis ----
@@ -922,18 +943,15 @@ void TForm1::Print1Click() {
 }
 
 void TForm1::CopyConfirmedList1Click() {
-    RichEditConfirmed->selectAll();
-    ListToClipboard(RichEditConfirmed, QStringLiteral("Confirmed:\r\n"));
+    ListToClipboard(RichEditConfirmed, QStringLiteral("Confirmed:\n"));
 }
 
 void TForm1::CopyUnconfirmedList1Click() {
-    RichEditUnconfirmed->selectAll();
-    ListToClipboard(RichEditUnconfirmed, QStringLiteral("Unconfirmed:\r\n"));
+    ListToClipboard(RichEditUnconfirmed, QStringLiteral("Unconfirmed:\n"));
 }
 
 void TForm1::CopyNeededList1Click() {
-    RichEditNeeded->selectAll();
-    ListToClipboard(RichEditNeeded, QStringLiteral("Needed:\r\n"));
+    ListToClipboard(RichEditNeeded, QStringLiteral("Needed:\n"));
 }
 
 void TForm1::CopySelection1Click() {
@@ -970,6 +988,17 @@ void TForm1::SelectUnconfirmedLine(int line) {
     cursor.setPosition(block.position() + block.length() - 1);
     cursor.setPosition(block.position(), QTextCursor::KeepAnchor);
     RichEditUnconfirmed->setTextCursor(cursor);
+}
+
+void TForm1::MoveUnconfirmedLine(int step) {
+    const int count = std::min(UnconfirmedLineCount(), CountryListBox->count());
+    if (count == 0) return;
+    const int line =
+        std::clamp(RichEditUnconfirmed->textCursor().blockNumber() + step, 0, count - 1);
+    RichEditUnconfirmed->setTextCursor(
+        QTextCursor(RichEditUnconfirmed->document()->findBlockByNumber(line)));
+    RichEditUnconfirmedClick();
+    RichEditUnconfirmed->ensureCursorVisible();
 }
 
 void TForm1::RichEditUnconfirmedClick() {
@@ -1029,6 +1058,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                 OpenQRZpages();
                 return true;
             }
+            if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+                key->modifiers() == Qt::NoModifier) {
+                MoveUnconfirmedLine(key->key() == Qt::Key_Up ? -1 : 1);
+                return true;
+            }
         } else if (event->type() == QEvent::ShortcutOverride) {
             // Ctrl+C copies the call signs here, not the list's own selection.
             const auto* key = static_cast<QKeyEvent*>(event);
@@ -1062,15 +1096,41 @@ void TForm1::dropEvent(QDropEvent* event) {
 // ---- The engine's view ----
 
 void TForm1::UpdateStatus(const std::string& text) {
-    StatusPanel->setText(QString::fromStdString(text));
+    statusText_ = QString::fromStdString(text);
+    PlaceStatusLine();
     StatusBar1->repaint();
 }
 
+void TForm1::PlaceStatusLine() {
+    // The panel is as wide as its text (at least its design width); the progress bar, while
+    // shown, takes the room to its right, so neither covers the other.
+    const bool progress = !ProgressBar1->isHidden();
+    const int left = StatusPanel->x() > 0 ? StatusPanel->x() : 2;
+    const int room = StatusBar1->width() - left - spacing - (progress ? MinProgressWidth : 0);
+    const int frame = 2 * StatusPanel->frameWidth() + StatusPanel->margin() * 2 + 8;
+    const QFontMetrics metrics(StatusPanel->font());
+    int panelW = std::max(StatusPanelMinWidth, metrics.horizontalAdvance(statusText_) + frame);
+    QString shown = statusText_;
+    if (panelW > room) {
+        // Only a window narrower than the text: the middle of a long path gives way.
+        panelW = std::max(room, StatusPanelMinWidth);
+        shown = metrics.elidedText(statusText_, Qt::ElideMiddle, panelW - frame);
+    }
+    StatusPanel->setText(shown);
+    StatusPanel->setToolTip(shown == statusText_ ? QString() : statusText_);
+    StatusPanel->setFixedWidth(panelW);
+    const int barLeft = StatusBar1->x() + left + panelW + spacing / 2;
+    ProgressBar1->setGeometry(
+        barLeft, StatusBar1->y() + (StatusBar1->height() - ProgressBar1->height()) / 2,
+        std::max(StatusBar1->x() + StatusBar1->width() - spacing - barLeft, 0),
+        ProgressBar1->height());
+}
+
 void TForm1::ProgressStart(int maximum) {
-    ProgressBar1->resize(Panel2->width() - ProgressBar1->x() + 24, ProgressBar1->height());
     ProgressBar1->setMaximum(std::max(maximum, 1));
     ProgressBar1->setValue(0);
     ProgressBar1->show();
+    PlaceStatusLine();
     ProgressBar1->raise();
     ProgressBar1->repaint();
     progressValue_ = 0;
@@ -1089,6 +1149,7 @@ void TForm1::ProgressStep() {
 
 void TForm1::ProgressHide() {
     ProgressBar1->hide();
+    PlaceStatusLine();
 }
 
 void TForm1::SetRecordsAnalyzed(const std::string& labelText) {

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QSize>
 #include <QStringList>
 #include <functional>
 #include <string>
@@ -96,6 +97,8 @@ class TForm1 : public QMainWindow, public AnalysisView {
     static constexpr int spacing = 15;
     static constexpr int DesignClientWidth = 981;
     static constexpr int DesignClientHeight = 572;
+    static constexpr int StatusPanelMinWidth = 300;
+    static constexpr int MinProgressWidth = 150;
 
     TForm1(Session& session, UiDialogService& dialogs, MainFormOptions options,
            QWidget* parent = nullptr);
@@ -276,12 +279,20 @@ class TForm1 : public QMainWindow, public AnalysisView {
     int UnconfirmedLineAt(const QPoint& viewportPos) const;
     void SelectUnconfirmedLine(int line);
     int UnconfirmedLineCount() const;
+    // Up/Down in the unconfirmed list: the caret line moves by `step` lines, highlighted
+    // and with its details, as a click on it would.
+    void MoveUnconfirmedLine(int step);
+    void PlaceStatusLine();
+    // A restored size larger than the screen's available area is cut to it, and the whole
+    // window is moved onto the screen.
+    void FitOnScreen(QSize wanted);
 
     Session& session_;
     UiDialogService& dialogs_;
     MainFormOptions options_;
     QWidget* client_;
     bool placed_ = false;  // centred on the screen at the first showing
+    QString statusText_;   // whole, even when the panel shows it shortened
     int progressValue_ = 0;
     QElapsedTimer progressClock_;
     CommandLine commandLine_;

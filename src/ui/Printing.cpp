@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextOption>
+#include <QTextTable>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -26,12 +27,6 @@ namespace {
 // Rounds to the nearest integer, a half to the even neighbour (472.5 -> 472).
 int RoundHalfEven(double x) {
     return static_cast<int>(std::nearbyint(x));
-}
-
-qreal PointsToScreenPixels(qreal points) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
-    return points * dpi / 72.0;
 }
 
 // Fonts sized in pixels are meant at screen resolution; on a 600 dpi printer they would
@@ -66,6 +61,12 @@ QString WithoutLineEnd(QString text) {
 
 }  // namespace
 
+qreal PointsToScreenPixels(qreal points) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
+    return points * dpi / 72.0;
+}
+
 int Max(int int1, int int2) {
     return int1 > int2 ? int1 : int2;
 }
@@ -88,7 +89,7 @@ void ListToClipboard(QTextEdit* RichEdit, const QString& Header) {
         const QTextBlock last = doc->lastBlock();
         for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
             if (block == last && block.length() <= 1 && block != doc->begin()) break;
-            text += block.text() + QStringLiteral("\r\n");
+            text += block.text() + QLatin1Char('\n');
         }
     }
     QGuiApplication::clipboard()->setText(text);
@@ -115,6 +116,10 @@ void PrintDocument(const QTextDocument& document, const QString& Caption, int Pr
 
     std::unique_ptr<QTextDocument> clone(document.clone());
     PixelFontsToPoints(*clone);
+    // A list shown without wrapping still wraps on paper rather than run off the page.
+    QTextOption wrap = clone->defaultTextOption();
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    clone->setDefaultTextOption(wrap);
     clone->documentLayout()->setPaintDevice(&printer);
     QTextFrameFormat rootFormat = clone->rootFrame()->frameFormat();
     rootFormat.setMargin(0);
@@ -170,11 +175,59 @@ QString LocaleTimeHhMm(const QTime& time) {
         .arg(time.minute(), 2, 10, QLatin1Char('0'));
 }
 
+QTextTable* InsertPrintTable(QTextCursor& cursor, const PrintTableSpec& spec,
+                             const QTextCharFormat& headerFormat,
+                             const QTextCharFormat& cellFormat) {
+    const int columns = static_cast<int>(spec.WidthsPt.size());
+    const int headerRows = spec.Header.isEmpty() ? 0 : 1;
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    format.setCellSpacing(0);
+    format.setCellPadding(0);
+    format.setMargin(0);
+    format.setHeaderRowCount(headerRows);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    QList<QTextLength> widths;
+    for (qreal pt : spec.WidthsPt)
+        widths << (pt > 0 ? QTextLength(QTextLength::FixedLength, PointsToScreenPixels(pt))
+                          : QTextLength(QTextLength::VariableLength, 0));
+    format.setColumnWidthConstraints(widths);
+
+    // One edit: a document shown in a window is laid out once, not after every cell.
+    cursor.beginEditBlock();
+    // The block a table is inserted at becomes its anchor and takes no room on the page; a
+    // fresh one keeps the cursor's paragraph, empty or not, in print.
+    cursor.insertBlock();
+    QTextTable* table = cursor.insertTable(headerRows + std::max(spec.Rows, 0), columns, format);
+    // A little room on the right of each cell keeps one column's text off the next. The cell's
+    // format is its first block's character format, so it is set after the text.
+    const auto fill = [&](int row, int column, const QString& text, const QTextCharFormat& chars) {
+        QTextTableCell cell = table->cellAt(row, column);
+        QTextCursor at = cell.firstCursorPosition();
+        at.setBlockCharFormat(chars);
+        if (!text.isEmpty()) at.insertText(text, chars);
+        QTextTableCellFormat format = cell.format().toTableCellFormat();
+        format.setRightPadding(PointsToScreenPixels(6));
+        cell.setFormat(format);
+    };
+    for (int c = 0; c < headerRows * columns; ++c) fill(0, c, spec.Header[c], headerFormat);
+    for (int r = 0; r < spec.Rows; ++r)
+        for (int c = 0; c < columns; ++c) fill(headerRows + r, c, spec.Cell(r, c), cellFormat);
+    cursor.endEditBlock();
+    cursor = table->lastCursorPosition();
+    cursor.movePosition(QTextCursor::NextBlock);
+    return table;
+}
+
 void ComposeAnalysisPrint(QTextEdit* RichEditPrint, const QString& analysisLabel,
                           const QDateTime& now, const QStringList& confirmed,
                           const QStringList& unconfirmed, const QStringList& needed) {
     QTextDocument* doc = RichEditPrint->document();
     doc->clear();
+    QTextOption wrap = doc->defaultTextOption();
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc->setDefaultTextOption(wrap);
     QTextCursor cursor(doc);
 
     QTextCharFormat bold;
@@ -193,25 +246,22 @@ void ComposeAnalysisPrint(QTextEdit* RichEditPrint, const QString& analysisLabel
                           QStringLiteral(" at ") + LocaleTimeHhMm(now.time()),
                       bold);
     cursor.insertBlock(QTextBlockFormat(), bold);
-    cursor.insertBlock(QTextBlockFormat(), underline);
-    cursor.insertText(QStringLiteral("Confirmed\tUnconfirmed\tNeeded"), underline);
 
-    const qsizetype rows = std::max({confirmed.size(), unconfirmed.size(), needed.size()});
-    for (qsizetype i = 0; i < rows; ++i) {
-        QString row;
-        if (i < confirmed.size()) row += confirmed[i];
-        row += QLatin1Char('\t');
-        if (i < unconfirmed.size()) row += unconfirmed[i];
-        row += QLatin1Char('\t');
-        if (i < needed.size()) row += needed[i];
-        cursor.insertBlock(QTextBlockFormat(), regular);
-        cursor.insertText(row, regular);
-    }
-    SetTabStopsInPoints(doc, {120, 240});
+    const QStringList* lists[] = {&confirmed, &unconfirmed, &needed};
+    PrintTableSpec table;
+    table.WidthsPt = {120, 120, 0};
+    table.Header = {QStringLiteral("Confirmed"), QStringLiteral("Unconfirmed"),
+                    QStringLiteral("Needed")};
+    table.Rows = static_cast<int>(std::max({confirmed.size(), unconfirmed.size(), needed.size()}));
+    table.Cell = [&lists](int row, int column) {
+        const QStringList& list = *lists[column];
+        return row < list.size() ? list[row] : QString();
+    };
+    InsertPrintTable(cursor, table, underline, regular);
 }
 
 QString CountryErrorsCopyHeader() {
-    return QStringLiteral("Logged countries not in current country list:\r");
+    return QStringLiteral("Logged countries not in current country list:\n");
 }
 
 QString CountryErrorsPrintHeading(const QDate& today) {
@@ -220,7 +270,7 @@ QString CountryErrorsPrintHeading(const QDate& today) {
 }
 
 QString IgnoredCountriesCopyHeader() {
-    return QStringLiteral("Countries Ignored due to \"Zelvora-Ignore\" note in record:\r");
+    return QStringLiteral("Countries Ignored due to \"Zelvora-Ignore\" note in record:\n");
 }
 
 QString IgnoredCountriesPrintHeading(const QDate& today) {
@@ -228,20 +278,42 @@ QString IgnoredCountriesPrintHeading(const QDate& today) {
            today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(":\r");
 }
 
-void PrintSetAsideList(QTextEdit* RichEdit, const QString& heading, const QString& jobName,
+void PrintSetAsideList(const std::vector<std::string>& entries, qreal firstWidthPt,
+                       const QFont& font, const QString& heading, const QString& jobName,
                        QPrinter& printer) {
-    std::unique_ptr<QTextDocument> copy(RichEdit->document()->clone());
-    // The heading takes the first line's tab stops, so a long heading does not shift.
-    const QTextBlockFormat listFormat = copy->begin().blockFormat();
-    QTextCursor cursor(copy.get());
-    cursor.movePosition(QTextCursor::Start);
-    const QTextCharFormat listChars = copy->begin().charFormat();
-    QTextCharFormat bold = listChars;
+    QTextDocument doc;
+    doc.setDefaultFont(font);
+    QTextOption wrap = doc.defaultTextOption();
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc.setDefaultTextOption(wrap);
+    QTextCursor cursor(&doc);
+    QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
+    QTextCharFormat regular;
+    regular.setFontWeight(QFont::Normal);
+    cursor.setBlockCharFormat(bold);
     cursor.insertText(WithoutLineEnd(heading), bold);
-    cursor.insertBlock(listFormat, bold);
-    cursor.insertBlock(listFormat, listChars);
-    PrintDocument(*copy, jobName, 20, printer);
+    cursor.insertBlock(QTextBlockFormat(), bold);
+    if (!entries.empty()) {
+        PrintTableSpec table;
+        table.WidthsPt = {firstWidthPt, 210 - firstWidthPt, 0};
+        table.Rows = static_cast<int>(entries.size());
+        table.Cell = [&entries](int row, int column) {
+            const std::string& entry = entries[static_cast<std::size_t>(row)];
+            std::size_t from = 0;
+            for (int c = 0; c < column && from != std::string::npos; ++c) {
+                from = entry.find('\t', from);
+                if (from != std::string::npos) ++from;
+            }
+            if (from == std::string::npos) return QString();
+            const std::size_t to = column < 2 ? entry.find('\t', from) : std::string::npos;
+            return QString::fromUtf8(
+                entry.data() + from,
+                static_cast<qsizetype>((to == std::string::npos ? entry.size() : to) - from));
+        };
+        InsertPrintTable(cursor, table, regular, regular);
+    }
+    PrintDocument(doc, jobName, 20, printer);
 }
 
 }  // namespace zelvora

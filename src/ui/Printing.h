@@ -4,15 +4,23 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFont>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 class QPrinter;
+class QTextCharFormat;
+class QTextCursor;
 class QTextDocument;
 class QTextEdit;
+class QTextTable;
 
 namespace zelvora {
 
@@ -26,8 +34,9 @@ int Max(int int1, int int2);
 QRect PageRectFor(int margin_mm, int dpiX, int dpiY, QPoint printerTopLeft, int printerWidth,
                   int printerHeight);
 
-// Header, then every line of the list followed by CR LF, as plain text on the clipboard.
-// The lines are the document's paragraphs; an empty list gives the header alone.
+// Header, then every line of the list followed by LF, as plain text on the clipboard: a
+// paste on Linux keeps the lines apart. The lines are the document's paragraphs; an empty
+// list gives the header alone. The list's selection and caret stay as they were.
 void ListToClipboard(QTextEdit* RichEdit, const QString& Header);
 
 // The control's own copy of its selection; a selection of 0 characters leaves the
@@ -41,6 +50,9 @@ void PrintRichEdit(QTextEdit* RichEdit, const QString& Caption, int PrinterMargi
 void PrintDocument(const QTextDocument& document, const QString& Caption, int PrinterMargin,
                    QPrinter& printer);
 
+// Points as logical screen pixels, the unit of Qt's tab positions and fixed lengths.
+qreal PointsToScreenPixels(qreal points);
+
 // Gives every paragraph of the document left tab stops at these positions in points.
 // Qt takes tab positions in logical screen pixels, so the points are converted at the
 // screen's logical DPI (96 when there is no screen).
@@ -49,24 +61,43 @@ void SetTabStopsInPoints(QTextDocument* document, std::initializer_list<qreal> p
 // "hh:mm" with the time separator of the user's locale.
 QString LocaleTimeHhMm(const QTime& time);
 
+// Inserts after the cursor's paragraph a borderless table of plain-text cells for printing;
+// the cursor ends up after the table. Column widths
+// are in points, fixed; a width of 0 takes what the page leaves. Text too long for its cell
+// wraps inside the cell (mid-word when a word alone is too wide), so no column runs into the
+// next. The header row, when there is one, comes back at the top of every printed page.
+// Cell(row, column) gives the text of the body's cells.
+struct PrintTableSpec {
+    QList<qreal> WidthsPt;
+    QStringList Header;  // empty: no header row
+    int Rows = 0;
+    std::function<QString(int row, int column)> Cell;
+};
+QTextTable* InsertPrintTable(QTextCursor& cursor, const PrintTableSpec& spec,
+                             const QTextCharFormat& headerFormat,
+                             const QTextCharFormat& cellFormat);
+
 // Rebuilds the printed analysis: bold title "<label> as of yyyy-mm-dd at hh:mm", an empty
-// line, the underlined column header, then one row per index with a tab between the
-// confirmed, unconfirmed and needed entries (an entry missing when its list is shorter).
+// line, then a three-column table (120 pt, 120 pt, the rest) with the underlined headings
+// Confirmed, Unconfirmed and Needed as its header row and one row per index (a cell empty
+// when its list is shorter).
 void ComposeAnalysisPrint(QTextEdit* RichEditPrint, const QString& analysisLabel,
                           const QDateTime& now, const QStringList& confirmed,
                           const QStringList& unconfirmed, const QStringList& needed);
 
 // The texts of the two set-aside list windows.
-QString CountryErrorsCopyHeader();                         // ends in CR alone
+QString CountryErrorsCopyHeader();                         // ends in LF
 QString CountryErrorsPrintHeading(const QDate& today);     // ends in CR
-QString IgnoredCountriesCopyHeader();                      // ends in CR alone
+QString IgnoredCountriesCopyHeader();                      // ends in LF
 QString IgnoredCountriesPrintHeading(const QDate& today);  // ends in CR
 inline const char* const CountryErrorsJobName = "Country Error List";
 inline const char* const IgnoredCountriesJobName = "Ignored Countries";
 
-// Prints a set-aside list under its bold heading and an empty line, 20 mm margins. The
-// heading goes into a copy of the document, so the window's list is left exactly as it was.
-void PrintSetAsideList(QTextEdit* RichEdit, const QString& heading, const QString& jobName,
+// Prints a set-aside list under its bold heading and an empty line, 20 mm margins, as a
+// table of three columns (entries are "first TAB second TAB date"): the first column
+// firstWidthPt wide, the date starting at 210 pt, as the window shows them.
+void PrintSetAsideList(const std::vector<std::string>& entries, qreal firstWidthPt,
+                       const QFont& font, const QString& heading, const QString& jobName,
                        QPrinter& printer);
 
 }  // namespace zelvora

@@ -9,10 +9,9 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTextCursor>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "EntryListView.h"
 #include "Printing.h"
 #include "RadioGroup.h"
 #include "ScrollBarStyle.h"
@@ -34,11 +33,9 @@ TSetAsideListForm::TSetAsideListForm(const SetAsideList& list, UiDialogService& 
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(title);
 
-    RichEdit1 = new QTextEdit(this);
+    RichEdit1 = new EntryListView(this);
     zelvora::MarkScrollBarHandles(RichEdit1);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
 
@@ -102,7 +99,7 @@ int TSetAsideListForm::SortChoice() const {
 }
 
 void TSetAsideListForm::ClearList() {
-    RichEdit1->clear();
+    RichEdit1->ShowEntries(nullptr, RichEdit1->TabStopsPt());
 }
 
 void TSetAsideListForm::showEvent(QShowEvent* event) {
@@ -119,28 +116,46 @@ void TSetAsideListForm::RadioBtnSortClick() {
     const bool byCountry = RadioBtnSort->ItemIndex() == 1;
     const auto& entries =
         byCountry ? list_.CountryListBox1.Entries() : list_.CountryListBox2.Entries();
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(entries.size()));
-    for (const std::string& entry : entries) lines << QString::fromStdString(entry);
-    RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
-    SetTabStopsInPoints(RichEdit1->document(), {byCountry ? 120.0 : 85.0, 210.0});
+    RichEdit1->ShowEntries(&entries, {FirstColumnPt(), 210.0});
     RichEdit1->setFocus();
-    RichEdit1->moveCursor(QTextCursor::Start);
-    RichEdit1->ensureCursorVisible();
+    RichEdit1->selectionModel()->setCurrentIndex(RichEdit1->model()->index(0, 0),
+                                                 QItemSelectionModel::NoUpdate);
+    RichEdit1->scrollToTop();
+}
+
+qreal TSetAsideListForm::FirstColumnPt() const {
+    return RadioBtnSort->ItemIndex() == 1 ? 120.0 : 85.0;
+}
+
+const std::vector<std::string>& TSetAsideListForm::ShownEntries() const {
+    static const std::vector<std::string> none;
+    const auto* entries = static_cast<const EntryListModel*>(RichEdit1->model())->Entries();
+    return entries != nullptr ? *entries : none;
 }
 
 void TSetAsideListForm::PrintBtnClick() {
     QPrinter printer(QPrinter::HighResolution);
     if (!dialogs_.AskPrint(printer)) return;
-    PrintSetAsideList(RichEdit1, PrintHeading(), texts_.JobName, printer);
+    PrintSetAsideList(ShownEntries(), FirstColumnPt(), RichEdit1->font(), PrintHeading(),
+                      texts_.JobName, printer);
 }
 
 void TSetAsideListForm::CopyListBtnClick() {
-    ListToClipboard(RichEdit1, CopyHeader());
+    const std::vector<std::string>& entries = ShownEntries();
+    std::string text = CopyHeader().toStdString();
+    std::size_t size = text.size();
+    for (const std::string& entry : entries) size += entry.size() + 1;
+    text.reserve(size);
+    for (const std::string& entry : entries) {
+        text += entry;
+        text += '\n';
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void TSetAsideListForm::CopySelection1Click() {
-    CopySelectionToClipboard(RichEdit1);
+    const QString selected = RichEdit1->SelectedText();
+    if (!selected.isEmpty()) QGuiApplication::clipboard()->setText(selected);
 }
 
 TCountryErrorsForm::TCountryErrorsForm(const SetAsideList& list, UiDialogService& dialogs,

@@ -12,10 +12,10 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTextEdit;
 
 namespace zelvora {
 
+class EntryListView;
 class TRadioGroup;
 
 // The texts that tell the two windows apart.
@@ -44,7 +44,8 @@ class TSetAsideListForm : public QDialog {
     void CopyListBtnClick();
     void CopySelection1Click();
 
-    QTextEdit* RichEdit1;
+    // The list as shown: one entry per line, columns at the sort order's tab stops.
+    EntryListView* RichEdit1;
     TRadioGroup* RadioBtnSort;
 
   protected:
@@ -54,6 +55,9 @@ class TSetAsideListForm : public QDialog {
     virtual QString PrintHeading() const = 0;
 
   private:
+    qreal FirstColumnPt() const;  // the second column's tab stop
+    const std::vector<std::string>& ShownEntries() const;
+
     const SetAsideList& list_;
     UiDialogService& dialogs_;
     SetAsideTexts texts_;

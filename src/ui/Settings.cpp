@@ -1,11 +1,10 @@
 // TForm1::ReadSettings and TForm1::SaveSettings: the settings file as the window applies it.
-#include "SettingsFile.h"
-
 #include <QLineEdit>
 #include <QString>
 
 #include "MainForm.h"
 #include "SetAsideListForm.h"
+#include "SettingsFile.h"
 #include "TextFile.h"
 
 namespace zelvora {
@@ -27,7 +26,8 @@ void TForm1::SaveSettings() {
 }
 
 void TForm1::ReadSettings() {
-    const std::optional<SettingsLines> stored = ReadSettingsLines(SettingsPath(AppDir.toStdString()));
+    const std::optional<SettingsLines> stored =
+        ReadSettingsLines(SettingsPath(AppDir.toStdString()));
     if (!stored) {
         SaveSettings();
         return;
@@ -56,6 +56,7 @@ void TForm1::ReadSettings() {
         w = StrToInt(line[5]);
         resize(w, h);
     }
+    FitOnScreen(QSize(w, h));
     CountriesFromCallSigns1->setChecked(line[6] != "FALSE");
     if (stored->readFailed) SaveSettings();
 }

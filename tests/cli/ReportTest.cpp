@@ -744,6 +744,26 @@ TEST_F(ReportTest, Summary) {
                             row),
               std::string::npos);
     EXPECT_EQ(Run({Example()}).out.find("Summary"), std::string::npos);
+
+TEST_F(ReportTest, MessagesOnTheTerminalBreakLinesWithLfAlone) {
+    WriteAll(In("plain.adi"), Field("CALL", "ZA1A") + Field("COUNTRY", "Albania") + "<EOR>\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string expected;  // a part of stderr
+    } cases[] = {
+        // CR CR in the message box text.
+        {{"plain.adi"}, "\"QSL_Recd\" fields. \n\nIf this field"},
+        // CR LF LF.
+        {{"plain.adi", "--country-file", "nowhere.txt"},
+         "Error # 2 reading nowhere.txt.\n\nUsing list created"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const RunResult r = Run(c.args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err.find('\r'), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
+    }
 }
 
 TEST_F(ReportTest, Help) {

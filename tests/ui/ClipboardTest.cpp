@@ -16,7 +16,7 @@ std::string ClipboardText() {
     return QGuiApplication::clipboard()->text().toStdString();
 }
 
-TEST(Clipboard, ListGoesUnderItsHeaderWithCrLfAfterEveryLine) {
+TEST(Clipboard, ListGoesUnderItsHeaderWithLfAfterEveryLine) {
     struct Case {
         const char* name;
         QString header;
@@ -24,18 +24,16 @@ TEST(Clipboard, ListGoesUnderItsHeaderWithCrLfAfterEveryLine) {
         std::string expected;
     };
     const Case cases[] = {
-        {"needed list", "Needed:\r\n", "Albania\nAruba", "Needed:\r\nAlbania\r\nAruba\r\n"},
-        {"empty list", "Confirmed:\r\n", "", "Confirmed:\r\n"},
-        {"one empty line inside", "Unconfirmed:\r\n", "Fiji\n\nPeru",
-         "Unconfirmed:\r\nFiji\r\n\r\nPeru\r\n"},
-        {"paragraph mark after the last line", "Needed:\r\n", "Albania\n",
-         "Needed:\r\nAlbania\r\n"},
-        {"country errors: header ends in CR alone", CountryErrorsCopyHeader(),
+        {"needed list", "Needed:\n", "Albania\nAruba", "Needed:\nAlbania\nAruba\n"},
+        {"empty list", "Confirmed:\n", "", "Confirmed:\n"},
+        {"one empty line inside", "Unconfirmed:\n", "Fiji\n\nPeru", "Unconfirmed:\nFiji\n\nPeru\n"},
+        {"paragraph mark after the last line", "Needed:\n", "Albania\n", "Needed:\nAlbania\n"},
+        {"country errors: the header is a line of its own", CountryErrorsCopyHeader(),
          "N0CALL\tAruba\t2024-01-02\nN9CALL\tAlbania\t2024-01-01",
-         "Logged countries not in current country list:\rN0CALL\tAruba\t2024-01-02\r\n"
-         "N9CALL\tAlbania\t2024-01-01\r\n"},
+         "Logged countries not in current country list:\nN0CALL\tAruba\t2024-01-02\n"
+         "N9CALL\tAlbania\t2024-01-01\n"},
         {"ignored countries, empty", IgnoredCountriesCopyHeader(), "",
-         "Countries Ignored due to \"Zelvora-Ignore\" note in record:\r"},
+         "Countries Ignored due to \"Zelvora-Ignore\" note in record:\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,8 +52,8 @@ TEST(Clipboard, ListBuiltLineByLineCopiesTheSameLines) {
     edit.append("Ohio");
     edit.append("Texas");
     SetTabStopsInPoints(edit.document(), {120, 240});
-    ListToClipboard(&edit, "Confirmed:\r\n");
-    EXPECT_EQ(ClipboardText(), "Confirmed:\r\nOhio\r\nTexas\r\n");
+    ListToClipboard(&edit, "Confirmed:\n");
+    EXPECT_EQ(ClipboardText(), "Confirmed:\nOhio\nTexas\n");
 }
 
 TEST(Clipboard, SelectionIsCopiedOnlyWhenThereIsOne) {

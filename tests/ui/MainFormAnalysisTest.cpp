@@ -18,11 +18,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTextTable>
 #include <QUrl>
 
 #include "AboutForm.h"
 #include "CountryListFile.h"
+#include "EntryListView.h"
 #include "RadioGroup.h"
 #include "RecordDisposition.h"
 #include "ResultLists.h"
@@ -321,32 +325,74 @@ TEST_F(MainFormAnalysis, MenuCommandsOpenTheSecondaryWindows) {
     EXPECT_EQ(names.first(), QStringLiteral("Afghanistan"));
 }
 
-TEST_F(MainFormAnalysis, CopyAndPrintTheLists) {
+TEST_F(MainFormAnalysis, EveryCopyUsesLfAndLeavesSelectionAndCaretAsTheyWere) {
     Analyze(SampleLog());
-    F().CopyNeededList1->trigger();
-    QString expected = QStringLiteral("Needed:\r\n");
-    for (const std::string& line : Lines(F().RichEditNeeded))
-        expected += QString::fromStdString(line) + QStringLiteral("\r\n");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
-    EXPECT_EQ(F().RichEditNeeded->textCursor().selectedText().size(),
-              F().RichEditNeeded->toPlainText().size())
-        << "the copied list stays selected";
-    F().CopyUnconfirmedList1->trigger();
+    const QString germany = QStringLiteral("Fed. Rep. of Germany  (DL1AAA, DL1AAA/P)");
+    struct Case {
+        QAction* command;
+        QTextEdit* list;
+        QString header;
+    };
+    const Case cases[] = {
+        {F().CopyConfirmedList1, F().RichEditConfirmed, "Confirmed:\n"},
+        {F().Copy1, F().RichEditConfirmed, "Confirmed:\n"},
+        {F().CopyUnconfirmedList1, F().RichEditUnconfirmed, "Unconfirmed:\n"},
+        {F().Copy2, F().RichEditUnconfirmed, "Unconfirmed:\n"},
+        {F().CopyNeededList1, F().RichEditNeeded, "Needed:\n"},
+        {F().Copy3, F().RichEditNeeded, "Needed:\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command->objectName().toStdString());
+        // The user's choice: a few characters of the first line, caret after them.
+        QTextCursor chosen(c.list->document());
+        chosen.setPosition(1);
+        chosen.setPosition(3, QTextCursor::KeepAnchor);
+        c.list->setTextCursor(chosen);
+        c.command->trigger();
+        QString expected = c.header;
+        for (const std::string& line : Lines(c.list))
+            expected += QString::fromStdString(line) + QLatin1Char('\n');
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+        EXPECT_EQ(c.list->textCursor().anchor(), 1);
+        EXPECT_EQ(c.list->textCursor().position(), 3);
+    }
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              QStringLiteral("Unconfirmed:\r\nFed. Rep. of Germany  (DL1AAA, DL1AAA/P)\r\n"));
+              "Needed:\n" + F().RichEditNeeded->toPlainText() + "\n");
+    F().CopyUnconfirmedList1->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Unconfirmed:\n" + germany + "\n");
 
+    // A selection over two lines pastes as two lines.
+    QTextCursor two(F().RichEditNeeded->document());
+    two.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor);
+    two.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    F().RichEditNeeded->setTextCursor(two);
+    F().CopySelection3->trigger();
+    const QStringList needed = F().RichEditNeeded->toPlainText().split('\n');
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), needed[0] + "\n" + needed[1]);
+}
+
+TEST_F(MainFormAnalysis, PrintTheLists) {
+    Analyze(SampleLog());
     F().Print1->trigger();  // cancelled
     EXPECT_EQ(Dialogs().PrintQuestions, 1);
     EXPECT_TRUE(F().RichEditPrint->document()->isEmpty());
     Dialogs().PrintToPdf = folder.File(QStringLiteral("analysis.pdf"));
     F().Print1->trigger();
     EXPECT_TRUE(QFile::exists(*Dialogs().PrintToPdf));
-    const QStringList printed = F().RichEditPrint->toPlainText().split(QLatin1Char('\n'));
-    ASSERT_GE(printed.size(), 4);
-    EXPECT_TRUE(printed[0].startsWith(QStringLiteral("DX Analysis, Mixed, Any Mode as of ")));
-    EXPECT_EQ(printed[2], QStringLiteral("Confirmed\tUnconfirmed\tNeeded"));
-    EXPECT_EQ(printed[3],
-              QStringLiteral("Albania\tFed. Rep. of Germany  (DL1AAA, DL1AAA/P)\tAfghanistan"));
+    const QTextDocument* printed = F().RichEditPrint->document();
+    EXPECT_TRUE(
+        printed->begin().text().startsWith(QStringLiteral("DX Analysis, Mixed, Any Mode as of ")));
+    QTextTable* table = nullptr;
+    for (QTextBlock b = printed->begin(); b.isValid() && table == nullptr; b = b.next())
+        table = qobject_cast<QTextTable*>(QTextCursor(b).currentFrame());
+    ASSERT_NE(table, nullptr);
+    const QStringList firstRow = {"Albania", "Fed. Rep. of Germany  (DL1AAA, DL1AAA/P)",
+                                  "Afghanistan"};
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(table->cellAt(0, c).firstCursorPosition().block().text(),
+                  QStringList({"Confirmed", "Unconfirmed", "Needed"})[c]);
+        EXPECT_EQ(table->cellAt(1, c).firstCursorPosition().block().text(), firstRow[c]);
+    }
 }
 
 TEST_F(MainFormAnalysis, MoreBandsSwitchesTheListAndDiscardsTheAnalysis) {
@@ -389,7 +435,10 @@ TEST_F(MainFormAnalysis, CountryErrorsAndIgnoredContactsAreReportedAtTheEnd) {
                        {"QSO_DATE", "20240102"}});
     QString shownList;
     Dialogs().OnModal = [&shownList](QDialog& window) {
-        shownList = window.findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText();
+        const auto* list = window.findChild<EntryListView*>(QStringLiteral("RichEdit1"));
+        QStringList lines;
+        for (int i = 0; i < list->LineCount(); ++i) lines << list->Line(i);
+        shownList = lines.join('\n');
     };
     Analyze(log);
 
@@ -414,7 +463,7 @@ TEST_F(MainFormAnalysis, CountryErrorsAndIgnoredContactsAreReportedAtTheEnd) {
     F().FileName->setText(QStringLiteral("other.adi"));
     EXPECT_FALSE(F().CountryErrors1->isEnabled());
     EXPECT_EQ(form->session.SetAside.CountryErrors.Count(), 0);
-    EXPECT_TRUE(F().CountryErrorsForm->RichEdit1->document()->isEmpty());
+    EXPECT_EQ(F().CountryErrorsForm->RichEdit1->LineCount(), 0);
 }
 
 TEST_F(MainFormAnalysis, ALogWithoutConfirmationFieldsWarnsAfterEveryRedisplay) {

@@ -88,5 +88,44 @@ TEST_F(MainFormResize, ShrinkingSpringsBackToTheMinimum) {
     EXPECT_EQ(F().Panel3->x(), 986 - 294 + 15);
 }
 
+TEST_F(MainFormResize, TheStatusLineShowsItsWholeTextBesideTheProgressBar) {
+    const std::string shortText = "Analyzing log...";
+    const std::string longPath =
+        "Parsing /home/operator/Documents/Amateur Radio/Logbook exports/2024/"
+        "does-not-exist-in-this-folder.adi";
+    const struct {
+        int width;
+        bool progress;
+        std::string text;
+    } cases[] = {
+        {986, true, longPath},  {986, false, longPath}, {1400, true, longPath},
+        {986, true, shortText}, {986, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << " " << c.progress << " " << c.text);
+        ResizeTo(c.width, 700);
+        if (c.progress)
+            F().ProgressStart(100);
+        else
+            F().ProgressHide();
+        F().UpdateStatus(c.text);
+        QCoreApplication::processEvents();
+        QLabel* panel = F().StatusPanel;
+        EXPECT_EQ(panel->text().toStdString(), c.text);
+        const QRect panelRect(panel->mapTo(F().centralWidget(), QPoint(0, 0)), panel->size());
+        EXPECT_GE(panel->contentsRect().width(),
+                  panel->fontMetrics().horizontalAdvance(panel->text()));
+        EXPECT_LE(panelRect.right(), F().centralWidget()->width());
+        EXPECT_EQ(F().ProgressBar1->isVisible(), c.progress);
+        if (c.progress) {
+            const QRect bar = F().ProgressBar1->geometry();
+            EXPECT_FALSE(bar.intersects(panelRect));
+            EXPECT_GE(bar.width(), TForm1::MinProgressWidth);
+            EXPECT_LE(bar.right(), F().centralWidget()->width());
+        }
+    }
+    F().ProgressHide();
+}
+
 }  // namespace
 }  // namespace zelvora::test

@@ -2,14 +2,21 @@
 // poppler's pdftotext (words and their positions) and pdfinfo (job name, pages).
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTextTable>
 #include <map>
 #include <vector>
 
+#include "CountryListFile.h"
 #include "Printing.h"
 #include "TestSupport.h"
 
@@ -18,11 +25,19 @@ namespace {
 
 using test::RunTool;
 
+QTextTable* FirstTable(const QTextDocument* doc) {
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (auto* table = qobject_cast<QTextTable*>(QTextCursor(b).currentFrame())) return table;
+    return nullptr;
+}
+
 struct Word {
     QString text;
     double x;
     double y;
     double height;
+    int page = 0;
+    double right = 0;
 };
 
 class PrintToPdf : public ::testing::Test {
@@ -53,14 +68,26 @@ class PrintToPdf : public ::testing::Test {
     std::vector<Word> Words() {
         const QString xml = RunTool("pdftotext", {"-bbox", pdf, "-"});
         static const QRegularExpression word(
-            R"re(<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="[\d.]+" yMax="(-?[\d.]+)">([^<]*)</word>)re");
+            R"re(<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="(-?[\d.]+)" yMax="(-?[\d.]+)">([^<]*)</word>)re");
         std::vector<Word> words;
-        for (const auto& m : word.globalMatch(xml)) {
-            const double top = m.captured(2).toDouble();
-            words.push_back(
-                {m.captured(4), m.captured(1).toDouble(), top, m.captured(3).toDouble() - top});
+        const QStringList pages = xml.split(QStringLiteral("<page "));
+        for (int page = 1; page < pages.size(); ++page) {
+            for (const auto& m : word.globalMatch(pages[page])) {
+                const double top = m.captured(2).toDouble();
+                QString text = m.captured(5);
+                text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
+                text.replace("&apos;", "'").replace("&amp;", "&");
+                words.push_back({text, m.captured(1).toDouble(), top,
+                                 m.captured(4).toDouble() - top, page - 1,
+                                 m.captured(3).toDouble()});
+            }
         }
         return words;
+    }
+
+    double PageWidthPt() {
+        // "Page size:      595.28 x 841.89 pts (A4)"
+        return Info("Page size").section(' ', 0, 0).toDouble();
     }
 
     QString Info(const QString& key) {
@@ -71,6 +98,107 @@ class PrintToPdf : public ::testing::Test {
 };
 
 constexpr double kMarginPt = 20 / 25.4 * 72;  // 56.69 pt: PDF pages are printable to the edge
+constexpr double kA4WidthPt = 595.28;
+
+// Where a printed table cell starts: page and top of its first word.
+struct Spot {
+    int page = -1;
+    double y = 0;
+};
+
+bool Below(const Spot& later, const Spot& earlier) {
+    return later.page > earlier.page || (later.page == earlier.page && later.y > earlier.y + 0.5);
+}
+
+QString Spaceless(QString text) {
+    return text.remove(QLatin1Char(' '));
+}
+
+// Checks a table read back from the PDF. Every page carries the header row (when there is one)
+// at the columns' x positions. Below it (and below firstPageTop on the first page) every word
+// stays inside its column, every line of a cell starts at the column's x, each column holds its
+// cells' texts whole, in order and each below the one before, and the cells of one row start on
+// one line. columns[c][r] is the text of row r, column c; empty cells print nothing.
+void ExpectTable(const std::vector<Word>& words, const std::vector<double>& columnX,
+                 double rightEdge, const QStringList& header,
+                 const std::vector<QStringList>& columns, double firstPageTop) {
+    const int ncol = static_cast<int>(columnX.size());
+    int pages = 0;
+    for (const Word& w : words) pages = std::max(pages, w.page + 1);
+    std::vector<std::vector<Word>> body(static_cast<std::size_t>(ncol));
+    for (int page = 0; page < pages; ++page) {
+        SCOPED_TRACE(::testing::Message() << "page " << page + 1);
+        double top = page == 0 ? firstPageTop : -1;
+        if (!header.isEmpty()) {
+            double headerY = -1;
+            for (int c = 0; c < ncol; ++c) {
+                const auto it = std::find_if(words.begin(), words.end(), [&](const Word& w) {
+                    return w.page == page && w.text == header[c] &&
+                           std::abs(w.x - columnX[static_cast<std::size_t>(c)]) < 1.0;
+                });
+                ASSERT_NE(it, words.end()) << "heading " << header[c].toStdString();
+                if (headerY < 0) headerY = it->y;
+                EXPECT_NEAR(it->y, headerY, 0.5) << header[c].toStdString();
+            }
+            top = headerY + 0.5;
+        }
+        for (const Word& w : words) {
+            if (w.page != page || w.y <= top) continue;
+            int col = ncol - 1;
+            while (col > 0 && w.x < columnX[static_cast<std::size_t>(col)] - 0.5) --col;
+            EXPECT_GE(w.x, columnX[0] - 0.5) << w.text.toStdString();
+            const double limit =
+                col + 1 < ncol ? columnX[static_cast<std::size_t>(col) + 1] : rightEdge;
+            EXPECT_LE(w.right, limit + 0.5) << w.text.toStdString() << " runs out of its column";
+            body[static_cast<std::size_t>(col)].push_back(w);
+        }
+    }
+
+    std::map<int, Spot> rowStart;  // the first column's start of each row, or the next one's
+    for (int c = 0; c < ncol; ++c) {
+        SCOPED_TRACE(::testing::Message() << "column " << c + 1);
+        auto& list = body[static_cast<std::size_t>(c)];
+        std::stable_sort(list.begin(), list.end(), [](const Word& a, const Word& b) {
+            if (a.page != b.page) return a.page < b.page;
+            if (std::abs(a.y - b.y) > 0.5) return a.y < b.y;
+            return a.x < b.x;
+        });
+        Spot line;
+        for (const Word& w : list) {
+            const Spot here{w.page, w.y};
+            if (Below(here, line)) {  // the first word of a line
+                EXPECT_NEAR(w.x, columnX[static_cast<std::size_t>(c)], 1.0) << w.text.toStdString();
+                line = here;
+            }
+        }
+        std::size_t next = 0;
+        Spot previousEnd;
+        const QStringList& cells = columns[static_cast<std::size_t>(c)];
+        for (int r = 0; r < cells.size(); ++r) {
+            const QString want = Spaceless(cells[r]);
+            if (want.isEmpty()) continue;
+            SCOPED_TRACE(cells[r].toStdString());
+            ASSERT_LT(next, list.size()) << "missing";
+            const Spot start{list[next].page, list[next].y};
+            EXPECT_TRUE(Below(start, previousEnd)) << "shares a line with the cell above";
+            QString got;
+            while (next < list.size() && got.size() < want.size()) {
+                got += list[next].text;
+                previousEnd = {list[next].page, list[next].y};
+                ++next;
+            }
+            ASSERT_EQ(got.toStdString(), want.toStdString());
+            const auto known = rowStart.find(r);
+            if (known == rowStart.end()) {
+                rowStart[r] = start;
+            } else {
+                EXPECT_EQ(start.page, known->second.page) << "row " << r;
+                EXPECT_NEAR(start.y, known->second.y, 0.5) << "row " << r;
+            }
+        }
+        EXPECT_EQ(next, list.size()) << "words left over in the column";
+    }
+}
 
 TEST(PageRect, MarginFromThePapersEdgeRoundedToNearest) {
     struct Case {
@@ -109,46 +237,62 @@ TEST(PageRect, MaxTakesTheLarger) {
     EXPECT_EQ(Max(7, -7), 7);
 }
 
-TEST(AnalysisPrint, DocumentHasTitleEmptyLineHeaderAndRowsWithTheirStyles) {
+TEST(AnalysisPrint, DocumentHasTitleEmptyLineAndATableWithItsHeaderRow) {
     QTextEdit edit;
     const QDateTime when(QDate(2024, 7, 22), QTime(14, 5, 59));
     ComposeAnalysisPrint(&edit, "WAS Analysis, 20M, CW", when, {"Ohio", "Texas", "Utah"}, {"Iowa"},
                          {"Maine", "Idaho", "Kansas", "Alaska", "Hawaii"});
     const QTextDocument* doc = edit.document();
-    ASSERT_EQ(doc->blockCount(), 8);
-    const QStringList expected = {"WAS Analysis, 20M, CW as of 2024-07-22 at 14:05",
-                                  "",
-                                  "Confirmed\tUnconfirmed\tNeeded",
-                                  "Ohio\tIowa\tMaine",
-                                  "Texas\t\tIdaho",
-                                  "Utah\t\tKansas",
-                                  "\t\tAlaska",
-                                  "\t\tHawaii"};
-    EXPECT_EQ(doc->toPlainText().split(QChar::ParagraphSeparator).join('\n'), expected.join('\n'));
-
     QTextBlock block = doc->begin();
+    EXPECT_EQ(block.text(), "WAS Analysis, 20M, CW as of 2024-07-22 at 14:05");
     EXPECT_EQ(block.begin().fragment().charFormat().fontWeight(), QFont::Bold);
-    block = block.next().next();
-    const QTextCharFormat header = block.begin().fragment().charFormat();
+    block = block.next();
+    EXPECT_EQ(block.text(), "");
+    EXPECT_EQ(QTextCursor(block).currentFrame(), doc->rootFrame());
+    auto* table = FirstTable(doc);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->columns(), 3);
+    ASSERT_EQ(table->rows(), 6);
+    const QTextTableFormat format = table->format();
+    EXPECT_EQ(format.headerRowCount(), 1);
+    // 120 and 120 points at the screen's 96 logical dpi, the rest for the last column.
+    const auto widths = format.columnWidthConstraints();
+    ASSERT_EQ(widths.size(), 3);
+    EXPECT_EQ(widths[0], QTextLength(QTextLength::FixedLength, 160));
+    EXPECT_EQ(widths[1], QTextLength(QTextLength::FixedLength, 160));
+    EXPECT_EQ(widths[2].type(), QTextLength::VariableLength);
+
+    const std::vector<QStringList> rows = {{"Confirmed", "Unconfirmed", "Needed"},
+                                           {"Ohio", "Iowa", "Maine"},
+                                           {"Texas", "", "Idaho"},
+                                           {"Utah", "", "Kansas"},
+                                           {"", "", "Alaska"},
+                                           {"", "", "Hawaii"}};
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            QTextCursor text = cell.firstCursorPosition();
+            text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            EXPECT_EQ(text.selectedText(), rows[static_cast<std::size_t>(r)][c]) << r << "," << c;
+        }
+    }
+    const QTextCharFormat header = table->cellAt(0, 1).firstCursorPosition().charFormat();
     EXPECT_TRUE(header.fontUnderline());
     EXPECT_NE(header.fontWeight(), QFont::Bold);
-    block = block.next();
-    const QTextCharFormat row = block.begin().fragment().charFormat();
+    const QTextCharFormat row =
+        table->cellAt(1, 0).firstCursorPosition().block().begin().fragment().charFormat();
     EXPECT_FALSE(row.fontUnderline());
     EXPECT_NE(row.fontWeight(), QFont::Bold);
     EXPECT_EQ(row.foreground().color(), QColor(Qt::black));
 
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        const auto tabs = b.blockFormat().tabPositions();
-        ASSERT_EQ(tabs.size(), 2) << "block " << b.blockNumber();
-        // 120 and 240 points at the screen's 96 logical dpi.
-        EXPECT_DOUBLE_EQ(tabs[0].position, 160.0);
-        EXPECT_DOUBLE_EQ(tabs[1].position, 320.0);
-    }
-
-    // A second print starts from scratch.
+    // A second print starts from scratch: title, empty line, header row alone.
     ComposeAnalysisPrint(&edit, "DXCC Analysis", when, {}, {}, {});
-    EXPECT_EQ(edit.document()->blockCount(), 3);
+    const QString plain = edit.document()->toPlainText();
+    EXPECT_TRUE(plain.startsWith("DXCC Analysis as of ")) << plain.toStdString();
+    EXPECT_FALSE(plain.contains("Ohio"));
+    auto* empty = FirstTable(edit.document());
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->rows(), 1);
 }
 
 TEST_F(PrintToPdf, AnalysisPrintsThreeColumnsAtTheirTabStops) {
@@ -198,6 +342,68 @@ TEST_F(PrintToPdf, AnalysisPrintsThreeColumnsAtTheirTabStops) {
     for (const Word& w : Words())
         if (std::abs(w.x - columns[1]) < 1.0) ++middle;
     EXPECT_EQ(middle, 2);  // "Unconfirmed" and "U1"
+}
+
+TEST_F(PrintToPdf, LongEntriesWrapInsideTheirOwnColumnOnEveryPage) {
+    // Long unconfirmed lines, a name with no place to break, and enough rows for three pages.
+    QStringList confirmed, unconfirmed, needed;
+    for (int i = 0; i < 160; ++i) {
+        confirmed << QStringLiteral("Bosnia-Herzegovina %1").arg(i);
+        unconfirmed << (i % 3 == 0 ? QStringLiteral("Austria  (OE8ZMA, OE2ZYN)")
+                        : i % 3 == 1
+                            ? QStringLiteral("Agalega & St. Brandon  (3B6A, 3B6RF, 3B6B/P, 3B6C)")
+                            : QStringLiteral("Fiji  (3D2AG)"));
+        if (i < 120)
+            needed << (i % 2 == 0 ? QStringLiteral("Agalega & St. Brandon")
+                                  : QStringLiteral("Sovereign-Military-Order-of-Malta-%1").arg(i));
+    }
+    unconfirmed[5] = QStringLiteral("VeryLongRowNameWithoutAnyPlaceToBreakItAnywhere  (K1ABC)");
+    QTextEdit edit;  // as the window's hidden print box
+    edit.setLineWrapMode(QTextEdit::NoWrap);
+    QFont font = edit.font();
+    font.setPixelSize(11);
+    edit.setFont(font);
+    ComposeAnalysisPrint(&edit, "DX Analysis, Mixed, Any Mode",
+                         QDateTime(QDate(2024, 7, 22), QTime(14, 5)), confirmed, unconfirmed,
+                         needed);
+    auto printer = Printer();
+    PrintRichEdit(&edit, "QSO Analysis", 20, *printer);
+    ASSERT_GE(Info("Pages").toInt(), 3);
+    const double firstPageTop = kMarginPt + 12;  // below the title
+    ExpectTable(Words(), {kMarginPt, kMarginPt + 120, kMarginPt + 240}, kA4WidthPt - kMarginPt,
+                {"Confirmed", "Unconfirmed", "Needed"}, {confirmed, unconfirmed, needed},
+                firstPageTop);
+}
+
+TEST_F(PrintToPdf, ExampleLogsAnalysisPrintsAsATableWithItsHeadingsOnEveryPage) {
+    test::ScratchFolder folder;
+    const auto list = BuiltInCountryList();
+    folder.Write(QStringLiteral("CountryIDs.txt"),
+                 QByteArray(list.data(), static_cast<qsizetype>(list.size())));
+    test::QuietNetwork network;
+    test::StartedForm form(test::QuietOptions(folder.Path(), network));
+    form->FileName->setText(QStringLiteral(ZELVORA_EXAMPLES "/sample-log.adi"));
+    form->AnalyzeBtn->click();
+    ASSERT_TRUE(form.session.FileLoaded);
+    ASSERT_EQ(form->AnalysisTypeLabel->text(), QStringLiteral("DX Analysis, Mixed, Any Mode"));
+    form.dialogs.PrintToPdf = pdf;
+    form->Print1->trigger();
+
+    std::vector<QStringList> columns;
+    for (const QTextEdit* shown :
+         {form->RichEditConfirmed, form->RichEditUnconfirmed, form->RichEditNeeded})
+        columns.push_back(shown->toPlainText().split(QLatin1Char('\n')));
+    // Some unconfirmed line is wider than its column, so wrapping is put to the test.
+    const QFontMetricsF metrics(form->RichEditPrint->font());
+    EXPECT_TRUE(std::any_of(columns[1].begin(), columns[1].end(), [&](const QString& line) {
+        return metrics.horizontalAdvance(line) > PointsToScreenPixels(120);
+    }));
+    EXPECT_EQ(Info("Title"), "QSO Analysis");
+    ASSERT_GE(Info("Pages").toInt(), 2);
+    const double width = PageWidthPt();
+    ASSERT_GT(width, 500);
+    ExpectTable(Words(), {kMarginPt, kMarginPt + 120, kMarginPt + 240}, width - kMarginPt,
+                {"Confirmed", "Unconfirmed", "Needed"}, columns, kMarginPt + 12);
 }
 
 TEST_F(PrintToPdf, EmptyAnalysisPrintsTitleEmptyLineAndHeaderOnly) {
@@ -261,56 +467,62 @@ TEST_F(PrintToPdf, MarginWiderThanHalfThePagePrintsOverTheWholeArea) {
 
 TEST(SetAsideTexts, HeadersAndHeadings) {
     const QDate day(2024, 7, 22);
-    EXPECT_EQ(CountryErrorsCopyHeader(), "Logged countries not in current country list:\r");
+    EXPECT_EQ(CountryErrorsCopyHeader(), "Logged countries not in current country list:\n");
     EXPECT_EQ(CountryErrorsPrintHeading(day),
               "Logged countries not in current country list as of 2024-07-22:\r");
     EXPECT_EQ(IgnoredCountriesCopyHeader(),
-              "Countries Ignored due to \"Zelvora-Ignore\" note in record:\r");
+              "Countries Ignored due to \"Zelvora-Ignore\" note in record:\n");
     EXPECT_EQ(IgnoredCountriesPrintHeading(day),
               "Countries Ignored due to \"Zelvora-Ignore\" note in record as of 2024-07-22:\r");
     EXPECT_STREQ(CountryErrorsJobName, "Country Error List");
     EXPECT_STREQ(IgnoredCountriesJobName, "Ignored Countries");
 }
 
-TEST_F(PrintToPdf, SetAsideListPrintsUnderItsHeadingAndStaysAsItWas) {
+TEST_F(PrintToPdf, SetAsideListPrintsUnderItsHeadingInThreeColumns) {
     struct Case {
         QString heading;
         const char* job;
-        QStringList list;
+        double firstColumnPt;
+        std::vector<std::string> list;
     };
     const QDate day(2024, 7, 22);
     const Case cases[] = {
         {CountryErrorsPrintHeading(day),
          CountryErrorsJobName,
+         85,
          {"N0CALL\tAruba\t2024-01-02", "N9CALL\tAlbania\t2024-01-01"}},
         {IgnoredCountriesPrintHeading(day),
          IgnoredCountriesJobName,
-         {"K1ABC\tUnited States\t2023-05-06"}},
-        {CountryErrorsPrintHeading(day), CountryErrorsJobName, {}},
+         120,
+         {"United States\tK1ABC\t2023-05-06"}},
+        // A long call sign and a long country name stay in their own columns; so does a
+        // contact without a date.
+        {CountryErrorsPrintHeading(day),
+         CountryErrorsJobName,
+         85,
+         {"VP2E/N0CALL/QRP/MM\tFederal Republic of Germany (West)\t2024-01-02", "JA1A\tJapan\t"}},
+        {CountryErrorsPrintHeading(day), CountryErrorsJobName, 85, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.job);
-        QTextEdit edit;
-        edit.setPlainText(c.list.join('\n'));
-        SetTabStopsInPoints(edit.document(), {85, 210});
-        const QString before = edit.toHtml();
-        const bool modified = edit.document()->isModified();
-        const int blocks = edit.document()->blockCount();
-
         auto printer = Printer();
-        PrintSetAsideList(&edit, c.heading, c.job, *printer);
+        PrintSetAsideList(c.list, c.firstColumnPt, QFont("DejaVu Sans", 9), c.heading, c.job,
+                          *printer);
 
-        EXPECT_EQ(edit.toHtml(), before);
-        EXPECT_EQ(edit.document()->blockCount(), blocks);
-        EXPECT_EQ(edit.document()->isModified(), modified);
         EXPECT_EQ(Info("Title"), c.job);
         EXPECT_TRUE(RunTool("pdffonts", {pdf}).contains("Bold"));  // the heading
         const QStringList lines = Lines();
-        ASSERT_EQ(lines.size(), c.list.isEmpty() ? 1 : 2 + c.list.size());
+        ASSERT_GE(lines.size(), 1);
         EXPECT_EQ(lines[0].toStdString(), c.heading.chopped(1).toStdString());
-        for (int i = 0; i < c.list.size(); ++i) {
-            EXPECT_EQ(lines[2 + i].simplified().toStdString(),
-                      QString(c.list[i]).replace('\t', ' ').toStdString());
+        std::vector<QStringList> columns(3);
+        for (const std::string& entry : c.list) {
+            const QStringList parts = QString::fromStdString(entry).split('\t');
+            for (int i = 0; i < 3; ++i) columns[static_cast<std::size_t>(i)] << parts.value(i);
+        }
+        ExpectTable(Words(), {kMarginPt, kMarginPt + c.firstColumnPt, kMarginPt + 210},
+                    kA4WidthPt - kMarginPt, {}, columns, kMarginPt + 12);
+        if (c.list.empty()) {
+            EXPECT_EQ(lines.size(), 1);
         }
     }
 }

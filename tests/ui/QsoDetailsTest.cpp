@@ -215,6 +215,41 @@ TEST_F(QsoDetails, CopyCallSignsPutsTheCallsBetweenTheParenthesesOnTheClipboard)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("DL1AAA"));
 }
 
+TEST_F(QsoDetails, UpAndDownMoveTheCaretLineForTabViewAndCopy) {
+    ClickLine(0);
+    const QString line0 = QStringLiteral("Albania  (N0CALL, N0CALL/P, ZA/N9CALL)");
+    const QString line1 = Unconfirmed()->document()->findBlockByNumber(1).text();
+    struct Step {
+        int key;
+        QString selected;
+        std::string call;  // the first page Tab opens
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, line1, "https://www.qrz.com/db/DL1AAA"},
+        {Qt::Key_Down, line1, "https://www.qrz.com/db/DL1AAA"},  // the last line stays
+        {Qt::Key_Up, line0, "https://www.qrz.com/db/N0CALL"},
+        {Qt::Key_Up, line0, "https://www.qrz.com/db/N0CALL"},  // the first line stays
+        {Qt::Key_Down, line1, "https://www.qrz.com/db/DL1AAA"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.selected.toStdString());
+        Key(step.key);
+        EXPECT_EQ(QApplication::focusWidget(), Unconfirmed());
+        EXPECT_EQ(Unconfirmed()->textCursor().selectedText(), step.selected);
+        const int line = Unconfirmed()->textCursor().blockNumber();
+        EXPECT_EQ(Unconfirmed()->toolTip().toStdString(),
+                  DetailTooltip(F().CountryListBox->item(line)->text().toStdString()));
+        form.dialogs.OpenedUrls.clear();
+        Key(Qt::Key_Tab);
+        ASSERT_FALSE(form.dialogs.OpenedUrls.empty());
+        EXPECT_EQ(form.dialogs.OpenedUrls.front(), step.call);
+    }
+    F().ViewQRZ->trigger();
+    EXPECT_EQ(form.dialogs.OpenedUrls.back(), "https://www.qrz.com/db/DL1AAA");
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("DL1AAA"));
+}
+
 TEST_F(QsoDetails, AnEmptyListDoesNothingAndViewWarns) {
     F().FileName->setText(QStringLiteral("other.adi"));
     Unconfirmed()->setFocus();

@@ -2,15 +2,16 @@
 // and print.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextBlock>
-#include <QTextEdit>
 
+#include "EntryListView.h"
 #include "RadioGroup.h"
 #include "SetAsideListForm.h"
 #include "TestSupport.h"
@@ -24,16 +25,18 @@ class SetAsideWindow : public ::testing::Test {
         errors.Add("Albania", "N9CALL", "2024/03/15");
         errors.Add("Aruba", "N0CALL", "2024/03/16");
     }
-    QString Shown(TSetAsideListForm& form) { return form.RichEdit1->toPlainText(); }
+    QString Shown(TSetAsideListForm& form) {
+        QStringList lines;
+        for (int i = 0; i < form.RichEdit1->LineCount(); ++i) lines << form.RichEdit1->Line(i);
+        return lines.join('\n');
+    }
     void ClickSort(TSetAsideListForm& form, int index) {
         form.RadioBtnSort->findChild<QRadioButton*>(QStringLiteral("Item%1").arg(index))->click();
     }
-    // Tab stops of the first paragraph, in points.
+    // Tab stops of the lines, in points.
     std::vector<int> TabStopsPt(TSetAsideListForm& form) {
         std::vector<int> stops;
-        for (const QTextOption::Tab& tab :
-             form.RichEdit1->document()->begin().blockFormat().tabPositions())
-            stops.push_back(qRound(tab.position * 72.0 / form.RichEdit1->logicalDpiY()));
+        for (qreal stop : form.RichEdit1->TabStopsPt()) stops.push_back(qRound(stop));
         return stops;
     }
 
@@ -56,7 +59,7 @@ TEST_F(SetAsideWindow, ShowsTheListSortedByTheChosenColumn) {
     ClickSort(form, 1);
     EXPECT_EQ(Shown(form), byCountry);
     EXPECT_EQ(TabStopsPt(form), (std::vector<int>{120, 210}));
-    EXPECT_EQ(form.RichEdit1->textCursor().position(), 0);
+    EXPECT_EQ(form.RichEdit1->currentIndex().row(), 0);
     ClickSort(form, 0);
     EXPECT_EQ(Shown(form), byCall);
 
@@ -88,13 +91,38 @@ TEST_F(SetAsideWindow, EachWindowHasItsOwnTexts) {
     }
 }
 
-TEST_F(SetAsideWindow, CopyPutsTheHeaderAndTheShownLinesOnTheClipboard) {
+TEST_F(SetAsideWindow, CopyPutsTheHeaderAndTheShownLinesOnTheClipboardWithLf) {
     TCountryErrorsForm form(errors, dialogs, nullptr);
     form.show();
+    const QString byCallCopy = QStringLiteral(
+        "Logged countries not in current country list:\n"
+        "N0CALL\tAruba\t2024/03/16\nN9CALL\tAlbania\t2024/03/15\n");
+    form.findChild<QPushButton*>(QStringLiteral("CopyListBtn"))->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), byCallCopy);
+
+    // The selection: nothing selected leaves the clipboard alone; selected lines in list order.
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    form.findChild<QAction*>(QStringLiteral("CopySelection1"))->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    QItemSelectionModel* selection = form.RichEdit1->selectionModel();
+    selection->select(form.RichEdit1->model()->index(1, 0), QItemSelectionModel::Select);
+    form.findChild<QAction*>(QStringLiteral("CopySelection1"))->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("N9CALL\tAlbania\t2024/03/15"));
+    selection->select(form.RichEdit1->model()->index(0, 0), QItemSelectionModel::Select);
+    form.findChild<QAction*>(QStringLiteral("CopySelection1"))->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("N0CALL\tAruba\t2024/03/16\nN9CALL\tAlbania\t2024/03/15"));
+
+    // Copy All copies the whole list and leaves the selection as it was.
+    form.findChild<QAction*>(QStringLiteral("Copy1"))->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), byCallCopy);
+    EXPECT_EQ(selection->selectedRows().size(), 2);
+
+    ClickSort(form, 1);
     form.findChild<QPushButton*>(QStringLiteral("CopyListBtn"))->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              QStringLiteral("Logged countries not in current country list:\r"
-                             "N0CALL\tAruba\t2024/03/16\r\nN9CALL\tAlbania\t2024/03/15\r\n"));
+              QStringLiteral("Logged countries not in current country list:\n") + byCountry +
+                  QLatin1Char('\n'));
 }
 
 TEST_F(SetAsideWindow, PrintingLeavesTheListAsItWas) {

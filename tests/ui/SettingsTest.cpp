@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "RadioGroup.h"
@@ -18,6 +20,39 @@ QByteArray Ini(std::initializer_list<const char*> lines) {
     QByteArray text;
     for (const char* line : lines) text += QByteArray(line) + "\r\n";
     return text;
+}
+
+TEST(Settings, ASizeLargerThanTheScreenIsCutToItAndTheWindowKeptOnIt) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GE(area.width(), TForm1::minW) << "the test screen holds the smallest window";
+    ASSERT_GE(area.height(), TForm1::minH);
+    const struct {
+        int height, width;
+    } cases[] = {
+        {area.height() + 400, area.width() + 900},
+        {area.height() + 1, 1000},
+        {700, area.width() * 3},
+        {area.height() - 20, area.width() - 10},  // fits, but not where it was centred
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+        ScratchFolder folder;
+        const QByteArray h = QByteArray::number(c.height);
+        const QByteArray w = QByteArray::number(c.width);
+        folder.Write(QStringLiteral("Zelvora.ini"),
+                     Ini({"/home/ham/logs/", "FALSE", "0", "", h.constData(), w.constData()}));
+        QuietNetwork network;
+        StartedForm form(QuietOptions(folder.File(QStringLiteral("Docs")), network));
+        (void)QTest::qWaitFor([&] { return form->frameGeometry().bottom() <= area.bottom(); },
+                              2000);
+        QCoreApplication::processEvents();
+        const QRect frame = form->frameGeometry();
+        EXPECT_TRUE(area.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_EQ(form->width(), std::min(c.width, area.width() - (frame.width() - form->width())));
+        EXPECT_EQ(form->height(),
+                  std::min(c.height, area.height() - (frame.height() - form->height())));
+    }
 }
 
 TEST(Settings, AllSixValuesAreReadBackAndWrittenAgainOnClose) {
