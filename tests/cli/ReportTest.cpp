@@ -744,6 +744,7 @@ TEST_F(ReportTest, Summary) {
                             row),
               std::string::npos);
     EXPECT_EQ(Run({Example()}).out.find("Summary"), std::string::npos);
+}
 
 TEST_F(ReportTest, MessagesOnTheTerminalBreakLinesWithLfAlone) {
     WriteAll(In("plain.adi"), Field("CALL", "ZA1A") + Field("COUNTRY", "Albania") + "<EOR>\n");

@@ -1,0 +1,93 @@
+// Times the Country Errors window over a large list: a log from a program that writes no
+// country fields makes every contact a country error. Run offscreen:
+//   QT_QPA_PLATFORM=offscreen setaside_bench [ENTRIES]      (default 1,000,000)
+// Prints one line per step with its wall time in milliseconds.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "EntryListView.h"
+#include "QtDialogService.h"
+#include "RadioGroup.h"
+#include "SetAsideList.h"
+#include "SetAsideListForm.h"
+
+namespace {
+
+// Calls the way a contest log holds them: prefix, digit, two or three letters, some portable.
+std::string CallOf(long i) {
+    static const char* const prefixes[] = {"K", "W", "N", "DL", "G", "JA", "VK", "PY", "UA", "EA"};
+    std::string call = prefixes[i % 10];
+    call += static_cast<char>('0' + (i / 10) % 10);
+    long rest = i / 100;
+    for (int k = 0; k < 3; ++k) {
+        call += static_cast<char>('A' + rest % 26);
+        rest /= 26;
+    }
+    if (i % 7 == 0) call += "/P";
+    return call;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const long entries = argc > 1 ? std::atol(argv[1]) : 1000000;
+    QApplication app(argc, argv);
+    QElapsedTimer clock;
+    const auto step = [&clock](const char* what) {
+        std::printf("%-40s %9.1f ms\n", what, clock.nsecsElapsed() / 1e6);
+        std::fflush(stdout);
+        clock.restart();
+    };
+
+    static const char* const countries[] = {
+        "Kingdom of Nowhere", "Atlantis",  "Lemuria",    "Mu",
+        "Hyperborea",         "El Dorado", "Shangri-La", "Avalon"};
+    zelvora::SetAsideList list;
+    clock.start();
+    for (long i = 0; i < entries; ++i) {
+        const std::string date =
+            "2024/" + std::to_string(1 + i % 12) + "/" + std::to_string(10 + i % 18);
+        list.Add(countries[(i * 7919) % 8], CallOf(i * 104729 % entries), date);
+    }
+    std::printf("entries: %ld\n", entries);
+    step("analysis sets the entries aside");
+
+    zelvora::QtDialogService dialogs;
+    zelvora::TCountryErrorsForm form(list, dialogs, nullptr);
+    form.show();  // sorted by call sign
+    QApplication::processEvents();
+    step("window opens (sort by call sign, paint)");
+
+    auto* byCountry = form.RadioBtnSort->findChild<QRadioButton*>(QStringLiteral("Item1"));
+    auto* byCall = form.RadioBtnSort->findChild<QRadioButton*>(QStringLiteral("Item0"));
+    byCountry->click();
+    QApplication::processEvents();
+    step("sort by country (first time)");
+    byCall->click();
+    QApplication::processEvents();
+    step("sort by call sign again");
+
+    form.findChild<QPushButton*>(QStringLiteral("CopyListBtn"))->click();
+    const qsizetype copied = QGuiApplication::clipboard()->text().size();
+    step("Copy List");
+
+    form.RichEdit1->selectAll();
+    form.findChild<QAction*>(QStringLiteral("CopySelection1"))->trigger();
+    step("select all, Copy Selection");
+
+    QScrollBar* bar = form.RichEdit1->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    form.RichEdit1->viewport()->repaint();
+    step("scroll to the end and paint");
+
+    std::printf("clipboard characters: %lld\n", static_cast<long long>(copied));
+    return 0;
+}
