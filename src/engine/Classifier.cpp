@@ -1,5 +1,7 @@
 #include "Classifier.h"
 
+#include <algorithm>
+
 #include "ReferenceTables.h"
 #include "Strings.h"
 
@@ -12,15 +14,15 @@ ContactClassifier::ContactClassifier(TallyStore& tallies, const ReferenceData& r
       record_(record),
       confirms_(record.TempQSL == "Y" || record.TempLOTWQSL == "Y") {}
 
-std::uint32_t ContactClassifier::HintId() {
+TallyStore::HintId ContactClassifier::HintId() {
     if (!hintId_) {
         const CurrentRecord& r = record_;
-        std::string hint;
-        hint.reserve(r.TempCall.size() + r.TempBand.size() + r.TempMode.size() + 32);
-        hint.append(r.TempCall).append(", ").append(r.TempBand).append(", ").append(r.TempMode);
-        hint.append(", ").append(r.TempDate).append(", ").append(r.TempTime);
-        if (r.PlacedByCall) hint.append(" ").append(PlacedByCallMark);
-        hintId_ = tallies_.AddHint(*callId_, std::move(hint));
+        if (r.PlacedByCall) {
+            const std::string time = r.TempTime + " " + std::string(PlacedByCallMark);
+            hintId_ = tallies_.AddHint(*callId_, {r.TempBand, r.TempMode, r.TempDate, time});
+        } else {
+            hintId_ = tallies_.AddHint(*callId_, {r.TempBand, r.TempMode, r.TempDate, r.TempTime});
+        }
     }
     return *hintId_;
 }
@@ -55,6 +57,32 @@ void ContactClassifier::CheckRecord(int CountryNum, int StateNum, int j, int k) 
         if (!tallies_.Confirmed(s)) UpdateSlot(s, State[static_cast<std::size_t>(StateNum)]);
         tallies_.SetCall(s, record_.TempCall);
     }
+}
+
+// A slot met a second time for the same contact changes no more: it is confirmed or lists
+// the call already, and its latest call is the same.
+void ContactClassifier::CountSlots(const TallyStore::SlotId (&slots)[4], std::string_view name,
+                                   std::string_view call) {
+    for (int i = 0; i < 4; ++i) {
+        const TallyStore::SlotId slot = slots[i];
+        if (std::find(slots, slots + i, slot) != slots + i) continue;
+        if (!tallies_.Confirmed(slot)) UpdateSlot(slot, name);
+        tallies_.SetCall(slot, call);
+    }
+}
+
+void ContactClassifier::CheckContact(int CountryNum, int StateNum, int band, int mode) {
+    const TallyStore& t = tallies_;
+    const TallyStore::SlotId country[4] = {
+        t.CountrySlot(CountryNum, mixed, any), t.CountrySlot(CountryNum, band, any),
+        t.CountrySlot(CountryNum, mixed, mode), t.CountrySlot(CountryNum, band, mode)};
+    CountSlots(country, ref_.Country()[static_cast<std::size_t>(CountryNum)],
+               LeadingCodePoints(record_.TempCall, CountryCallLength));
+    if (!isUS_state(StateNum, CountryNum, record_.TempCountry, ref_)) return;
+    const TallyStore::SlotId state[4] = {
+        t.StateSlot(StateNum, mixed, any), t.StateSlot(StateNum, band, any),
+        t.StateSlot(StateNum, mixed, mode), t.StateSlot(StateNum, band, mode)};
+    CountSlots(state, State[static_cast<std::size_t>(StateNum)], record_.TempCall);
 }
 
 bool isUS_state(int StateNum, int CountryNum, const std::string& countryText,

@@ -18,23 +18,28 @@ inline constexpr const char* PlacedByCallMark = "(by call sign)";
 // One contact on its way through the four CheckRecord calls; what it adds to the tallies
 // (its interned call and its hint) is made once and shared by every slot.
 class ContactClassifier {
-public:
+  public:
     ContactClassifier(TallyStore& tallies, const ReferenceData& ref, const CurrentRecord& record);
 
     // Counts the contact in CountryConfirmed[CountryNum][j][k] and, when it counts for WAS,
     // in StateConfirmed[StateNum][j][k].
     void CheckRecord(int CountryNum, int StateNum, int j, int k);
+    // The four CheckRecord calls of one contact, (mixed, any), (band, any), (mixed, mode) and
+    // (band, mode), in one pass that visits a slot only once when band or mode is 0.
+    void CheckContact(int CountryNum, int StateNum, int band, int mode);
 
-private:
+  private:
     void UpdateSlot(TallyStore::SlotId slot, std::string_view name);
-    std::uint32_t HintId();
+    void CountSlots(const TallyStore::SlotId (&slots)[4], std::string_view name,
+                    std::string_view call);
+    TallyStore::HintId HintId();
 
     TallyStore& tallies_;
     const ReferenceData& ref_;
     const CurrentRecord& record_;
     const bool confirms_;
-    std::optional<std::uint32_t> callId_;
-    std::optional<std::uint32_t> hintId_;
+    std::optional<TallyStore::CallId> callId_;
+    std::optional<TallyStore::HintId> hintId_;
     std::optional<bool> countsForWas_;
 };
 

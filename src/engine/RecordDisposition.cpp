@@ -57,10 +57,7 @@ void DisposeRecord(Session& session, CurrentRecord& record, AnalysisView& view) 
     const int BandNum = GetBandNum(session.Reference, record.TempBand);
     const int ModeNum = GetModeNum(record.TempMode);
     ContactClassifier contact(tallies, session.Reference, record);
-    contact.CheckRecord(CountryNum, StateNum, mixed, any);
-    contact.CheckRecord(CountryNum, StateNum, BandNum, any);
-    contact.CheckRecord(CountryNum, StateNum, mixed, ModeNum);
-    contact.CheckRecord(CountryNum, StateNum, BandNum, ModeNum);
+    contact.CheckContact(CountryNum, StateNum, BandNum, ModeNum);
 }
 
 void EndOfRunReport(const Session& session, AnalysisView& view, DialogService& dialogs) {

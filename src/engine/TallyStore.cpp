@@ -1,16 +1,41 @@
 #include "TallyStore.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace zelvora {
 
 namespace {
+
 constexpr int kSlotsPerRow = TallyBands * TallyModes;
 constexpr std::uint32_t kStateBase = CountryRows * kSlotsPerRow;
+constexpr std::size_t kInitialIndex = 1024;
+
+std::uint64_t HashText(std::string_view text) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ text.size();
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        h = (h ^ word) * 0xBF58476D1CE4E5B9ULL;
+        h ^= h >> 31;
+    }
+    if (i < text.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, text.size() - i);
+        h = (h ^ word) * 0xBF58476D1CE4E5B9ULL;
+    }
+    h = (h ^ (h >> 29)) * 0x94D049BB133111EBULL;
+    return h ^ (h >> 32);
+}
+
 }  // namespace
 
-TallyStore::TallyStore() : slots_(static_cast<std::size_t>((CountryRows + StateRows) * kSlotsPerRow)) {
+TallyStore::TallyStore()
+    : slots_(static_cast<std::size_t>((CountryRows + StateRows) * kSlotsPerRow)),
+      latestCall_(slots_.size()),
+      callIndex_(kInitialIndex) {
     std::iota(countryRowMap_.begin(), countryRowMap_.end(), 0);
 }
 
@@ -27,16 +52,18 @@ TallyStore::SlotId TallyStore::StateSlot(int row, int band, int mode) const {
 }
 
 void TallyStore::ZeroData() {
-    for (Slot& slot : slots_) {
-        slot.confirmed = false;
-        slot.call.clear();
-        slot.hints.clear();
-    }
+    std::fill(slots_.begin(), slots_.end(), Slot{});
+    for (std::string& call : latestCall_) call.clear();
     std::iota(countryRowMap_.begin(), countryRowMap_.end(), 0);
+    texts_.Clear();
     hints_.clear();
-    callIds_.clear();
-    callText_.clear();
-    listedIn_.clear();
+    calls_.clear();
+    moreListings_.clear();
+    blocks_.clear();
+    callIndex_.assign(kInitialIndex, 0);
+    callIndex_.shrink_to_fit();
+    names_.clear();
+    nameIds_.clear();
 }
 
 void TallyStore::InsertCountryRow(int p) {
@@ -47,8 +74,9 @@ void TallyStore::InsertCountryRow(int p) {
     std::rotate(first, countryRowMap_.end() - 1, countryRowMap_.end());
     const int physical = countryRowMap_[static_cast<std::size_t>(p + 1)];
     for (int i = 0; i < kSlotsPerRow; ++i) {
-        Slot& slot = slots_[static_cast<std::size_t>(physical * kSlotsPerRow + i)];
-        slot = Slot{};
+        const auto at = static_cast<std::size_t>(physical * kSlotsPerRow + i);
+        slots_[at] = Slot{};
+        latestCall_[at].clear();
     }
 }
 
@@ -56,53 +84,162 @@ Tconfirmation TallyStore::Read(SlotId id) const {
     const Slot& slot = slots_[id];
     Tconfirmation out;
     out.confirmed = slot.confirmed;
-    out.call = slot.call;
-    if (!slot.hints.empty()) {
-        out.callList.push_back('(');
-        out.HintList = slot.name + ":\t";
-        bool first = true;
-        for (std::uint32_t h : slot.hints) {
-            if (!first) {
-                out.callList += ", ";
-                out.HintList += '\t';
-            }
-            first = false;
-            out.callList += callText_[hints_[h].callId];
-            out.HintList += hints_[h].text;
+    out.call = latestCall_[id];
+    if (slot.count == 0) return out;
+
+    out.callList.push_back('(');
+    out.HintList = names_[slot.name];
+    out.HintList += ":\t";
+    const auto add = [&](HintId h, bool first) {
+        const Hint& hint = hints_[h];
+        const std::string_view call = texts_.View(calls_[hint.call].text);
+        if (!first) {
+            out.callList += ", ";
+            out.HintList += '\t';
         }
+        out.callList += call;
+        out.HintList += call;
+        out.HintList += texts_.View(hint.details);
+    };
+    const std::uint32_t inlined = std::min<std::uint32_t>(slot.count, kInlineHints);
+    for (std::uint32_t i = 0; i < inlined; ++i) add(slot.first[i], i == 0);
+    std::uint32_t left = slot.count - inlined;
+    for (std::uint32_t b = slot.headBlock; left > 0; b = blocks_[b].next) {
+        const Block& block = blocks_[b];
+        const std::uint32_t n = std::min<std::uint32_t>(left, block.hints.size());
+        for (std::uint32_t i = 0; i < n; ++i) add(block.hints[i], false);
+        left -= n;
     }
     return out;
 }
 
-std::uint32_t TallyStore::InternCall(std::string_view call) {
-    if (const auto it = callIds_.find(call); it != callIds_.end()) return it->second;
-    const auto id = static_cast<std::uint32_t>(callText_.size());
-    callText_.emplace_back(call);
-    callIds_.emplace(callText_.back(), id);
-    listedIn_.emplace_back();
-    return id;
+TallyStore::CallId TallyStore::InternCall(std::string_view call) {
+    const std::uint64_t hash = HashText(call);
+    const std::uint64_t tag = hash >> 32;
+    const std::size_t mask = callIndex_.size() - 1;
+    for (std::size_t at = static_cast<std::size_t>(tag) & mask;; at = (at + 1) & mask) {
+        const std::uint64_t entry = callIndex_[at];
+        if (entry == 0) {
+            const auto id = static_cast<CallId>(calls_.size());
+            calls_.push_back(Call{texts_.Add(call), Listing{}});
+            callIndex_[at] = (tag << 32) | (static_cast<std::uint64_t>(id) + 1);
+            if (calls_.size() * 2 > callIndex_.size()) GrowIndex();
+            return id;
+        }
+        if ((entry >> 32) == tag) {
+            const auto id = static_cast<CallId>((entry & 0xFFFFFFFF) - 1);
+            if (texts_.View(calls_[id].text) == call) return id;
+        }
+    }
 }
 
-std::uint32_t TallyStore::AddHint(std::uint32_t callId, std::string hint) {
-    hints_.push_back(Hint{callId, std::move(hint)});
-    return static_cast<std::uint32_t>(hints_.size() - 1);
+void TallyStore::GrowIndex() {
+    std::vector<std::uint64_t> grown(callIndex_.size() * 2, 0);
+    const std::size_t mask = grown.size() - 1;
+    for (const std::uint64_t entry : callIndex_) {
+        if (entry == 0) continue;
+        std::size_t at = static_cast<std::size_t>(entry >> 32) & mask;
+        while (grown[at] != 0) at = (at + 1) & mask;
+        grown[at] = entry;
+    }
+    callIndex_.swap(grown);
 }
 
-bool TallyStore::IsListed(SlotId slot, std::uint32_t callId) const {
-    const auto& where = listedIn_[callId];
-    return std::find(where.begin(), where.end(), slot) != where.end();
+TallyStore::HintId TallyStore::AddHint(CallId call,
+                                       std::initializer_list<std::string_view> details) {
+    std::size_t length = 0;
+    for (const std::string_view d : details) length += 2 + d.size();
+    Hint hint{call, {}};
+    char* at = texts_.Allocate(length, hint.details);
+    for (const std::string_view d : details) {
+        *at++ = ',';
+        *at++ = ' ';
+        if (!d.empty()) std::memcpy(at, d.data(), d.size());
+        at += d.size();
+    }
+    hints_.push_back(hint);
+    return static_cast<HintId>(hints_.size() - 1);
 }
 
-void TallyStore::StartList(SlotId slot, std::uint32_t hintId, std::string_view name) {
+bool TallyStore::IsListed(SlotId slot, CallId call) const {
+    const auto row = static_cast<std::uint16_t>(slot / kSlotsPerRow);
+    const unsigned bit = slot % kSlotsPerRow;
+    const Listing* l = &calls_[call].listed;
+    for (;;) {
+        if (l->row == row)
+            return bit < 64 ? ((l->low >> bit) & 1) != 0 : ((l->high >> (bit - 64)) & 1) != 0;
+        if (l->next == kNone) return false;
+        l = &moreListings_[l->next];
+    }
+}
+
+void TallyStore::MarkListed(SlotId slot, CallId call) {
+    const auto row = static_cast<std::uint16_t>(slot / kSlotsPerRow);
+    const unsigned bit = slot % kSlotsPerRow;
+    Listing& first = calls_[call].listed;
+    Listing* l = &first;
+    if (first.row != row) {
+        if (first.row == 0xFFFF) {
+            first.row = row;
+        } else {
+            std::uint32_t at = first.next;
+            while (at != kNone && moreListings_[at].row != row) at = moreListings_[at].next;
+            if (at == kNone) {
+                Listing added;
+                added.row = row;
+                added.next = first.next;
+                at = static_cast<std::uint32_t>(moreListings_.size());
+                moreListings_.push_back(added);
+                first.next = at;
+            }
+            l = &moreListings_[at];
+        }
+    }
+    if (bit < 64)
+        l->low |= std::uint64_t{1} << bit;
+    else
+        l->high = static_cast<std::uint16_t>(l->high | (1U << (bit - 64)));
+}
+
+std::uint16_t TallyStore::NameId(std::string_view name) {
+    if (!names_.empty() && names_[lastName_] == name) return lastName_;
+    auto it = nameIds_.find(name);
+    if (it == nameIds_.end()) {
+        names_.emplace_back(name);
+        it = nameIds_.emplace(names_.back(), static_cast<std::uint16_t>(names_.size() - 1)).first;
+    }
+    lastName_ = it->second;
+    return lastName_;
+}
+
+void TallyStore::StartList(SlotId slot, HintId hint, std::string_view name) {
     Slot& s = slots_[slot];
-    s.hints.assign(1, hintId);
-    s.name.assign(name);
-    listedIn_[hints_[hintId].callId].push_back(slot);
+    if (s.count == 0 || names_[s.name] != name) s.name = NameId(name);
+    s.count = 1;
+    s.first[0] = hint;
+    s.headBlock = s.tailBlock = kNone;
+    MarkListed(slot, hints_[hint].call);
 }
 
-void TallyStore::AppendToList(SlotId slot, std::uint32_t hintId) {
-    slots_[slot].hints.push_back(hintId);
-    listedIn_[hints_[hintId].callId].push_back(slot);
+void TallyStore::AppendToList(SlotId slot, HintId hint) {
+    Slot& s = slots_[slot];
+    if (s.count < kInlineHints) {
+        s.first[s.count] = hint;
+    } else {
+        const std::uint32_t at = (s.count - kInlineHints) % 15;
+        if (at == 0) {
+            const auto b = static_cast<std::uint32_t>(blocks_.size());
+            blocks_.push_back(Block{{}, kNone});
+            if (s.tailBlock == kNone)
+                s.headBlock = b;
+            else
+                blocks_[s.tailBlock].next = b;
+            s.tailBlock = b;
+        }
+        blocks_[s.tailBlock].hints[at] = hint;
+    }
+    ++s.count;
+    MarkListed(slot, hints_[hint].call);
 }
 
 }  // namespace zelvora

@@ -4,11 +4,14 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "PagedVector.h"
+#include "TextArena.h"
 
 namespace zelvora {
 
@@ -28,9 +31,14 @@ struct Tconfirmation {
     std::string HintList;  // name + ":" + TAB + one hint per listed call, TAB-separated
 };
 
+// Slots keep their call lists as hint ids; the texts of calls and hints lie in one arena,
+// each call once, so that a log of a million distinct calls costs a few dozen bytes a
+// contact and the lists are read in the order they were written.
 class TallyStore {
-public:
+  public:
     using SlotId = std::uint32_t;
+    using CallId = std::uint32_t;
+    using HintId = std::uint32_t;
 
     TallyStore();
 
@@ -43,43 +51,78 @@ public:
     SlotId StateSlot(int row, int band, int mode) const;
 
     Tconfirmation Read(SlotId slot) const;
-    bool Worked(SlotId slot) const { return !slots_[slot].call.empty(); }
+    bool Worked(SlotId slot) const { return !latestCall_[slot].empty(); }
     bool Confirmed(SlotId slot) const { return slots_[slot].confirmed; }
 
     // Classifier primitives.
     void SetConfirmed(SlotId slot) { slots_[slot].confirmed = true; }
-    void SetCall(SlotId slot, std::string_view call) { slots_[slot].call.assign(call); }
-    std::uint32_t InternCall(std::string_view call);
-    std::uint32_t AddHint(std::uint32_t callId, std::string hint);
-    bool HasCalls(SlotId slot) const { return !slots_[slot].hints.empty(); }
-    bool IsListed(SlotId slot, std::uint32_t callId) const;
+    void SetCall(SlotId slot, std::string_view call) { latestCall_[slot].assign(call); }
+    CallId InternCall(std::string_view call);
+    // The hint of one contact: its call followed by each detail, joined by ", ".
+    HintId AddHint(CallId call, std::initializer_list<std::string_view> details);
+    bool HasCalls(SlotId slot) const { return slots_[slot].count != 0; }
+    bool IsListed(SlotId slot, CallId call) const;
     // Starts the slot's lists with one hint (and the row name), or adds a hint to them.
-    void StartList(SlotId slot, std::uint32_t hintId, std::string_view name);
-    void AppendToList(SlotId slot, std::uint32_t hintId);
+    void StartList(SlotId slot, HintId hint, std::string_view name);
+    void AppendToList(SlotId slot, HintId hint);
 
-private:
+  private:
+    static constexpr unsigned kInlineHints = 4;
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+
+    // Half a cache line: the first few hint ids of its list are in the slot itself.
     struct Slot {
+        std::uint32_t count = 0;  // hints listed
+        std::array<HintId, kInlineHints> first{};
+        std::uint32_t headBlock = kNone;  // the hints after the first few
+        std::uint32_t tailBlock = kNone;
+        std::uint16_t name = 0;
         bool confirmed = false;
-        std::string call;
-        std::string name;
-        std::vector<std::uint32_t> hints;
+    };
+    // One cache line of further hint ids.
+    struct Block {
+        std::array<HintId, 15> hints;
+        std::uint32_t next;
     };
     struct Hint {
-        std::uint32_t callId;
-        std::string text;
+        CallId call;
+        TextArena::Ref details;  // ", " + band + ", " + ... : the call is not repeated
+    };
+    // The slots of one tally row (80 of them) whose list names a call, as a bit set.
+    struct Listing {
+        std::uint64_t low = 0;
+        std::uint16_t high = 0;
+        std::uint16_t row = 0xFFFF;
+        std::uint32_t next = kNone;
+    };
+    struct Call {
+        TextArena::Ref text;
+        Listing listed;  // a call is mostly listed in one row only, or one entity and one state
     };
 
     SlotId Index(int physicalRow, int band, int mode) const;
+    std::uint16_t NameId(std::string_view name);
+    void MarkListed(SlotId slot, CallId call);
+    void GrowIndex();
 
     std::vector<Slot> slots_;
+    std::vector<std::string> latestCall_;
     // Country positions (-1..532, stored at +1) to physical rows, so inserting a row moves
     // no slot and the slot ids held below stay valid.
     std::array<int, CountryRows> countryRowMap_{};
-    std::vector<Hint> hints_;
-    std::deque<std::string> callText_;
-    std::unordered_map<std::string_view, std::uint32_t> callIds_;
-    // For every call, the slots whose list names it.
-    std::vector<std::vector<SlotId>> listedIn_;
+
+    TextArena texts_;
+    PagedVector<Hint> hints_;
+    PagedVector<Call> calls_;
+    PagedVector<Listing> moreListings_;
+    PagedVector<Block> blocks_;
+    // Open addressing over the calls: the high half of a call's hash, then its id + 1;
+    // 0 is an empty place.
+    std::vector<std::uint64_t> callIndex_;
+
+    std::vector<std::string> names_;
+    std::map<std::string, std::uint16_t, std::less<>> nameIds_;
+    std::uint16_t lastName_ = 0;
 };
 
 }  // namespace zelvora

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Classifier.h"
+#include "CountryListFile.h"
+#include "Lookups.h"
 #include "RecordDisposition.h"
 #include "ReferenceTables.h"
 #include "TestSupport.h"
@@ -245,12 +247,94 @@ TEST_F(ClassifierTest, IsUsStateTable) {
     }
 }
 
+// The one-pass classification must leave every slot as the four separate calls do: slots
+// met twice when band or mode is 0, confirmations, contacts without a call, calls listed
+// in entity and state rows alike, and lists long enough to leave a slot's own room.
+TEST_F(ClassifierTest, OnePassEqualsFourCalls) {
+    struct Step {
+        std::string call;
+        const char* country;
+        const char* state;
+        int band;
+        int mode;
+        const char* qsl;
+    };
+    std::vector<Step> steps = {
+        {"A1A", "Albania", "", 6, 1, ""},
+        {"A1A", "Albania", "", 0, 1, ""},
+        {"A1A", "Albania", "", 6, 0, ""},
+        {"A1A", "Albania", "", 0, 0, ""},
+        {"", "Albania", "", 6, 1, ""},
+        {"B1B", "Albania", "", -1, 2, ""},
+        {"W1AW", "United States", "NH", 6, 1, ""},
+        {"W1AW", "United States", "NH", 0, 0, ""},
+        {"W1AW", "United States", "VT", 8, 3, "Y"},
+        {"W1AW", "Japan", "", 6, 1, ""},
+        {"C1C", "Albania", "", 6, 1, "Y"},
+        {"D1D", "Albania", "", 6, 1, ""},
+        {"", "Japan", "", 0, 0, "Y"},
+        {"W1ABCDEFGHIJK/P", "United States", "NH", 6, 1, ""},
+    };
+    for (int i = 0; i < 40; ++i)
+        steps.push_back({"K" + std::to_string(i), i % 2 ? "United States" : "Japan", "NH",
+                         i % 3 == 0 ? 0 : 6, i % 4, ""});
+
+    Session& four = session;
+    Session one;
+    LoadBuiltInCountries(one.Reference, one.CountryFlags, view);
+    one.ZeroData();
+    for (const Step& step : steps) {
+        CurrentRecord r;
+        r.TempCall = step.call;
+        r.TempCountry = step.country;
+        r.TempState = step.state;
+        r.TempBand = "20M";
+        r.TempMode = "CW";
+        r.TempQSL = step.qsl;
+        r.TempDate = "2024/03/15";
+        const int country = Row(step.country);
+        const int state = GetStateNum(step.state);
+        ContactClassifier a(four.Tallies, four.Reference, r);
+        for (auto [b, m] :
+             {std::pair{mixed, any}, {step.band, any}, {mixed, step.mode}, {step.band, step.mode}})
+            a.CheckRecord(country, state, b, m);
+        ContactClassifier(one.Tallies, one.Reference, r)
+            .CheckContact(country, state, step.band, step.mode);
+    }
+    int worked = 0;
+    for (const char* country : {"Albania", "United States", "Japan"})
+        for (int b = -1; b < four.Reference.Bands; ++b)
+            for (int m = 0; m < Modes; ++m) {
+                const int row = Row(country);
+                const Tconfirmation x = four.Tallies.Read(four.Tallies.CountrySlot(row, b, m));
+                const Tconfirmation y = one.Tallies.Read(one.Tallies.CountrySlot(row, b, m));
+                SCOPED_TRACE(testing::Message() << country << "/" << b << "/" << m);
+                EXPECT_EQ(x.confirmed, y.confirmed);
+                EXPECT_EQ(x.call, y.call);
+                EXPECT_EQ(x.callList, y.callList);
+                EXPECT_EQ(x.HintList, y.HintList);
+                worked += !x.call.empty();
+            }
+    for (int state : {28, 44})
+        for (int b = -1; b < four.Reference.Bands; ++b)
+            for (int m = 0; m < Modes; ++m) {
+                const Tconfirmation x = four.Tallies.Read(four.Tallies.StateSlot(state, b, m));
+                const Tconfirmation y = one.Tallies.Read(one.Tallies.StateSlot(state, b, m));
+                SCOPED_TRACE(testing::Message() << state << "/" << b << "/" << m);
+                EXPECT_EQ(x.confirmed, y.confirmed);
+                EXPECT_EQ(x.call, y.call);
+                EXPECT_EQ(x.callList, y.callList);
+                EXPECT_EQ(x.HintList, y.HintList);
+            }
+    EXPECT_GT(worked, 20);
+}
+
 TEST(TallyStore, EmptyAfterZeroDataAndRowsMoveOnInsertion) {
     TallyStore t;
     const auto id = t.InternCall("A1A");
     t.SetCall(t.CountrySlot(5, 3, 2), "A1A");
     t.SetConfirmed(t.CountrySlot(5, 3, 2));
-    t.StartList(t.CountrySlot(6, 0, 0), t.AddHint(id, "hint"), "Six");
+    t.StartList(t.CountrySlot(6, 0, 0), t.AddHint(id, {"20M", "CW"}), "Six");
     t.SetCall(t.CountrySlot(6, 0, 0), "A1A");
     t.SetCall(t.StateSlot(49, 18, 3), "W1AW");
 
@@ -261,7 +345,7 @@ TEST(TallyStore, EmptyAfterZeroDataAndRowsMoveOnInsertion) {
     const Tconfirmation moved = t.Read(t.CountrySlot(7, 0, 0));
     EXPECT_EQ(moved.call, "A1A");
     EXPECT_EQ(moved.callList, "(A1A");
-    EXPECT_EQ(moved.HintList, "Six:\thint");
+    EXPECT_EQ(moved.HintList, "Six:\tA1A, 20M, CW");
     EXPECT_TRUE(t.IsListed(t.CountrySlot(7, 0, 0), id));
 
     t.InsertCountryRow(0);
