@@ -301,30 +301,23 @@ TEST_F(ClassifierTest, OnePassEqualsFourCalls) {
         ContactClassifier(one.Tallies, one.Reference, r)
             .CheckContact(country, state, step.band, step.mode);
     }
+    // Rows: the three entities' positions, then the two states' (offset by 1000).
     int worked = 0;
-    for (const char* country : {"Albania", "United States", "Japan"})
+    std::vector<int> rows = {Row("Albania"), Row("United States"), Row("Japan"), 1028, 1044};
+    for (const int row : rows)
         for (int b = -1; b < four.Reference.Bands; ++b)
             for (int m = 0; m < Modes; ++m) {
-                const int row = Row(country);
-                const Tconfirmation x = four.Tallies.Read(four.Tallies.CountrySlot(row, b, m));
-                const Tconfirmation y = one.Tallies.Read(one.Tallies.CountrySlot(row, b, m));
-                SCOPED_TRACE(testing::Message() << country << "/" << b << "/" << m);
+                const auto slot = [&](const TallyStore& t) {
+                    return row < 1000 ? t.CountrySlot(row, b, m) : t.StateSlot(row - 1000, b, m);
+                };
+                const Tconfirmation x = four.Tallies.Read(slot(four.Tallies));
+                const Tconfirmation y = one.Tallies.Read(slot(one.Tallies));
+                SCOPED_TRACE(testing::Message() << row << "/" << b << "/" << m);
                 EXPECT_EQ(x.confirmed, y.confirmed);
                 EXPECT_EQ(x.call, y.call);
                 EXPECT_EQ(x.callList, y.callList);
                 EXPECT_EQ(x.HintList, y.HintList);
                 worked += !x.call.empty();
-            }
-    for (int state : {28, 44})
-        for (int b = -1; b < four.Reference.Bands; ++b)
-            for (int m = 0; m < Modes; ++m) {
-                const Tconfirmation x = four.Tallies.Read(four.Tallies.StateSlot(state, b, m));
-                const Tconfirmation y = one.Tallies.Read(one.Tallies.StateSlot(state, b, m));
-                SCOPED_TRACE(testing::Message() << state << "/" << b << "/" << m);
-                EXPECT_EQ(x.confirmed, y.confirmed);
-                EXPECT_EQ(x.call, y.call);
-                EXPECT_EQ(x.callList, y.callList);
-                EXPECT_EQ(x.HintList, y.HintList);
             }
     EXPECT_GT(worked, 20);
 }
