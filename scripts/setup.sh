@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing Zelvora needs.
+# Installs every Debian package that building, running, testing and packaging Zelvora need.
 # Non-interactive and safe to run again.
 set -euo pipefail
 
@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool imagemagick poppler-utils
   fonts-dejavu-core
   hamradio-files
+  dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 
 missing=()

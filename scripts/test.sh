@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs the whole test suite; then the engine,
+# Installs what is needed, builds everything and runs the whole test suite; builds, checks,
+# installs and removes the Debian package; then the engine,
 # report and network tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and
 # a short run of every fuzz target over its seed corpus.
 set -euo pipefail
@@ -9,6 +10,12 @@ bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 ctest --test-dir build --output-on-failure
+
+# The package is made from the tree just tested (stripped), not from a Release build of its
+# own, which would double this script's time; scripts/package.sh alone makes the Release one.
+deb=$(bash scripts/package.sh build | tail -n 1)
+lintian --fail-on error "$deb"
+bash scripts/test-package.sh "$deb"
 
 # The windows stay out of the sanitizer tree: Qt itself is not instrumented and the window
 # tests would double its build time.
