@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs the whole test suite; builds, checks,
-# installs and removes the Debian package; then the engine,
-# report and network tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# a short run of every fuzz target over its seed corpus.
+# installs and removes the Debian package; then the engine, report and network tests again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of every fuzz target
+# over its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +13,7 @@ ctest --test-dir build --output-on-failure
 
 # The package is made from the tree just tested (stripped), not from a Release build of its
 # own, which would double this script's time; scripts/package.sh alone makes the Release one.
-deb=$(bash scripts/package.sh build | tail -n 1)
+deb=$(bash scripts/package.sh build | tee /dev/stderr | tail -n 1)
 lintian --fail-on error "$deb"
 bash scripts/test-package.sh "$deb"
 
