@@ -176,6 +176,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return line;
 }
 
+QString DesktopRuleFolder(const QString& startFolder) {
+    const QFileInfo start(QDir::cleanPath(startFolder));
+    if (start.fileName() != QLatin1String("Desktop")) return startFolder;
+    const QString documents = QDir(start.absolutePath()).filePath(QStringLiteral("Documents"));
+    return QFileInfo(documents).isDir() ? documents : startFolder;
+}
+
 TForm1::TForm1(Session& session, UiDialogService& dialogs, MainFormOptions options, QWidget* parent)
     : QMainWindow(parent), session_(session), dialogs_(dialogs), options_(std::move(options)) {
     InitPictures();
@@ -574,13 +581,9 @@ void TForm1::LoadTimer() {
         PreferredDir = options_.DocumentsFolder;
         if (fromHome) {
             AppDir = options_.DataFolder;
-        } else if (dir.endsWith(QStringLiteral("Desktop"))) {
-            // A program started from the desktop keeps its files in the sibling Documents
-            // folder.
-            AppDir = dir.left(dir.size() - 8) + QStringLiteral("/Documents");
-            QDir::setCurrent(AppDir);
         } else {
-            AppDir = dir;
+            AppDir = DesktopRuleFolder(dir);
+            if (AppDir != dir) QDir::setCurrent(AppDir);  // a failure is ignored
         }
         ReadSettings();
         LoadPrefixes();

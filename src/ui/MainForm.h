@@ -80,6 +80,11 @@ struct CommandLine {
 };
 CommandLine ParseCommandLine(const QStringList& arguments);
 
+// The folder that keeps the program's files when it starts in `startFolder`: the sibling
+// "Documents" folder when the start folder is named exactly "Desktop" and that sibling
+// exists, as a program started from the desktop expects; else the start folder itself.
+QString DesktopRuleFolder(const QString& startFolder);
+
 inline constexpr const char* FirstRunNoticeText =
     "This software requires ADIF files that have data synced with Logbook of the World, QRZ, "
     "ClubLog or other similar confirmation services, which creates \"LOTW_QSL_Recd\" fields. "

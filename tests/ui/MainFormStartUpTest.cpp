@@ -114,63 +114,65 @@ TEST(StartUpUpdate, AnErrorInsideTheCheckEndsOnlyTheCheck) {
     EXPECT_TRUE(QFile::exists(folder.File(QStringLiteral("Zelvora.ini"))));
 }
 
-// A start folder whose path ends in "Desktop" keeps its settings in the sibling "Documents"
-// folder; the character before "Desktop" is dropped whatever it is.
-TEST(StartUpFolders, DesktopFolderUsesTheSiblingDocumentsFolder) {
-    for (const char* startName : {"Desktop", "MyDesktop"}) {
-        SCOPED_TRACE(startName);
+enum class Beside { Nothing, Folder, File };  // what is named "Documents" beside the start
+
+struct DesktopCase {
+    const char* name;
+    const char* start;  // below the scratch root, spelt as given
+    Beside documents;
+    bool usesDocuments;
+};
+
+// Only a start folder named exactly "Desktop" with a sibling Documents folder hands over.
+TEST(StartUpFolders, DesktopRuleFolder) {
+    const DesktopCase cases[] = {
+        {"DesktopWithDocuments", "Desktop", Beside::Folder, true},
+        {"TrailingSlash", "Desktop/", Beside::Folder, true},
+        {"DesktopWithoutDocuments", "Desktop", Beside::Nothing, false},
+        {"DocumentsIsAFile", "Desktop", Beside::File, false},
+        {"NameEndingInDesktop", "MyDesktop", Beside::Folder, false},
+        {"LowerCase", "desktop", Beside::Folder, false},
+        {"BelowADesktop", "Desktop/x", Beside::Folder, false},
+    };
+    for (const DesktopCase& c : cases) {
+        SCOPED_TRACE(c.name);
         ScratchFolder root;
-        const QString start = root.File(QString::fromLatin1(startName));
-        const QString documents =
-            QString(start).left(start.size() - 8) + QStringLiteral("/Documents");
+        const QString start = root.File(QString::fromLatin1(c.start));
         QDir().mkpath(start);
-        QDir().mkpath(documents);
-        // The country file of the start folder decides the notice, before the folder changes.
-        root.Write(QString::fromLatin1(startName) + QStringLiteral("/CountryIDs.txt"),
-                   BuiltInList());
-        ASSERT_TRUE(QDir::setCurrent(start));
-        QuietNetwork network;
-        StartedForm form(QuietOptions(root.File(QStringLiteral("Docs")), network));
-        EXPECT_EQ(form->AppDir, documents);
-        EXPECT_EQ(QDir::currentPath(), documents);
-        EXPECT_TRUE(form.dialogs.Messages.empty());
-        EXPECT_TRUE(QFile::exists(documents + QStringLiteral("/Zelvora.ini")));
-        EXPECT_FALSE(QFile::exists(start + QStringLiteral("/Zelvora.ini")));
+        if (c.documents == Beside::Folder) QDir().mkpath(root.File(QStringLiteral("Documents")));
+        if (c.documents == Beside::File) root.Write(QStringLiteral("Documents"), "a file");
+        EXPECT_EQ(DesktopRuleFolder(start),
+                  c.usesDocuments ? root.File(QStringLiteral("Documents")) : start);
     }
 }
 
-TEST(StartUpFolders, DesktopOnlyAsTheLastSevenCharacters) {
-    ScratchFolder root;
-    const QString start = root.File(QStringLiteral("desktop"));  // the test is case-sensitive
-    QDir().mkpath(start);
-    ASSERT_TRUE(QDir::setCurrent(start));
-    QuietNetwork network;
-    StartedForm form(QuietOptions(root.Path(), network));
-    EXPECT_EQ(form->AppDir, start);
-    EXPECT_TRUE(QFile::exists(start + QStringLiteral("/Zelvora.ini")));
-}
-
-TEST(StartUpFolders, MissingDocumentsFolderReportsTheBareSettingsName) {
-    ScratchFolder root;
-    const QString start = root.File(QStringLiteral("Desktop"));
-    QDir().mkpath(start);  // no sibling Documents folder
-    ASSERT_TRUE(QDir::setCurrent(start));
-    QuietNetwork network;
-    StartedForm form(QuietOptions(root.Path(), network));
-    const std::vector<ShownMessage> expected{
-        {MessageKind::Information, FirstRunNoticeText},
-        {MessageKind::Error,
-         "Error writing to \"Zelvora.ini\"  This may be due to the application not having write "
-         "privileges in its current folder.  Ensure it's in it's own folder and is not being run "
-         "from the zip file."}};
-    EXPECT_EQ(form.dialogs.Messages, expected);
-    EXPECT_EQ(QDir::currentPath(), start) << "a failed change of folder is ignored";
-
-    // Every close tries again and reports again.
-    form.dialogs.Messages.clear();
-    form->close();
-    ASSERT_EQ(form.dialogs.Messages.size(), 1u);
-    EXPECT_EQ(form.dialogs.Messages[0], expected[1]);
+// The whole start-up: the settings go to the folder the rule chose, which becomes current,
+// at start and at exit without a word; the country file of the start folder still decides
+// the notice, before the folder changes.
+TEST(StartUpFolders, SettingsLiveInTheFolderTheDesktopRuleChose) {
+    const DesktopCase cases[] = {
+        {"DesktopWithDocuments", "Desktop", Beside::Folder, true},
+        {"DesktopWithoutDocuments", "Desktop", Beside::Nothing, false},
+        {"NameEndingInDesktop", "MyDesktop", Beside::Folder, false},
+    };
+    for (const DesktopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder root;
+        const QString start = root.File(QString::fromLatin1(c.start));
+        const QString documents = root.File(QStringLiteral("Documents"));
+        root.Write(QString::fromLatin1(c.start) + QStringLiteral("/CountryIDs.txt"), BuiltInList());
+        if (c.documents == Beside::Folder) QDir().mkpath(documents);
+        ASSERT_TRUE(QDir::setCurrent(start));
+        QuietNetwork network;
+        StartedForm form(QuietOptions(root.File(QStringLiteral("Docs")), network));
+        const QString chosen = c.usesDocuments ? documents : start;
+        EXPECT_EQ(form->AppDir, chosen);
+        EXPECT_EQ(QDir::currentPath(), chosen);
+        EXPECT_TRUE(QFile::exists(chosen + QStringLiteral("/Zelvora.ini")));
+        EXPECT_EQ(QFile::exists(start + QStringLiteral("/Zelvora.ini")), !c.usesDocuments);
+        form->close();
+        EXPECT_TRUE(form.dialogs.Messages.empty());
+    }
 }
 
 }  // namespace

@@ -134,7 +134,11 @@ TEST(Settings, ASettingsFileThatIsAPipeCountsAsUnreadable) {
     EXPECT_FALSE(form->MoreBands());
     EXPECT_EQ(form.dialogs.TextsOf(MessageKind::Error),
               std::vector<std::string>{SettingsWriteErrorText()});
-    form->close();  // and closing does not wait either
+    // Closing does not wait either, and every close tries again and reports again.
+    form.dialogs.Messages.clear();
+    form->close();
+    EXPECT_EQ(form.dialogs.TextsOf(MessageKind::Error),
+              std::vector<std::string>{SettingsWriteErrorText()});
 }
 
 TEST(Settings, ASizeBelowTheMinimumSpringsBack) {
