@@ -1,7 +1,7 @@
 // Times the Country Errors window over a large list: a log from a program that writes no
 // country fields makes every contact a country error. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen setaside_bench [ENTRIES]      (default 1,000,000)
-// Prints one line per step with its wall time in milliseconds.
+// Prints one line per step with its wall time and the process's CPU time in milliseconds.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "EntryListView.h"
@@ -41,10 +42,14 @@ int main(int argc, char** argv) {
     const long entries = argc > 1 ? std::atol(argv[1]) : 1000000;
     QApplication app(argc, argv);
     QElapsedTimer clock;
-    const auto step = [&clock](const char* what) {
-        std::printf("%-40s %9.1f ms\n", what, clock.nsecsElapsed() / 1e6);
+    std::clock_t cpu = 0;
+    const auto step = [&clock, &cpu](const char* what) {
+        const std::clock_t now = std::clock();
+        std::printf("%-40s %9.1f ms wall %9.1f ms CPU\n", what, clock.nsecsElapsed() / 1e6,
+                    1000.0 * static_cast<double>(now - cpu) / CLOCKS_PER_SEC);
         std::fflush(stdout);
         clock.restart();
+        cpu = now;
     };
 
     static const char* const countries[] = {
@@ -52,6 +57,7 @@ int main(int argc, char** argv) {
         "Hyperborea",         "El Dorado", "Shangri-La", "Avalon"};
     zelvora::SetAsideList list;
     clock.start();
+    cpu = std::clock();
     for (long i = 0; i < entries; ++i) {
         const std::string date =
             "2024/" + std::to_string(1 + i % 12) + "/" + std::to_string(10 + i % 18);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "RecordDisposition.h"
 #include "ReferenceTables.h"
+#include "Strings.h"
 #include "TestSupport.h"
 
 namespace zelvora {
@@ -157,6 +161,28 @@ TEST(SortedEntryList, OrdinalUpperCaseOrderKeepsEqualsInArrivalOrder) {
     list.Add("AA\t9");
     EXPECT_EQ(list.Entries()[2], "AA\t9");
     EXPECT_EQ(list.Count(), 9);
+}
+
+// Long shared beginnings, entries that are the beginning of others, NUL and high bytes: the
+// order is that of a stable sort by the upper-cased text.
+TEST(SortedEntryList, OrderMatchesAStableSortOfTheUpperCasedText) {
+    std::mt19937 random(15);
+    const std::string letters("aAbB\t\0\xe9_", 8);
+    const std::string stems[] = {"", "Kingdom of Nowhere\t", "KINGDOM OF NOWHERE\tDL1ABC/P\t",
+                                 std::string(40, 'x')};
+    std::vector<std::string> added;
+    SortedEntryList list;
+    for (int i = 0; i < 3000; ++i) {
+        std::string entry = stems[random() % 4];
+        for (std::size_t n = random() % 20; n > 0; --n) entry += letters[random() % letters.size()];
+        added.push_back(entry);
+        list.Add(entry);
+    }
+    std::vector<std::string> expected = added;
+    std::stable_sort(
+        expected.begin(), expected.end(),
+        [](const std::string& a, const std::string& b) { return UpperCase(a) < UpperCase(b); });
+    EXPECT_EQ(list.Entries(), expected);
 }
 
 }  // namespace
