@@ -10,37 +10,34 @@ AwardSummary BuildAwardSummary(const Session& session, AnalysisKind kind) {
     out.Kind = kind;
     out.Bands.assign(ref.Band.begin(), ref.Band.begin() + ref.Bands);
     out.Cells.resize(out.Bands.size());
+    if (kind == AnalysisKind::DX) out.Challenge = 0;
     for (int b = 0; b < ref.Bands; ++b) {
+        const std::string& band = out.Bands[static_cast<std::size_t>(b)];
+        const bool challengeBand =
+            std::find(ChallengeBands.begin(), ChallengeBands.end(), band) != ChallengeBands.end();
         for (int m = 0; m < Modes; ++m) {
             SummaryCounts& cell =
                 out.Cells[static_cast<std::size_t>(b)][static_cast<std::size_t>(m)];
-            for (const RowList list : SortRows(session, kind, b, m)) {
-                switch (list) {
-                    case RowList::Confirmed:
-                        ++cell.Confirmed;
-                        ++cell.Worked;
-                        break;
-                    case RowList::Unconfirmed:
-                        ++cell.Worked;
-                        break;
-                    case RowList::Needed:
-                        ++cell.Needed;
-                        break;
-                    case RowList::Unlisted:
-                        break;
+            const std::vector<RowList> rows = SortRows(session, kind, b, m);
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                const RowList list = rows[r];
+                if (list == RowList::Confirmed) ++cell.Confirmed;
+                if (list == RowList::Confirmed || list == RowList::Unconfirmed) ++cell.Worked;
+                if (list == RowList::Needed) ++cell.Needed;
+                // A deleted entity stays in the lists where it was worked, but no award counts
+                // it on a band any more.
+                const bool slot =
+                    b > 0 && m == any &&
+                    !(kind == AnalysisKind::DX && ref.IsInsertedCountry(static_cast<int>(r)));
+                if (!slot) continue;
+                if (list == RowList::Confirmed) {
+                    ++out.BandSlotsConfirmed;
+                    if (out.Challenge && challengeBand) ++*out.Challenge;
                 }
+                if (list == RowList::Confirmed || list == RowList::Unconfirmed)
+                    ++out.BandSlotsWorked;
             }
         }
-    }
-
-    if (kind == AnalysisKind::DX) out.Challenge = 0;
-    for (std::size_t b = 1; b < out.Bands.size(); ++b) {
-        const SummaryCounts& anyMode = out.Cells[b][any];
-        out.BandSlotsConfirmed += anyMode.Confirmed;
-        out.BandSlotsWorked += anyMode.Worked;
-        if (out.Challenge && std::find(ChallengeBands.begin(), ChallengeBands.end(),
-                                       out.Bands[b]) != ChallengeBands.end())
-            *out.Challenge += anyMode.Confirmed;
     }
     return out;
 }

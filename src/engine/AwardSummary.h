@@ -27,10 +27,10 @@ struct AwardSummary {
     std::vector<std::string> Bands;  // the active band list, "Mixed" first
     // Cells[band][mode]: band as in Bands, mode as in Mode.
     std::vector<std::array<SummaryCounts, Modes>> Cells;
-    // Any Mode counts summed over every band but Mixed.
+    // Any Mode counts summed over every band but Mixed; deleted entities do not count.
     int BandSlotsConfirmed = 0;
     int BandSlotsWorked = 0;
-    // DX only: confirmed Any Mode band slots on the DXCC Challenge bands.
+    // DX only: confirmed Any Mode band slots of current entities on the DXCC Challenge bands.
     std::optional<int> Challenge;
 };
 

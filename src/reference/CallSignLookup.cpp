@@ -32,10 +32,11 @@ bool HasDigit(std::string_view s) {
 }
 
 // What portable operators add after their call without leaving their entity: portable,
-// mobile, low power, an alternative location, a lighthouse, a call area ("W1ABC/4").
+// mobile, low power, an alternative location, a lighthouse, a rover, a call area ("W1ABC/4").
+// "R" is also a prefix of Russia, but nobody signs "/R" to say they are there.
 bool IsIgnoredSuffix(std::string_view part) {
     return part == "P" || part == "M" || part == "QRP" || part == "A" || part == "LH" ||
-           (part.size() == 1 && AllDigits(part));
+           part == "R" || (part.size() == 1 && AllDigits(part));
 }
 
 // Maritime and aeronautical mobile stations are in no entity.

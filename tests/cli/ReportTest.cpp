@@ -710,6 +710,11 @@ TEST_F(ReportTest, Summary) {
         slotsWorked += cell("worked", b, 0);
         if (bands[b] != "60M" && bands[b] != "2M") challenge += cell("confirmed", b, 0);
     }
+    // The example log's deleted entity (DXCC 81, confirmed on 20M) is listed there but counts
+    // in no slot.
+    --slotsConfirmed;
+    --slotsWorked;
+    --challenge;
     EXPECT_EQ(s["bandSlots"]["confirmed"].Num(), static_cast<double>(slotsConfirmed));
     EXPECT_EQ(s["bandSlots"]["worked"].Num(), static_cast<double>(slotsWorked));
     EXPECT_EQ(s["challenge"].Num(), static_cast<double>(challenge));

@@ -126,19 +126,24 @@ TEST_F(AwardSummaryTest, BandSlotsAndChallenge) {
                 {"STATE", "ME"},
                 {"BAND", "20M"},
                 {"QSL_RCVD", "Y"}}) +
-        Record({{"CALL", "K1B"}, {"DXCC", "291"}, {"STATE", "TX"}, {"BAND", "17M"}})));
+        Record({{"CALL", "K1B"}, {"DXCC", "291"}, {"STATE", "TX"}, {"BAND", "17M"}}) +
+        Record({{"CALL", "DL1A"}, {"DXCC", "81"}, {"BAND", "20M"}, {"QSL_RCVD", "Y"}}) +
+        Record({{"CALL", "DL1B"}, {"DXCC", "81"}, {"BAND", "40M"}})));
 
     // Confirmed slots: Albania 20M, Japan 60M and 2M, Canada 160M and 6M, United States 20M;
     // worked adds Albania 40M and United States 17M. 11M is in no band list, 70CM only in the
-    // extended one; 60M and 2M are no Challenge bands.
+    // extended one; 60M and 2M are no Challenge bands. Germany (DXCC 81) is a deleted entity:
+    // listed where worked, in no slot.
     AwardSummary dx = BuildAwardSummary(session, AnalysisKind::DX);
     EXPECT_EQ(dx.Bands.front(), "Mixed");
     EXPECT_EQ(dx.BandSlotsConfirmed, 6);
     EXPECT_EQ(dx.BandSlotsWorked, 8);
     EXPECT_EQ(dx.Challenge, 4);
-    EXPECT_EQ(dx.Cells[0][any], (SummaryCounts{4, 4, session.Reference.NumOfCountries() - 4}));
-    EXPECT_EQ(dx.Cells[6][1].Confirmed, 1);  // 20M CW: Albania
-    EXPECT_EQ(dx.Cells[6][2], (SummaryCounts{0, 1, session.Reference.NumOfCountries() - 1}));
+    EXPECT_EQ(dx.Cells[0][any], (SummaryCounts{5, 5, session.Reference.NumOfCountries() - 5}));
+    EXPECT_EQ(dx.Cells[6][any].Confirmed, 3);  // 20M: Albania, United States, Germany
+    EXPECT_EQ(dx.Cells[6][1].Confirmed, 1);    // 20M CW: Albania
+    // 20M Phone: Albania worked; Germany, not worked there, is not listed as needed.
+    EXPECT_EQ(dx.Cells[6][2], (SummaryCounts{0, 1, session.Reference.NumOfCountries() - 2}));
 
     const AwardSummary was = BuildAwardSummary(session, AnalysisKind::WAS);
     EXPECT_EQ(was.Cells[0][any], (SummaryCounts{1, 2, 48}));

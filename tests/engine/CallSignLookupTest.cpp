@@ -24,7 +24,8 @@ constexpr const char* kPrefixes =
     "DL,Fed. Rep. of Germany,230,EU,14,28,51.00,-10.00,-1.0,DA DL;\n"
     "I,Italy,248,EU,15,28,42.00,-12.00,-1.0,I IW;\n"
     "*IT9,Sicily,248,EU,15,28,37.50,-14.00,-1.0,IT9 IW9 =IW9XX/LH;\n"
-    "B,China,318,AS,24,44,36.00,-102.00,-8.0,B BY;\n";
+    "B,China,318,AS,24,44,36.00,-102.00,-8.0,B BY;\n"
+    "UA,European Russia,54,EU,16,29,53.65,-41.37,-4.0,R U;\n";
 
 class CallSignLookupTest : public ::testing::Test {
   protected:
@@ -57,6 +58,7 @@ TEST_F(CallSignLookupTest, PlacesCallsAndPortableForms) {
         {"W1ABC/QRP", 291},
         {"W1ABC/A", 291},
         {"W1ABC/LH", 291},
+        {"W1ABC/R", 291},  // a rover, not Russia
         {"W1ABC/4", 291},
         {"DL1ABC/P", 230},
         {"W1HI/P", 110},     // the exact call under its suffix

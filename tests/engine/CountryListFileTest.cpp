@@ -214,6 +214,7 @@ std::string Utf16Le(const std::string& ascii) {
 }
 
 TEST_F(CountryListTest, FilesThatHoldNoListAreTakenForAWebPage) {
+    constexpr char png[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\x01\x02";
     const std::pair<const char*, std::string> cases[] = {
         {"web page starting half-way", "7\tMy Albania\n999\tNowhere\n<html><!DOCTYPE html>\n"},
         {"lower-case marker", "<!doctype html>\n<html><body>Not here</body></html>\n"},
@@ -221,7 +222,7 @@ TEST_F(CountryListTest, FilesThatHoldNoListAreTakenForAWebPage) {
         {"page without a marker", "<html><body>Not Found</body></html>\n"},
         {"empty file", ""},
         {"only the section line", "DELETED\r\n"},
-        {"binary garbage", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\x01\x02", 20)},
+        {"binary garbage", std::string(png, sizeof png - 1)},
         {"UTF-16 list", Utf16Le("7\tAlbania\r\n1\tCanada\r\n")},
         {"codes out of range or names missing", "0\tNowhere\n533\tBeyond\n7\t\n7\n"},
     };
