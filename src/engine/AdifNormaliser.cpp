@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 
+#include "PaddedBytes.h"
 #include "Strings.h"
 #include "TextFile.h"
 
@@ -31,20 +32,25 @@ bool IsEor(std::string_view piece) {
 }
 
 // Splits one input line into working-file lines: each piece runs from a "<" up to the next
-// "<"; text in front of the first "<" is dropped unless the line holds at most one "<".
+// "<"; text in front of the first "<" is dropped unless the line holds at most one "<". The
+// line comes from a LineReader, so it has slack for the search.
 template <typename Sink>
-void SplitLine(std::string_view rest, Sink&& emit) {
+void SplitLine(std::string_view line, Sink&& emit) {
+    const char* from = line.data();
+    const char* end = from + line.size();
+    const char* open = FindInPadded(from, end, '<');
+    const char* next = open == nullptr ? nullptr : FindInPadded(open + 1, end, '<');
+    if (next == nullptr) {
+        emit(line);
+        return;
+    }
     do {
-        const std::size_t p1 = FindByte(rest, '<');
-        const std::size_t p2 = p1 == std::string_view::npos ? p1 : FindByte(rest, '<', p1 + 1);
-        if (p2 != std::string_view::npos) {
-            emit(rest.substr(p1, p2 - p1));
-            rest.remove_prefix(p2);
-        } else {
-            emit(rest);
-            rest = {};
-        }
-    } while (!rest.empty());
+        const char* after = FindInPadded(next + 1, end, '<');
+        emit(std::string_view(open, static_cast<std::size_t>(next - open)));
+        open = next;
+        next = after;
+    } while (next != nullptr);
+    emit(std::string_view(open, static_cast<std::size_t>(end - open)));
 }
 
 }  // namespace
@@ -73,7 +79,7 @@ bool ReformatFile(const std::string& FileName, WorkingFile& work, int& NumOfReco
     // A full disk ends the copy at once.
     while (out.Error() == 0 && in.ReadLine(line)) {
         SplitLine(line, [&](std::string_view piece) {
-            out.WriteLine(piece);
+            out.WritePaddedLine(piece);
             if (IsEor(piece)) ++records;
         });
     }
@@ -139,8 +145,11 @@ std::string_view GetValueView(std::string_view TempStr) {
     std::string_view lengthText;
     if (p2 > p1 + 1) lengthText = line.substr(p1, p2 - p1 - 1);
     // A data-type indicator follows a second ":": "<QSO_DATE:8:D>".
-    if (const std::size_t typeColon = lengthText.find(':'); typeColon != std::string_view::npos)
-        lengthText = lengthText.substr(0, typeColon);
+    for (std::size_t i = 0; i < lengthText.size(); ++i)
+        if (lengthText[i] == ':') {
+            lengthText = lengthText.substr(0, i);
+            break;
+        }
 
     // A whole number as StrToInt reads it ("+5" included), but not below 0: "<CALL:-5>" has no
     // valid length.
@@ -155,7 +164,10 @@ std::string_view GetValueView(std::string_view TempStr) {
         throw ConversionError(std::string(lengthText));
 
     if (length == 0 || p2 == 0) return {};
-    return LeadingCodePoints(line.substr(p2), static_cast<std::size_t>(length));
+    const std::string_view value = line.substr(p2);
+    // A value never holds more code points than bytes.
+    if (static_cast<std::size_t>(length) >= value.size()) return value;
+    return LeadingCodePoints(value, static_cast<std::size_t>(length));
 }
 
 }  // namespace zelvora

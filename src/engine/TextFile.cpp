@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "PaddedBytes.h"
+
 namespace zelvora {
 
 namespace {
@@ -195,7 +197,7 @@ void LineReader::Adopt(int fd, std::size_t bufferSize) {
     std::size_t size = std::max<std::size_t>(bufferSize, 1);
     if (info.st_size >= 0 && static_cast<std::uint64_t>(info.st_size) < size)
         size = static_cast<std::size_t>(info.st_size) + 1;
-    buffer_.resize(size);
+    buffer_.resize(size + kSearchSlack);
 }
 
 LineReader::~LineReader() {
@@ -226,7 +228,7 @@ bool LineReader::Fill() {
         asciiEnd_ = asciiEnd_ > begin_ ? asciiEnd_ - begin_ : 0;
         begin_ = 0;
     }
-    if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+    if (end_ == Capacity()) buffer_.resize(2 * Capacity() + kSearchSlack);
     if (sniffUtf16_) {
         sniffUtf16_ = false;
         char head[2];
@@ -240,7 +242,7 @@ bool LineReader::Fill() {
         if (got == 2 && head[0] == '\xFF' && head[1] == '\xFE') encoding_ = Encoding::Utf16Little;
         if (got == 2 && head[0] == '\xFE' && head[1] == '\xFF') encoding_ = Encoding::Utf16Big;
         if (encoding_ == Encoding::Bytes) {
-            if (buffer_.size() - end_ < got) buffer_.resize(end_ + got);
+            if (Capacity() - end_ < got) buffer_.resize(end_ + got + kSearchSlack);
             std::memcpy(buffer_.data() + end_, head, got);
             end_ += got;
             if (got > 0) return true;
@@ -249,7 +251,7 @@ bool LineReader::Fill() {
         }
     }
     if (encoding_ != Encoding::Bytes) return FillUtf16();
-    const long got = ReadSome(buffer_.data() + end_, buffer_.size() - end_);
+    const long got = ReadSome(buffer_.data() + end_, Capacity() - end_);
     if (got <= 0) {
         eof_ = true;
         return false;
@@ -265,9 +267,9 @@ bool LineReader::FillUtf16() {
     std::vector<char> raw;
     for (;;) {
         // Two bytes give at most three, four bytes (a surrogate pair) four.
-        if (buffer_.size() - end_ < 16) buffer_.resize(buffer_.size() * 2 + 16);
+        if (Capacity() - end_ < 16) buffer_.resize(Capacity() * 2 + 16 + kSearchSlack);
         const std::size_t want =
-            std::min<std::size_t>((buffer_.size() - end_ - 8) / 3 * 2, std::size_t{1} << 16);
+            std::min<std::size_t>((Capacity() - end_ - 8) / 3 * 2, std::size_t{1} << 16);
         raw.assign(carry_.begin(), carry_.end());
         raw.resize(carry_.size() + want);
         const long got = ReadSome(raw.data() + carry_.size(), want);
@@ -323,8 +325,11 @@ std::string_view LineReader::Decoded(std::size_t from, std::size_t stop) {
         asciiEnd_ = i;
     }
     if (stop <= asciiEnd_ || !NeedsDecoding(raw)) return raw;
-    DecodeCp1252(raw, decoded_);
-    return decoded_;
+    DecodeCp1252(raw, decodedText_);
+    decoded_.assign(decodedText_.begin(), decodedText_.end());
+    const std::size_t size = decoded_.size();
+    decoded_.resize(size + kSearchSlack);
+    return std::string_view(decoded_.data(), size);
 }
 
 bool LineReader::ReadLine(std::string& line) {
@@ -346,12 +351,9 @@ bool LineReader::ReadLine(std::string_view& line) {
     }
     std::size_t scanFrom = begin_;
     for (;;) {
-        const void* nl = scanFrom < end_
-                             ? std::memchr(buffer_.data() + scanFrom, '\n', end_ - scanFrom)
-                             : nullptr;
+        const char* nl = FindInPadded(buffer_.data() + scanFrom, buffer_.data() + end_, '\n');
         if (nl != nullptr) {
-            const auto pos =
-                static_cast<std::size_t>(static_cast<const char*>(nl) - buffer_.data());
+            const auto pos = static_cast<std::size_t>(nl - buffer_.data());
             std::size_t stop = pos;
             if (stop > begin_ && buffer_[stop - 1] == '\r') --stop;
             line = Decoded(begin_, stop);
@@ -407,23 +409,36 @@ void TextWriter::Flush() {
     used_ = 0;
 }
 
-void TextWriter::WriteLine(std::string_view line) {
-    if (fd_ < 0) return;
-    const std::size_t need = line.size() + 2;
-    if (used_ + need > pending_.size()) {
+char* TextWriter::Room(std::size_t need) {
+    if (used_ + need > Capacity()) {
         // The buffer grows up to the chunk size, then is written out whenever it is full.
-        if (pending_.size() < kWriteChunk) {
-            pending_.resize(std::max({used_ + need, 2 * pending_.size(), std::size_t{4096}}));
+        if (Capacity() < kWriteChunk) {
+            pending_.resize(std::max({used_ + need, 2 * Capacity(), std::size_t{4096}}) +
+                            kSearchSlack);
         } else {
             Flush();
-            if (need > pending_.size()) pending_.resize(need);
+            if (need > Capacity()) pending_.resize(need + kSearchSlack);
         }
     }
     char* at = pending_.data() + used_;
+    used_ += need;
+    return at;
+}
+
+void TextWriter::WriteLine(std::string_view line) {
+    if (fd_ < 0) return;
+    char* at = Room(line.size() + 2);
     if (!line.empty()) std::memcpy(at, line.data(), line.size());
     at[line.size()] = '\r';
     at[line.size() + 1] = '\n';
-    used_ += need;
+}
+
+void TextWriter::WritePaddedLine(std::string_view line) {
+    if (fd_ < 0) return;
+    char* at = Room(line.size() + 2);
+    CopyPadded(at, line.data(), line.size());
+    at[line.size()] = '\r';
+    at[line.size() + 1] = '\n';
 }
 
 int TextWriter::Close() {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "PaddedBytes.h"
+
 namespace zelvora {
 
 // A file already open, handed over to a reader or writer that closes it.
@@ -37,7 +39,8 @@ class LineReader {
     // Next line without its end, converted to UTF-8. False at the end of the file or on a
     // read error (then ReadError() is non-zero).
     bool ReadLine(std::string& line);
-    // The same without a copy: the view stays valid until the next call.
+    // The same without a copy: the view stays valid until the next call, and kSearchSlack
+    // bytes after it may be read.
     bool ReadLine(std::string_view& line);
     int ReadError() const { return readError_; }
 
@@ -45,6 +48,8 @@ class LineReader {
 
   private:
     void Adopt(int fd, std::size_t bufferSize);
+    // The buffer holds this much data; slack for searches follows.
+    std::size_t Capacity() const { return buffer_.size() - kSearchSlack; }
     bool Fill();
     bool FillUtf16();
     // Reads what is there, up to n bytes; -1 on a read error (then readError_ is set).
@@ -68,7 +73,8 @@ class LineReader {
     // buffer_[begin_, asciiEnd_) is known to hold no byte of 0x80 or more, so the lines in
     // it need no check of their encoding.
     std::size_t asciiEnd_ = 0;
-    std::string decoded_;  // a line that had to be converted
+    std::string decodedText_;    // a line that had to be converted
+    std::vector<char> decoded_;  // the same, with slack after it
 };
 
 class TextWriter {
@@ -85,6 +91,8 @@ class TextWriter {
     bool IsOpen() const { return fd_ >= 0; }
 
     void WriteLine(std::string_view line);
+    // The same for a line after which kSearchSlack bytes may be read.
+    void WritePaddedLine(std::string_view line);
     // errno of the first failed write so far, or 0.
     int Error() const { return writeError_; }
     // Flushes and closes; returns errno of the first failed write or close, or 0.
@@ -92,6 +100,9 @@ class TextWriter {
 
   private:
     void Flush();
+    // Where the next `need` bytes go; the buffer keeps kSearchSlack bytes behind them.
+    char* Room(std::size_t need);
+    std::size_t Capacity() const { return pending_.empty() ? 0 : pending_.size() - kSearchSlack; }
 
     int fd_ = -1;
     int openError_ = 0;

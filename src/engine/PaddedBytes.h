@@ -1,0 +1,49 @@
+// Searching and copying bytes in buffers that have slack after their end. The log's lines and
+// fields are short: a library call costs more than the work it does on them.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace zelvora {
+
+// Bytes that must be readable (for a copy's target: writable) after the end of a buffer
+// handed to the functions below.
+inline constexpr std::size_t kSearchSlack = 16;
+
+// The first c in [from, end), or nullptr; reads up to kSearchSlack - 1 bytes past end.
+inline const char* FindInPadded(const char* from, const char* end, char c) {
+#if defined(__SSE2__)
+    const __m128i needle = _mm_set1_epi8(c);
+    for (; from < end; from += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, needle)));
+        if (mask != 0) {
+            const char* hit = from + std::countr_zero(mask);
+            return hit < end ? hit : nullptr;
+        }
+    }
+    return nullptr;
+#else
+    if (from >= end) return nullptr;
+    return static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(end - from)));
+#endif
+}
+
+// Copies n bytes; reads and writes up to kSearchSlack - 1 bytes past the ends of both.
+inline void CopyPadded(char* to, const char* from, std::size_t n) {
+#if defined(__SSE2__)
+    for (std::size_t i = 0; i < n; i += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+#else
+    if (n > 0) std::memcpy(to, from, n);
+#endif
+}
+
+}  // namespace zelvora

@@ -1,0 +1,55 @@
+// Reads the working file back tag by tag. The normaliser puts at most one "<" on each line of
+// that file, so a tag's line is everything from its "<" to the line's end, and lines without
+// a "<" hold nothing the analysis reads. The file is valid UTF-8 throughout (the normaliser
+// decoded it), so no line needs converting.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "TextFile.h"
+
+namespace zelvora {
+
+class TagReader {
+  public:
+    explicit TagReader(OpenFile file);
+    ~TagReader();
+    TagReader(const TagReader&) = delete;
+    TagReader& operator=(const TagReader&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    int OpenError() const { return openError_; }
+    // errno of a failed read, or 0.
+    int ReadError() const { return readError_; }
+
+    // The next "<" and what follows it: kHeadSize bytes, fewer only at the file's end, and
+    // maybe running into the next lines. False at the end of the file or on a read error.
+    bool NextTag(std::string_view& head);
+    // The current tag's line from its "<", without the line end and trailing blanks, as the
+    // reader of lines would give it trimmed. Lines after it are not searched for tags.
+    std::string_view TagLine();
+    // The number of the current tag's line in the file, from 0; -1 when the file cannot be
+    // read again.
+    long long TagLineNumber() const;
+
+    static constexpr std::size_t kHeadSize = 16;
+
+  private:
+    // Keeps buffer_[keep, end_) at the front and reads more behind it; false when nothing
+    // more came.
+    bool Refill(std::size_t keep);
+
+    int fd_ = -1;
+    int openError_ = 0;
+    int readError_ = 0;
+    bool eof_ = false;
+    std::vector<char> buffer_;  // the data, then slack for the searches
+    std::size_t end_ = 0;       // of the data
+    std::size_t next_ = 0;      // where the search for the next tag goes on
+    std::size_t tag_ = 0;       // the current tag's "<"
+    long long offset_ = 0;      // of buffer_[0] in the file
+};
+
+}  // namespace zelvora
