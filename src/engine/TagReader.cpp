@@ -17,13 +17,14 @@ constexpr std::size_t kChunk = 1 << 20;
 
 }  // namespace
 
-TagReader::TagReader(OpenFile file) : fd_(file.fd) {
+TagReader::TagReader(OpenFile file, std::size_t bufferSize) : fd_(file.fd) {
     if (fd_ < 0) {
         openError_ = errno;
         return;
     }
     struct stat info {};
-    std::size_t size = kChunk;
+    // A small file needs no large buffer; the buffer grows when a line outgrows it.
+    std::size_t size = std::max<std::size_t>(bufferSize, 1);
     if (::fstat(fd_, &info) == 0 && info.st_size >= 0 &&
         static_cast<unsigned long long>(info.st_size) < size)
         size = static_cast<std::size_t>(info.st_size) + 1;

@@ -14,7 +14,7 @@ namespace zelvora {
 
 class TagReader {
   public:
-    explicit TagReader(OpenFile file);
+    explicit TagReader(OpenFile file, std::size_t bufferSize = 1 << 20);
     ~TagReader();
     TagReader(const TagReader&) = delete;
     TagReader& operator=(const TagReader&) = delete;

@@ -1,0 +1,128 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "FieldTags.h"
+#include "TagReader.h"
+#include "TestSupport.h"
+
+namespace zelvora {
+namespace {
+
+struct FieldCase {
+    const char* head;
+    Field field;
+};
+
+TEST(FieldAt, KnowsEachTagInAnyCaseAndNothingElse) {
+    const FieldCase cases[] = {
+        {"<CALL:4>K1AB", Call},
+        {"<call:4>k1ab", Call},
+        {"<CaLl:", Call},
+        {"<BAND:3>20M", Band},
+        {"<COUNTRY:5>Japan", Country},
+        {"<COMMENT:1>x", Comment},
+        {"<DXCC:3>291", Dxcc},
+        {"<QSL_RCVD:1>Y", Qsl},
+        {"<QSO_DATE:8:D>20", Date},
+        {"<LOTW_QSL_RCVD:1", LotwQsl},
+        {"<lotw_qsl_rcvd:", LotwQsl},
+        {"<STATE:2>NY", StateField},
+        {"<MODE:2>CW", ModeField},
+        {"<TIME_ON:4>1234", Time},
+        {"<EOR>", EndOfRecord},
+        {"<eOr>\r\n<CALL:", EndOfRecord},
+        {"<EOR", NoField},
+        {"<EOH>", NoField},
+        {"<CALL", NoField},
+        {"<CALL>", NoField},
+        {"<CALLSIGN:6>", NoField},
+        {"<STATION_CALLSIGN:6>N0CALL", NoField},
+        {"<QSL\x7FRCVD:1>Y", NoField},  // DEL is no "_" in another case
+        {"<QSO_DATE_OFF:8>", NoField},
+        {"< CALL:4>", NoField},
+        {"<\xC3\x89OR>", NoField},
+        {"CALL:4>K1AB", NoField},
+        {"<", NoField},
+    };
+    for (const FieldCase& c : cases) EXPECT_EQ(FieldAt(c.head), c.field) << c.head;
+}
+
+struct Expected {
+    std::string head;
+    std::string line;
+    long long lineNumber;
+};
+
+// The tags of a text whose lines hold one "<" at most, as plainly as it can be said.
+std::vector<Expected> ModelTags(const std::string& text) {
+    std::vector<Expected> tags;
+    long long lineNumber = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (const std::size_t open = line.find('<'); open != std::string::npos) {
+            std::string rest = line.substr(open);
+            while (rest.back() == ' ') rest.pop_back();
+            tags.push_back({text.substr(start + open, TagReader::kHeadSize), rest, lineNumber});
+        }
+        ++lineNumber;
+        start = end + 1;
+    }
+    return tags;
+}
+
+TEST(TagReader, FindsEveryTagAndItsLineWhateverTheBufferSize) {
+    const char* prefixes[] = {"", "", "", "text ", " ", "\xEF\xBB\xBF"};
+    const char* tags[] = {"<CALL:4>K1AB",      "<eor>",       "<",       "<QSO_DATE:8:D>20240101",
+                          "<NAME:3>J\xC3\xA9", "<BAND:3>20m", "<X:1>\r", "<LOTW_QSL_RCVD:1>Y"};
+    const char* ends[] = {"\r\n", "\r\n", "\n", "\r\r\n", "  \r\n", " \n"};
+    std::mt19937 random(7);
+    auto pick = [&random](auto& options) { return options[random() % std::size(options)]; };
+    for (int run = 0; run < 40; ++run) {
+        std::string text;
+        const int lines = static_cast<int>(random() % 30);
+        for (int i = 0; i < lines; ++i) {
+            text += pick(prefixes);
+            if (random() % 5 != 0) text += pick(tags);
+            if (random() % 10 == 0)
+                text += std::string(random() % 100, 'v');  // outgrows the buffer
+            text += pick(ends);
+        }
+        if (random() % 3 == 0) text += std::string(pick(tags)) + "  ";  // no line end at all
+        const std::vector<Expected> expected = ModelTags(text);
+        SCOPED_TRACE(text);
+
+        const test::ScratchFolder scratch;
+        test::WriteFile("work.tmp", text);
+        for (std::size_t bufferSize : {std::size_t{1}, std::size_t{2}, std::size_t{7},
+                                       std::size_t{17}, std::size_t{1} << 20}) {
+            SCOPED_TRACE(bufferSize);
+            TagReader in(OpenFile{::open("work.tmp", O_RDONLY | O_CLOEXEC)}, bufferSize);
+            ASSERT_TRUE(in.IsOpen());
+            std::string_view head;
+            std::size_t n = 0;
+            while (in.NextTag(head)) {
+                ASSERT_LT(n, expected.size());
+                EXPECT_EQ(head, expected[n].head);
+                // Every other tag has its line read; the rest are skipped by the next search.
+                if (n % 2 == 0) {
+                    EXPECT_EQ(in.TagLine(), expected[n].line);
+                }
+                EXPECT_EQ(in.TagLineNumber(), expected[n].lineNumber);
+                ++n;
+            }
+            EXPECT_EQ(n, expected.size());
+            EXPECT_EQ(in.ReadError(), 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zelvora
