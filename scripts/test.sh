@@ -13,7 +13,9 @@ ctest --test-dir build --output-on-failure
 
 # The package is made from the tree just tested (stripped), not from a Release build of its
 # own, which would double this script's time; scripts/package.sh alone makes the Release one.
-deb=$(bash scripts/package.sh build | tee /dev/stderr | tail -n 1)
+# Through a file: "tee /dev/stderr" would reopen, and so truncate, a log that stderr goes to.
+bash scripts/package.sh build | tee build/package.log
+deb=$(tail -n 1 build/package.log)
 lintian --fail-on error "$deb"
 bash scripts/test-package.sh "$deb"
 
