@@ -116,28 +116,11 @@ std::string_view TagText(std::string_view line) {
     return close == std::string_view::npos ? line : line.substr(0, close + 1);
 }
 
-std::string GetValue(std::string_view TempStr) {
-    return std::string(GetValueView(TempStr));
-}
+namespace {
 
-std::string_view GetValueView(std::string_view TempStr) {
-    std::string_view line = ShrinkView(TempStr);
-    // A line copied whole may carry text of its own in front of the tag (the rest of a value
-    // broken over lines, a note between fields); a ":" or ">" there is no part of the field.
-    if (const std::size_t open = FindByte(line, '<'); open != std::string_view::npos)
-        line.remove_prefix(open);
-    // The first ">" and the first ":", in one pass over the tag.
-    std::size_t colon = std::string_view::npos;
-    std::size_t close = std::string_view::npos;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '>') {
-            close = i;
-            break;
-        }
-        if (line[i] == ':' && colon == std::string_view::npos) colon = i;
-    }
-    if (colon == std::string_view::npos && close != std::string_view::npos)
-        colon = FindByte(line, ':', close + 1);
+// The value of a field whose tag, at the start of `line`, has its first ":" at `colon` and
+// its first ">" at `close` (npos for none).
+std::string_view ValueBetween(std::string_view line, std::size_t colon, std::size_t close) {
     // 1-based positions as the rule states them; 0 when absent.
     const std::size_t p1 = colon == std::string_view::npos ? 0 : colon + 1;
     const std::size_t p2 = close == std::string_view::npos ? 0 : close + 1;
@@ -168,6 +151,39 @@ std::string_view GetValueView(std::string_view TempStr) {
     // A value never holds more code points than bytes.
     if (static_cast<std::size_t>(length) >= value.size()) return value;
     return LeadingCodePoints(value, static_cast<std::size_t>(length));
+}
+
+}  // namespace
+
+std::string GetValue(std::string_view TempStr) {
+    return std::string(GetValueView(TempStr));
+}
+
+std::string_view GetValueView(std::string_view TempStr) {
+    std::string_view line = ShrinkView(TempStr);
+    // A line copied whole may carry text of its own in front of the tag (the rest of a value
+    // broken over lines, a note between fields); a ":" or ">" there is no part of the field.
+    if (const std::size_t open = FindByte(line, '<'); open != std::string_view::npos)
+        line.remove_prefix(open);
+    // The first ">" and the first ":", in one pass over the tag.
+    std::size_t colon = std::string_view::npos;
+    std::size_t close = std::string_view::npos;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '>') {
+            close = i;
+            break;
+        }
+        if (line[i] == ':' && colon == std::string_view::npos) colon = i;
+    }
+    if (colon == std::string_view::npos && close != std::string_view::npos)
+        colon = FindByte(line, ':', close + 1);
+    return ValueBetween(line, colon, close);
+}
+
+std::string_view TaggedValueView(std::string_view line, std::size_t tagLength) {
+    std::size_t close = tagLength;
+    while (close < line.size() && line[close] != '>') ++close;
+    return ValueBetween(line, tagLength - 1, close == line.size() ? std::string_view::npos : close);
 }
 
 }  // namespace zelvora

@@ -32,6 +32,9 @@ bool ReformatFile(const std::string& FileName, WorkingFile& work, int& NumOfReco
 std::string GetValue(std::string_view TempStr);
 // The same value as a view into TempStr.
 std::string_view GetValueView(std::string_view TempStr);
+// The same for a trimmed line that starts with a tag of `tagLength` characters ending in its
+// first ":", such as "<CALL:".
+std::string_view TaggedValueView(std::string_view line, std::size_t tagLength);
 
 // The line of the log FileName (from 1) from which the normaliser made working-file line
 // `piece` (from 0); 0 when the log holds fewer.

@@ -122,7 +122,7 @@ bool ReadFile(Session& session, const std::string& FileName, AnalysisView& view,
             const std::string_view line = in.TagLine();
             try {
                 std::string& target = record.*kFieldTags[f].target;
-                const std::string_view value = GetValueView(line);
+                const std::string_view value = TaggedValueView(line, kFieldTags[f].text.size());
                 if (f == Band) {
                     // The band alone is read from the upper-cased line.
                     AssignUpper(target, value);

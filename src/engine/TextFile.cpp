@@ -433,14 +433,6 @@ void TextWriter::WriteLine(std::string_view line) {
     at[line.size() + 1] = '\n';
 }
 
-void TextWriter::WritePaddedLine(std::string_view line) {
-    if (fd_ < 0) return;
-    char* at = Room(line.size() + 2);
-    CopyPadded(at, line.data(), line.size());
-    at[line.size()] = '\r';
-    at[line.size() + 1] = '\n';
-}
-
 int TextWriter::Close() {
     if (fd_ < 0) return writeError_;
     Flush();

@@ -91,8 +91,22 @@ class TextWriter {
     bool IsOpen() const { return fd_ >= 0; }
 
     void WriteLine(std::string_view line);
-    // The same for a line after which kSearchSlack bytes may be read.
-    void WritePaddedLine(std::string_view line);
+    // The same for a line after which kSearchSlack bytes may be read; once per piece of a
+    // log, so kept inline.
+    void WritePaddedLine(std::string_view line) {
+        if (fd_ < 0) return;
+        const std::size_t need = line.size() + 2;
+        char* at;
+        if (used_ + need <= Capacity()) {
+            at = pending_.data() + used_;
+            used_ += need;
+        } else {
+            at = Room(need);
+        }
+        CopyPadded(at, line.data(), line.size());
+        at[line.size()] = '\r';
+        at[line.size() + 1] = '\n';
+    }
     // errno of the first failed write so far, or 0.
     int Error() const { return writeError_; }
     // Flushes and closes; returns errno of the first failed write or close, or 0.

@@ -77,6 +77,29 @@ TEST(GetValue, LengthThatIsNoWholeNumberNamesTheText) {
     }
 }
 
+// The analysis takes a known tag's value without looking for its ":" again; it must give
+// what GetValue gives, errors included.
+TEST(GetValue, KnownTagGivesTheSameValueOrError) {
+    const char* tags[] = {"<CALL:", "<qso_date:", "<LOTW_QSL_RCVD:"};
+    const char* tails[] = {"6>N0CALL", "3>AB",  "8:D>20240101", "0>",  "+2>AB", "x>AB", ">AB",
+                           "6",        "2:>AB", "-1>AB",        "2>é", "2:D",   "",     "3>a>b:c"};
+    auto outcome = [](auto&& get) {
+        try {
+            return "value " + std::string(get());
+        } catch (const ConversionError& error) {
+            return std::string("error ") + error.what();
+        }
+    };
+    for (const char* tag : tags)
+        for (const char* tail : tails) {
+            const std::string line = std::string(tag) + tail;
+            SCOPED_TRACE(line);
+            const std::size_t tagLength = std::string_view(tag).size();
+            EXPECT_EQ(outcome([&] { return TaggedValueView(line, tagLength); }),
+                      outcome([&] { return GetValueView(line); }));
+        }
+}
+
 TEST(FileErrorMessage, NamesMissingFileOrErrorNumber) {
     EXPECT_EQ(FileErrorMessage(ENOENT, "my log.adi"), "File \"my log.adi\" Not Found.");
     EXPECT_EQ(FileErrorMessage(EACCES, "my log.adi"), "Error # 13 reading my log.adi");
