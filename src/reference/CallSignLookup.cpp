@@ -145,6 +145,19 @@ int CallSignLookup::LongestPrefix(std::string_view text) const {
     return -1;
 }
 
+// A station's own call by its prefix. KG4 calls are Guantanamo Bay only with a two-letter
+// suffix ("KG4AB"); with one or three letters they are ordinary calls of the US fourth call
+// area, although the prefix file gives all of KG4 to Guantanamo.
+int CallSignLookup::HomeCall(std::string_view call) const {
+    constexpr int GuantanamoBay = 105;
+    constexpr int UnitedStates = 291;
+    const int dxcc = LongestPrefix(call);
+    if (dxcc == GuantanamoBay && call.starts_with("KG4") && call.size() != 5 &&
+        LongestPrefix(call.substr(0, 3)) == GuantanamoBay)
+        return UnitedStates;
+    return dxcc;
+}
+
 // The parts of a call without its ignored suffixes. The longest part is the station's own
 // call; a part before it names the place ("DL/W1ABC", "VP2V/K1ABC"), and so does a short
 // prefix after it ("W1ABC/VP9").
@@ -158,14 +171,14 @@ int CallSignLookup::PlaceParts(const std::vector<std::string_view>& parts) const
         if (LooksLikeLocation(parts[i]))
             if (const int place = LongestPrefix(parts[i]); place >= 0) return place;
     if (const int exact = Exact(parts[home]); exact >= 0) return exact;
-    return LongestPrefix(parts[home]);
+    return HomeCall(parts[home]);
 }
 
 int CallSignLookup::DxccOf(std::string_view call) const {
     const std::string text = UpperAscii(TrimBlanks(call));
     if (text.empty() || Empty()) return -1;
     if (const int exact = Exact(text); exact >= 0) return exact;
-    if (text.find('/') == std::string::npos) return LongestPrefix(text);
+    if (text.find('/') == std::string::npos) return HomeCall(text);
 
     std::vector<std::string_view> parts;
     std::string_view rest = text;

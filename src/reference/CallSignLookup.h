@@ -43,6 +43,7 @@ class CallSignLookup {
     bool AddRow(std::string_view row);
     int Exact(std::string_view call) const;
     int LongestPrefix(std::string_view text) const;
+    int HomeCall(std::string_view call) const;
     int PlaceParts(const std::vector<std::string_view>& parts) const;
 
     Map exact_;

@@ -25,6 +25,7 @@ constexpr const char* kPrefixes =
     "I,Italy,248,EU,15,28,42.00,-12.00,-1.0,I IW;\n"
     "*IT9,Sicily,248,EU,15,28,37.50,-14.00,-1.0,IT9 IW9 =IW9XX/LH;\n"
     "B,China,318,AS,24,44,36.00,-102.00,-8.0,B BY;\n"
+    "KG4,Guantanamo Bay,105,NA,8,11,20.00,75.00,5.0,KG4 =KG44WW;\n"
     "UA,European Russia,54,EU,16,29,53.65,-41.37,-4.0,R U;\n";
 
 class CallSignLookupTest : public ::testing::Test {
@@ -69,7 +70,14 @@ TEST_F(CallSignLookupTest, PlacesCallsAndPortableForms) {
         {"W1ABC/AM", -1},
         {"DL1ABC/MM/P", -1},
         {"N7SEA/MM", 291},  // unless the file lists the call itself
-        {"ZZ1ZZ", -1},      // no prefix matches
+        {"KG4AB", 105},     // Guantanamo Bay takes two-letter suffixes only
+        {"KG4AB/P", 105},
+        {"KG4ABC", 291},
+        {"KG4A", 291},
+        {"KG4ABC/P", 291},
+        {"KG44WW", 105},  // unless the file lists the call itself
+        {"W1ABC/KG4", 105},
+        {"ZZ1ZZ", -1},  // no prefix matches
         {"", -1},
         {"/", -1},
         {"W1ABC//P", 291},
