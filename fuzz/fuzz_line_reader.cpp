@@ -2,11 +2,16 @@
 // is dropped, lines end at LF with or without CR, and each line is decoded on its own.
 // The reader's shortcuts (views into its buffer, skipping the check of plain stretches)
 // must give the same lines as the model, also when a tiny buffer makes every line cross a
-// refill.
+// refill. The working file's tag reader is held to its model over the same bytes: every
+// "<" with what follows it, or, when each tag's line is taken, the first "<" of each line.
+#include <fcntl.h>
+
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "TagReader.h"
 #include "TextFile.h"
 
 using namespace zelvora;
@@ -27,6 +32,49 @@ std::vector<std::string> ModelLines(std::string_view text) {
         text.remove_prefix(end + 1);
     }
     return lines;
+}
+
+struct ModelTag {
+    std::string_view head;
+    std::string_view line;  // from the "<" to the line's end, less one CR and the blanks
+};
+
+// Every "<" of the text, and whether it is the first of its line.
+std::vector<std::pair<ModelTag, bool>> ModelTags(std::string_view text) {
+    std::vector<std::pair<ModelTag, bool>> tags;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') lineStart = i + 1;
+        if (text[i] != '<') continue;
+        std::size_t end = text.find('\n', i);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(i, end - i);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        while (line.ends_with(' ')) line.remove_suffix(1);
+        const bool first =
+            text.substr(lineStart, i - lineStart).find('<') == std::string_view::npos;
+        tags.push_back({{text.substr(i, TagReader::kHeadSize), line}, first});
+    }
+    return tags;
+}
+
+void CheckTagReader(std::string_view text, std::size_t bufferSize) {
+    const std::vector<std::pair<ModelTag, bool>> model = ModelTags(text);
+    for (const bool takeLines : {false, true}) {
+        TagReader in(OpenFile{::open("lines.txt", O_RDONLY | O_CLOEXEC)}, bufferSize);
+        std::string_view head;
+        std::size_t n = 0;
+        while (in.NextTag(head)) {
+            while (takeLines && n < model.size() && !model[n].second) ++n;
+            ZELVORA_FUZZ_CHECK(n < model.size());
+            ZELVORA_FUZZ_CHECK(head == model[n].first.head);
+            if (takeLines) ZELVORA_FUZZ_CHECK(in.TagLine() == model[n].first.line);
+            ++n;
+        }
+        while (takeLines && n < model.size() && !model[n].second) ++n;
+        ZELVORA_FUZZ_CHECK(n == model.size());
+        ZELVORA_FUZZ_CHECK(in.ReadError() == 0);
+    }
 }
 
 }  // namespace
@@ -56,5 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ZELVORA_FUZZ_CHECK(!copies.ReadLine(copy));
     ZELVORA_FUZZ_CHECK(n == expected.size());
     ZELVORA_FUZZ_CHECK(views.ReadError() == 0);
+    CheckTagReader(text, 1 + size % 29);
     return 0;
 }
