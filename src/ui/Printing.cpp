@@ -175,11 +175,11 @@ QString LocaleTimeHhMm(const QTime& time) {
         .arg(time.minute(), 2, 10, QLatin1Char('0'));
 }
 
-QTextTable* InsertPrintTable(QTextCursor& cursor, const PrintTableSpec& spec,
+QTextTable* InsertPrintTable(QTextCursor& cursor, const PrintTableLayout& layout,
                              const QTextCharFormat& headerFormat,
                              const QTextCharFormat& cellFormat) {
-    const int columns = static_cast<int>(spec.WidthsPt.size());
-    const int headerRows = spec.Header.isEmpty() ? 0 : 1;
+    const int columns = static_cast<int>(layout.WidthsPt.size());
+    const int headerRows = layout.Header.isEmpty() ? 0 : 1;
     QTextTableFormat format;
     format.setBorder(0);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
@@ -189,7 +189,7 @@ QTextTable* InsertPrintTable(QTextCursor& cursor, const PrintTableSpec& spec,
     format.setHeaderRowCount(headerRows);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     QList<QTextLength> widths;
-    for (qreal pt : spec.WidthsPt)
+    for (qreal pt : layout.WidthsPt)
         widths << (pt > 0 ? QTextLength(QTextLength::FixedLength, PointsToScreenPixels(pt))
                           : QTextLength(QTextLength::VariableLength, 0));
     format.setColumnWidthConstraints(widths);
@@ -199,7 +199,7 @@ QTextTable* InsertPrintTable(QTextCursor& cursor, const PrintTableSpec& spec,
     // The block a table is inserted at becomes its anchor and takes no room on the page; a
     // fresh one keeps the cursor's paragraph, empty or not, in print.
     cursor.insertBlock();
-    QTextTable* table = cursor.insertTable(headerRows + std::max(spec.Rows, 0), columns, format);
+    QTextTable* table = cursor.insertTable(headerRows + std::max(layout.Rows, 0), columns, format);
     // A little room on the right of each cell keeps one column's text off the next. The cell's
     // format is its first block's character format, so it is set after the text.
     const auto fill = [&](int row, int column, const QString& text, const QTextCharFormat& chars) {
@@ -211,9 +211,9 @@ QTextTable* InsertPrintTable(QTextCursor& cursor, const PrintTableSpec& spec,
         format.setRightPadding(PointsToScreenPixels(6));
         cell.setFormat(format);
     };
-    for (int c = 0; c < headerRows * columns; ++c) fill(0, c, spec.Header[c], headerFormat);
-    for (int r = 0; r < spec.Rows; ++r)
-        for (int c = 0; c < columns; ++c) fill(headerRows + r, c, spec.Cell(r, c), cellFormat);
+    for (int c = 0; c < headerRows * columns; ++c) fill(0, c, layout.Header[c], headerFormat);
+    for (int r = 0; r < layout.Rows; ++r)
+        for (int c = 0; c < columns; ++c) fill(headerRows + r, c, layout.Cell(r, c), cellFormat);
     cursor.endEditBlock();
     cursor = table->lastCursorPosition();
     cursor.movePosition(QTextCursor::NextBlock);
@@ -248,7 +248,7 @@ void ComposeAnalysisPrint(QTextEdit* RichEditPrint, const QString& analysisLabel
     cursor.insertBlock(QTextBlockFormat(), bold);
 
     const QStringList* lists[] = {&confirmed, &unconfirmed, &needed};
-    PrintTableSpec table;
+    PrintTableLayout table;
     table.WidthsPt = {120, 120, 0};
     table.Header = {QStringLiteral("Confirmed"), QStringLiteral("Unconfirmed"),
                     QStringLiteral("Needed")};
@@ -295,7 +295,7 @@ void PrintSetAsideList(const std::vector<std::string>& entries, qreal firstWidth
     cursor.insertText(WithoutLineEnd(heading), bold);
     cursor.insertBlock(QTextBlockFormat(), bold);
     if (!entries.empty()) {
-        PrintTableSpec table;
+        PrintTableLayout table;
         table.WidthsPt = {firstWidthPt, 210 - firstWidthPt, 0};
         table.Rows = static_cast<int>(entries.size());
         table.Cell = [&entries](int row, int column) {

@@ -67,13 +67,13 @@ QString LocaleTimeHhMm(const QTime& time);
 // wraps inside the cell (mid-word when a word alone is too wide), so no column runs into the
 // next. The header row, when there is one, comes back at the top of every printed page.
 // Cell(row, column) gives the text of the body's cells.
-struct PrintTableSpec {
+struct PrintTableLayout {
     QList<qreal> WidthsPt;
     QStringList Header;  // empty: no header row
     int Rows = 0;
     std::function<QString(int row, int column)> Cell;
 };
-QTextTable* InsertPrintTable(QTextCursor& cursor, const PrintTableSpec& spec,
+QTextTable* InsertPrintTable(QTextCursor& cursor, const PrintTableLayout& layout,
                              const QTextCharFormat& headerFormat,
                              const QTextCharFormat& cellFormat);
 
