@@ -128,11 +128,8 @@ std::string_view ValueBetween(std::string_view line, std::size_t colon, std::siz
     std::string_view lengthText;
     if (p2 > p1 + 1) lengthText = line.substr(p1, p2 - p1 - 1);
     // A data-type indicator follows a second ":": "<QSO_DATE:8:D>".
-    for (std::size_t i = 0; i < lengthText.size(); ++i)
-        if (lengthText[i] == ':') {
-            lengthText = lengthText.substr(0, i);
-            break;
-        }
+    if (const std::size_t type = FindByte(lengthText, ':'); type != std::string_view::npos)
+        lengthText = lengthText.substr(0, type);
 
     // A whole number as StrToInt reads it ("+5" included), but not below 0: "<CALL:-5>" has no
     // valid length.

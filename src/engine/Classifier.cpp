@@ -17,12 +17,8 @@ ContactClassifier::ContactClassifier(TallyStore& tallies, const ReferenceData& r
 TallyStore::HintId ContactClassifier::HintId() {
     if (!hintId_) {
         const CurrentRecord& r = record_;
-        if (r.PlacedByCall) {
-            const std::string time = r.TempTime + " " + std::string(PlacedByCallMark);
-            hintId_ = tallies_.AddHint(*callId_, {r.TempBand, r.TempMode, r.TempDate, time});
-        } else {
-            hintId_ = tallies_.AddHint(*callId_, {r.TempBand, r.TempMode, r.TempDate, r.TempTime});
-        }
+        hintId_ = tallies_.AddHint(*callId_, {r.TempBand, r.TempMode, r.TempDate, r.TempTime},
+                                   r.PlacedByCall ? PlacedByCallMark : std::string_view());
     }
     return *hintId_;
 }

@@ -13,7 +13,7 @@
 namespace zelvora {
 
 // Ends the details of a contact whose entity came from its call sign.
-inline constexpr const char* PlacedByCallMark = "(by call sign)";
+inline constexpr std::string_view PlacedByCallMark = " (by call sign)";
 
 // One contact on its way through the four CheckRecord calls; what it adds to the tallies
 // (its interned call and its hint) is made once and shared by every slot.

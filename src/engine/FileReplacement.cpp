@@ -1,14 +1,13 @@
 #include "FileReplacement.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <utility>
-#include <vector>
+
+#include "UniqueFile.h"
 
 namespace zelvora {
 
@@ -20,22 +19,16 @@ FileReplacement::~FileReplacement() {
 }
 
 int FileReplacement::Create() {
-    std::vector<char> name(target_.begin(), target_.end());
-    const std::string tail = ".XXXXXX.tmp";
-    name.insert(name.end(), tail.begin(), tail.end());
-    name.push_back('\0');
-    const int fd = ::mkostemps(name.data(), 4, O_CLOEXEC);
+    std::string name = target_ + ".XXXXXX.tmp";
+    const int fd = CreateUniqueFile(name, 4);
     if (fd < 0) return errno;
     fd_ = fd;
-    temporary_.assign(name.data());
+    temporary_ = std::move(name);
     return 0;
 }
 
 int FileReplacement::Reopen() const {
-    if (fd_ < 0) return -1;
-    const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
-    if (fd >= 0) ::lseek(fd, 0, SEEK_SET);
-    return fd;
+    return DuplicateAtStart(fd_);
 }
 
 int FileReplacement::Commit() {

@@ -17,7 +17,6 @@ class FileReplacement {
     // Creates the temporary file beside the target, exclusively and under a unique name such
     // as "CountryIDs.txt.a1B2c3.tmp"; errno on failure, else 0.
     int Create();
-    const std::string& TemporaryPath() const { return temporary_; }
     // A descriptor of the temporary file for a writer to own; -1 on failure.
     int Reopen() const;
     // Renames the temporary file over the target; errno on failure (the target then is as it

@@ -17,8 +17,6 @@ class RemoveOnSignal {
     RemoveOnSignal(const RemoveOnSignal&) = delete;
     RemoveOnSignal& operator=(const RemoveOnSignal&) = delete;
 
-    bool Covers() const { return covering_; }
-
   private:
     bool covering_ = false;
     bool installed_[3] = {};

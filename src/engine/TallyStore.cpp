@@ -145,9 +145,9 @@ void TallyStore::GrowIndex() {
     callIndex_.swap(grown);
 }
 
-TallyStore::HintId TallyStore::AddHint(CallId call,
-                                       std::initializer_list<std::string_view> details) {
-    std::size_t length = 0;
+TallyStore::HintId TallyStore::AddHint(CallId call, std::initializer_list<std::string_view> details,
+                                       std::string_view tail) {
+    std::size_t length = tail.size();
     for (const std::string_view d : details) length += 2 + d.size();
     Hint hint{call, {}};
     char* at = texts_.Allocate(length, hint.details);
@@ -157,6 +157,7 @@ TallyStore::HintId TallyStore::AddHint(CallId call,
         if (!d.empty()) std::memcpy(at, d.data(), d.size());
         at += d.size();
     }
+    if (!tail.empty()) std::memcpy(at, tail.data(), tail.size());
     hints_.push_back(hint);
     return static_cast<HintId>(hints_.size() - 1);
 }

@@ -58,8 +58,9 @@ class TallyStore {
     void SetConfirmed(SlotId slot) { slots_[slot].confirmed = true; }
     void SetCall(SlotId slot, std::string_view call) { latestCall_[slot].assign(call); }
     CallId InternCall(std::string_view call);
-    // The hint of one contact: its call followed by each detail, joined by ", ".
-    HintId AddHint(CallId call, std::initializer_list<std::string_view> details);
+    // The hint of one contact: its call followed by each detail, joined by ", ", then `tail`.
+    HintId AddHint(CallId call, std::initializer_list<std::string_view> details,
+                   std::string_view tail = {});
     bool HasCalls(SlotId slot) const { return slots_[slot].count != 0; }
     bool IsListed(SlotId slot, CallId call) const;
     // Starts the slot's lists with one hint (and the row name), or adds a hint to them.

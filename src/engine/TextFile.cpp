@@ -168,10 +168,6 @@ LineReader::LineReader(const std::string& path, std::size_t bufferSize, Utf16 ut
     Adopt(fd, bufferSize);
 }
 
-LineReader::LineReader(OpenFile file, std::size_t bufferSize) {
-    Adopt(file.fd, bufferSize);
-}
-
 void LineReader::Adopt(int fd, std::size_t bufferSize) {
     fd_ = fd;
     struct stat info {};
@@ -325,10 +321,9 @@ std::string_view LineReader::Decoded(std::size_t from, std::size_t stop) {
         asciiEnd_ = i;
     }
     if (stop <= asciiEnd_ || !NeedsDecoding(raw)) return raw;
-    DecodeCp1252(raw, decodedText_);
-    decoded_.assign(decodedText_.begin(), decodedText_.end());
+    DecodeCp1252(raw, decoded_);
     const std::size_t size = decoded_.size();
-    decoded_.resize(size + kSearchSlack);
+    decoded_.append(kSearchSlack, '\0');
     return std::string_view(decoded_.data(), size);
 }
 

@@ -25,7 +25,6 @@ class LineReader {
 
     explicit LineReader(const std::string& path, std::size_t bufferSize = 1 << 20,
                         Utf16 utf16 = Utf16::AsBytes);
-    explicit LineReader(OpenFile file, std::size_t bufferSize = 1 << 20);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -73,8 +72,7 @@ class LineReader {
     // buffer_[begin_, asciiEnd_) is known to hold no byte of 0x80 or more, so the lines in
     // it need no check of their encoding.
     std::size_t asciiEnd_ = 0;
-    std::string decodedText_;    // a line that had to be converted
-    std::vector<char> decoded_;  // the same, with slack after it
+    std::string decoded_;  // a line that had to be converted, with slack after it
 };
 
 class TextWriter {

@@ -1,13 +1,12 @@
 #include "WorkingFile.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
-#include <vector>
+
+#include "UniqueFile.h"
 
 namespace zelvora {
 
@@ -26,27 +25,20 @@ int WorkingFile::Create(const std::string& folder) {
     std::string name = folder;
     if (!name.empty() && name.back() != '/') name += '/';
     name += std::string(WorkingFilePrefix) + "XXXXXX" + WorkingFileSuffix;
-    std::vector<char> templ(name.begin(), name.end());
-    templ.push_back('\0');
 
     // No signal may come between the file's creation and its cover.
     const SignalsHeld held;
-    // O_EXCL under the hood: an existing name, a planted link included, is never opened.
     const int fd =
-        ::mkostemps(templ.data(),
-                    static_cast<int>(std::char_traits<char>::length(WorkingFileSuffix)), O_CLOEXEC);
+        CreateUniqueFile(name, static_cast<int>(std::char_traits<char>::length(WorkingFileSuffix)));
     if (fd < 0) return errno;
     fd_ = fd;
-    path_.assign(templ.data());
+    path_ = std::move(name);
     cover_ = std::make_unique<RemoveOnSignal>(path_);
     return 0;
 }
 
 int WorkingFile::Reopen() const {
-    if (fd_ < 0) return -1;
-    const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
-    if (fd >= 0) ::lseek(fd, 0, SEEK_SET);  // the two share their position
-    return fd;
+    return DuplicateAtStart(fd_);
 }
 
 void WorkingFile::Remove() {
