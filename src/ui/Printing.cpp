@@ -298,18 +298,11 @@ void PrintSetAsideList(const std::vector<std::string>& entries, qreal firstWidth
         PrintTableLayout table;
         table.WidthsPt = {firstWidthPt, 210 - firstWidthPt, 0};
         table.Rows = static_cast<int>(entries.size());
+        // Call, country, then the rest of the line.
         table.Cell = [&entries](int row, int column) {
-            const std::string& entry = entries[static_cast<std::size_t>(row)];
-            std::size_t from = 0;
-            for (int c = 0; c < column && from != std::string::npos; ++c) {
-                from = entry.find('\t', from);
-                if (from != std::string::npos) ++from;
-            }
-            if (from == std::string::npos) return QString();
-            const std::size_t to = column < 2 ? entry.find('\t', from) : std::string::npos;
-            return QString::fromUtf8(
-                entry.data() + from,
-                static_cast<qsizetype>((to == std::string::npos ? entry.size() : to) - from));
+            const QString line = QString::fromStdString(entries[static_cast<std::size_t>(row)]);
+            return column < 2 ? line.section(QLatin1Char('\t'), column, column)
+                              : line.section(QLatin1Char('\t'), 2);
         };
         InsertPrintTable(cursor, table, regular, regular);
     }

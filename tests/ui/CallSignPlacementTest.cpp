@@ -32,9 +32,7 @@ QString FirstLine(const QTextEdit* list) {
 class CallSignPlacement : public ::testing::Test {
   protected:
     CallSignPlacement() {
-        const auto list = BuiltInCountryList();
-        folder.Write(QStringLiteral("CountryIDs.txt"),
-                     QByteArray(list.data(), static_cast<qsizetype>(list.size())));
+        folder.Write(QStringLiteral("CountryIDs.txt"), test::BuiltInList());
         folder.Write(QStringLiteral("log.adi"),
                      QByteArray::fromStdString("<EOH>\n" + AdifRecord({{"CALL", "DL1ABC"},
                                                                        {"BAND", "20m"},

@@ -563,10 +563,9 @@ TEST_F(MainFormAnalysis, AnUpdatedCountryListEndsTheAnalysisOnScreen) {
     MainFormOptions options = QuietOptions(folder.Path(), network);
     options.Download = [](const std::string&, const std::string& file) {
         // The same list again: the reload alone drops the row the log inserted.
-        const auto list = BuiltInCountryList();
         QFile out(QString::fromStdString(file));
         EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(list.data(), static_cast<qsizetype>(list.size()));
+        out.write(test::BuiltInList());
         return true;
     };
     form = std::make_unique<StartedForm>(std::move(options));

@@ -47,9 +47,7 @@ class ScopedEnv {
 
 QByteArray BuiltInAsFile() {
     QByteArray text;
-    for (const QByteArray& line : QByteArray(BuiltInCountryList().data(),
-                                             static_cast<qsizetype>(BuiltInCountryList().size()))
-                                      .split('\n'))
+    for (const QByteArray& line : test::BuiltInList().split('\n'))
         if (!line.isEmpty()) text += line + "\r\n";
     return text;
 }

@@ -13,11 +13,6 @@
 namespace zelvora::test {
 namespace {
 
-QByteArray BuiltInList() {
-    const auto list = BuiltInCountryList();
-    return QByteArray(list.data(), static_cast<qsizetype>(list.size()));
-}
-
 struct StartCase {
     const char* name;
     bool countryFile;

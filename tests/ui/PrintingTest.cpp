@@ -377,9 +377,7 @@ TEST_F(PrintToPdf, LongEntriesWrapInsideTheirOwnColumnOnEveryPage) {
 
 TEST_F(PrintToPdf, ExampleLogsAnalysisPrintsAsATableWithItsHeadingsOnEveryPage) {
     test::ScratchFolder folder;
-    const auto list = BuiltInCountryList();
-    folder.Write(QStringLiteral("CountryIDs.txt"),
-                 QByteArray(list.data(), static_cast<qsizetype>(list.size())));
+    folder.Write(QStringLiteral("CountryIDs.txt"), test::BuiltInList());
     test::QuietNetwork network;
     test::StartedForm form(test::QuietOptions(folder.Path(), network));
     form->FileName->setText(QStringLiteral(ZELVORA_EXAMPLES "/sample-log.adi"));

@@ -68,9 +68,7 @@ TEST(QsoDetailTexts, TooltipPutsEachRecordOnALineOfItsOwn) {
 class QsoDetails : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto list = BuiltInCountryList();
-        folder.Write(QStringLiteral("CountryIDs.txt"),
-                     QByteArray(list.data(), static_cast<qsizetype>(list.size())));
+        folder.Write(QStringLiteral("CountryIDs.txt"), test::BuiltInList());
         std::string log = "<EOH>\n";
         log += AdifRecord({{"CALL", "N0CALL"},
                            {"BAND", "20m"},

@@ -141,6 +141,9 @@ class AnalysisWindowTest : public ::testing::Test {
     std::unique_ptr<StartedForm> form;
 };
 
+// The built-in country list's text, as a CountryIDs.txt holding it reads.
+QByteArray BuiltInList();
+
 // What a poppler tool (pdftotext, pdfinfo, pdffonts) prints, ligatures read back as letters.
 QString RunTool(const QString& program, const QStringList& args);
 

@@ -17,13 +17,17 @@
 #include "CountryListFile.h"
 #include "ErrorReportingApplication.h"
 #include "TestSupport.h"
+#include "WorkingFile.h"
 
 namespace zelvora::test {
 
-void AnalysisWindowTest::SetUp() {
+QByteArray BuiltInList() {
     const auto list = BuiltInCountryList();
-    folder.Write(QStringLiteral("CountryIDs.txt"),
-                 QByteArray(list.data(), static_cast<qsizetype>(list.size())));
+    return QByteArray(list.data(), static_cast<qsizetype>(list.size()));
+}
+
+void AnalysisWindowTest::SetUp() {
+    folder.Write(QStringLiteral("CountryIDs.txt"), BuiltInList());
     form = std::make_unique<StartedForm>(QuietOptions(folder.Path(), network));
 }
 
@@ -123,7 +127,8 @@ ScratchFolder::~ScratchFolder() {
 }
 
 QStringList ScratchFolder::WorkingFiles() const {
-    return QDir(dir_.path()).entryList({QStringLiteral("ADIFFileReformat-*")}, QDir::Files);
+    return QDir(dir_.path())
+        .entryList({QLatin1String(WorkingFilePrefix) + QLatin1Char('*')}, QDir::Files);
 }
 
 QString ScratchFolder::File(const QString& name) const {
