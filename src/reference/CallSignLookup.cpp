@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Strings.h"
 #include "TextFile.h"
 
 namespace zelvora {
@@ -13,13 +14,6 @@ std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
         s.remove_suffix(1);
     return s;
-}
-
-std::string UpperAscii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    return out;
 }
 
 bool AllDigits(std::string_view s) {
@@ -93,7 +87,7 @@ bool CallSignLookup::AddRow(std::string_view row) {
         // Zone, position, continent and time overrides follow the prefix and do not matter here.
         token = token.substr(0, token.find_first_of("([<{~"));
         if (token.empty()) continue;
-        std::string key = UpperAscii(token);
+        std::string key = UpperCase(std::string(token));
         if (exact && key.size() == 11 && key.compare(0, 3, "VER") == 0 &&
             AllDigits(std::string_view(key).substr(3))) {
             version_ = key.substr(3);
@@ -175,7 +169,7 @@ int CallSignLookup::PlaceParts(const std::vector<std::string_view>& parts) const
 }
 
 int CallSignLookup::DxccOf(std::string_view call) const {
-    const std::string text = UpperAscii(TrimBlanks(call));
+    const std::string text = UpperCase(std::string(TrimBlanks(call)));
     if (text.empty() || Empty()) return -1;
     if (const int exact = Exact(text); exact >= 0) return exact;
     if (text.find('/') == std::string::npos) return HomeCall(text);

@@ -82,14 +82,15 @@ int GetCountryNum(ReferenceData& ref, const std::string& CountryStr, const std::
                   const RowInsertion& insertRow) {
     if (!DXCCStr.empty()) return GetCountryNumByCode(ref, ParseDxccCode(DXCCStr), insertRow);
 
+    const std::string upper = UpperCase(CountryStr);
     std::string equivalent;
-    const int found = FindRewritten(ref, UpperCase(CountryStr), equivalent);
+    const int found = FindRewritten(ref, upper, equivalent);
     if (found >= 0) return found;
 
     // Many exporters write ADIF's own entity names, which the equivalences also lead to
     // ("USA" -> "UNITED STATES OF AMERICA"): such a name stands for its entity code.
     int code = AdifEntityCode(equivalent);
-    if (code < 0) code = AdifEntityCode(UpperCase(CountryStr));
+    if (code < 0 && equivalent != upper) code = AdifEntityCode(upper);
     if (code < 0) return -1;
     return GetCountryNumByCode(ref, code, insertRow);
 }
