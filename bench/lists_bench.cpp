@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "AdifNormaliser.h"
-#include "AwardSummary.h"
-#include "CountryListFile.h"
-#include "LogReader.h"
-#include "ReferenceTables.h"
-#include "ResultLists.h"
-#include "Session.h"
+#include "engine/AdifNormaliser.h"
+#include "engine/AwardSummary.h"
+#include "reference/CountryListFile.h"
+#include "engine/LogReader.h"
+#include "reference/ReferenceTables.h"
+#include "engine/ResultLists.h"
+#include "engine/Session.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "AdifNormaliser.h"
-#include "CallSignLookup.h"
-#include "CountryListFile.h"
-#include "CurrentRecord.h"
-#include "Lookups.h"
-#include "RecordDisposition.h"
-#include "Session.h"
+#include "engine/AdifNormaliser.h"
+#include "reference/CallSignLookup.h"
+#include "reference/CountryListFile.h"
+#include "engine/CurrentRecord.h"
+#include "reference/Lookups.h"
+#include "engine/RecordDisposition.h"
+#include "engine/Session.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <ctime>
 #include <string>
 
-#include "EntryListView.h"
-#include "QtDialogService.h"
-#include "RadioGroup.h"
-#include "SetAsideList.h"
-#include "SetAsideListForm.h"
+#include "ui/EntryListView.h"
+#include "ui/QtDialogService.h"
+#include "ui/RadioGroup.h"
+#include "engine/SetAsideList.h"
+#include "ui/SetAsideListForm.h"
 
 namespace {
 

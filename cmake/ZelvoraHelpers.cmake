@@ -21,3 +21,14 @@ function(zelvora_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
 endfunction()
+
+# zelvora_layer(TARGET FOLDER)
+# Gives TARGET, and whatever links it, src/FOLDER as "FOLDER/...". Each layer gets an include
+# root of its own that holds only its folder, so an include of a layer that was not linked
+# (a base file reaching into engine/, say) does not compile.
+function(zelvora_layer target folder)
+  set(root ${PROJECT_BINARY_DIR}/include-roots/${folder})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "WorkingFile.h"
+#include "engine/WorkingFile.h"
 
 namespace zelvora::fuzz {
 

@@ -10,7 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "UserInterface.h"
+#include "base/AnalysisView.h"
+#include "base/DialogService.h"
 
 namespace zelvora::fuzz {
 

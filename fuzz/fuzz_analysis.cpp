@@ -4,14 +4,14 @@
 // analysis to the next.
 #include <algorithm>
 
-#include "AdifNormaliser.h"
-#include "CountryListFile.h"
+#include "engine/AdifNormaliser.h"
+#include "reference/CountryListFile.h"
 #include "FuzzSupport.h"
-#include "LogReader.h"
-#include "ReferenceTables.h"
-#include "ResultLists.h"
-#include "Session.h"
-#include "Strings.h"
+#include "engine/LogReader.h"
+#include "reference/ReferenceTables.h"
+#include "engine/ResultLists.h"
+#include "engine/Session.h"
+#include "base/Strings.h"
 
 using namespace zelvora;
 

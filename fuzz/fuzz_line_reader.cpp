@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "TagReader.h"
-#include "TextFile.h"
+#include "engine/TagReader.h"
+#include "base/TextFile.h"
 
 using namespace zelvora;
 

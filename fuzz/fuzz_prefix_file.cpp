@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "CallSignLookup.h"
+#include "reference/CallSignLookup.h"
 #include "FuzzSupport.h"
 
 using namespace zelvora;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "SettingsFile.h"
+#include "base/SettingsFile.h"
 
 using namespace zelvora;
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "TextFile.h"
-#include "VersionFile.h"
+#include "base/TextFile.h"
+#include "base/VersionFile.h"
 
 using namespace zelvora;
 

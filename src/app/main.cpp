@@ -3,12 +3,12 @@
 #include <cstring>
 #include <iostream>
 
-#include "AppInfo.h"
-#include "ErrorReportingApplication.h"
-#include "MainForm.h"
-#include "QtDialogService.h"
-#include "Session.h"
-#include "TooltipTime.h"
+#include "ui/AppInfo.h"
+#include "ui/ErrorReportingApplication.h"
+#include "ui/MainForm.h"
+#include "ui/QtDialogService.h"
+#include "engine/Session.h"
+#include "ui/TooltipTime.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ReportOptions.h"
+#include "cli/ReportOptions.h"
 
 namespace zelvora::report {
 

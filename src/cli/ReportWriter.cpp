@@ -1,10 +1,10 @@
-#include "ReportWriter.h"
+#include "cli/ReportWriter.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 
-#include "LogReader.h"
+#include "engine/LogReader.h"
 
 namespace zelvora::report {
 

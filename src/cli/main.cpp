@@ -8,16 +8,16 @@
 #include <system_error>
 #include <vector>
 
-#include "AdifNormaliser.h"
-#include "AwardSummary.h"
-#include "CountryListFile.h"
-#include "LogReader.h"
-#include "ReportOptions.h"
-#include "ReportWriter.h"
-#include "ResultLists.h"
-#include "ServerAddress.h"
-#include "Session.h"
-#include "Strings.h"
+#include "engine/AdifNormaliser.h"
+#include "engine/AwardSummary.h"
+#include "reference/CountryListFile.h"
+#include "engine/LogReader.h"
+#include "cli/ReportOptions.h"
+#include "cli/ReportWriter.h"
+#include "engine/ResultLists.h"
+#include "reference/ServerAddress.h"
+#include "engine/Session.h"
+#include "base/Strings.h"
 
 namespace {
 

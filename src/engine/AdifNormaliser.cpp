@@ -1,11 +1,11 @@
-#include "AdifNormaliser.h"
+#include "engine/AdifNormaliser.h"
 
 #include <cerrno>
 #include <charconv>
 
-#include "PaddedBytes.h"
-#include "Strings.h"
-#include "TextFile.h"
+#include "base/PaddedBytes.h"
+#include "base/Strings.h"
+#include "base/TextFile.h"
 
 namespace zelvora {
 

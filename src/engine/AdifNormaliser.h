@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "UserInterface.h"
-#include "WorkingFile.h"
+#include "base/AnalysisView.h"
+#include "base/DialogService.h"
+#include "engine/WorkingFile.h"
 
 namespace zelvora {
 

@@ -1,4 +1,4 @@
-#include "AwardSummary.h"
+#include "engine/AwardSummary.h"
 
 #include <algorithm>
 

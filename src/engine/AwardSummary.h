@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "ReferenceTables.h"
-#include "ResultLists.h"
-#include "Session.h"
+#include "reference/ReferenceTables.h"
+#include "engine/ResultLists.h"
+#include "engine/Session.h"
 
 namespace zelvora {
 

@@ -1,9 +1,9 @@
-#include "Classifier.h"
+#include "engine/Classifier.h"
 
 #include <algorithm>
 
-#include "ReferenceTables.h"
-#include "Strings.h"
+#include "reference/ReferenceTables.h"
+#include "base/Strings.h"
 
 namespace zelvora {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "CurrentRecord.h"
-#include "ReferenceData.h"
-#include "TallyStore.h"
+#include "engine/CurrentRecord.h"
+#include "reference/ReferenceData.h"
+#include "engine/TallyStore.h"
 
 namespace zelvora {
 

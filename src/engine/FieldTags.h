@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "CurrentRecord.h"
+#include "engine/CurrentRecord.h"
 
 namespace zelvora {
 

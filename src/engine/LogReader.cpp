@@ -1,13 +1,13 @@
-#include "LogReader.h"
+#include "engine/LogReader.h"
 
 #include <string_view>
 
-#include "AdifNormaliser.h"
-#include "CurrentRecord.h"
-#include "FieldTags.h"
-#include "RecordDisposition.h"
-#include "Strings.h"
-#include "TagReader.h"
+#include "engine/AdifNormaliser.h"
+#include "engine/CurrentRecord.h"
+#include "engine/FieldTags.h"
+#include "engine/RecordDisposition.h"
+#include "base/Strings.h"
+#include "engine/TagReader.h"
 
 namespace zelvora {
 

@@ -3,9 +3,10 @@
 
 #include <string>
 
-#include "CountryListFile.h"
-#include "Session.h"
-#include "UserInterface.h"
+#include "reference/CountryListFile.h"
+#include "engine/Session.h"
+#include "base/AnalysisView.h"
+#include "base/DialogService.h"
 
 namespace zelvora {
 

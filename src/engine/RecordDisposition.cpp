@@ -1,8 +1,8 @@
-#include "RecordDisposition.h"
+#include "engine/RecordDisposition.h"
 
-#include "Classifier.h"
-#include "Lookups.h"
-#include "Strings.h"
+#include "engine/Classifier.h"
+#include "reference/Lookups.h"
+#include "base/Strings.h"
 
 namespace zelvora {
 

@@ -1,9 +1,10 @@
 // Decides what becomes of each record: ignored, a country error, or counted.
 #pragma once
 
-#include "CurrentRecord.h"
-#include "Session.h"
-#include "UserInterface.h"
+#include "engine/CurrentRecord.h"
+#include "engine/Session.h"
+#include "base/AnalysisView.h"
+#include "base/DialogService.h"
 
 namespace zelvora {
 

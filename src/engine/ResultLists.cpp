@@ -1,8 +1,8 @@
-#include "ResultLists.h"
+#include "engine/ResultLists.h"
 
 #include <stdexcept>
 
-#include "ReferenceTables.h"
+#include "reference/ReferenceTables.h"
 
 namespace zelvora {
 

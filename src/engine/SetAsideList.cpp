@@ -1,11 +1,11 @@
-#include "SetAsideList.h"
+#include "engine/SetAsideList.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <tuple>
 
-#include "Strings.h"
+#include "base/Strings.h"
 
 namespace zelvora {
 

@@ -1,4 +1,4 @@
-#include "TagReader.h"
+#include "engine/TagReader.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "PaddedBytes.h"
+#include "base/PaddedBytes.h"
 
 namespace zelvora {
 

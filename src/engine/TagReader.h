@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "TextFile.h"
+#include "base/TextFile.h"
 
 namespace zelvora {
 

@@ -1,4 +1,4 @@
-#include "TallyStore.h"
+#include "engine/TallyStore.h"
 
 #include <algorithm>
 #include <cstring>

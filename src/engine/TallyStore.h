@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "PagedVector.h"
-#include "TextArena.h"
+#include "engine/PagedVector.h"
+#include "engine/TextArena.h"
 
 namespace zelvora {
 

@@ -1,4 +1,4 @@
-#include "TextArena.h"
+#include "engine/TextArena.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "WorkingFile.h"
+#include "engine/WorkingFile.h"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "UniqueFile.h"
+#include "base/UniqueFile.h"
 
 namespace zelvora {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "RemoveOnSignal.h"
+#include "base/RemoveOnSignal.h"
 
 namespace zelvora {
 

@@ -1,8 +1,8 @@
-#include "Download.h"
+#include "net/Download.h"
 
 #include <QSaveFile>
 
-#include "Transfer.h"
+#include "net/Transfer.h"
 
 namespace zelvora {
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "CountryListFile.h"
-#include "UserInterface.h"
+#include "reference/CountryListFile.h"
+#include "base/AnalysisView.h"
 
 namespace zelvora {
 

@@ -1,4 +1,4 @@
-#include "Transfer.h"
+#include "net/Transfer.h"
 
 #include <QEventLoop>
 #include <QNetworkProxyFactory>

@@ -1,4 +1,4 @@
-#include "UpdateCheck.h"
+#include "net/UpdateCheck.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "ServerAddress.h"
-#include "Transfer.h"
-#include "VersionFile.h"
+#include "reference/ServerAddress.h"
+#include "net/Transfer.h"
+#include "base/VersionFile.h"
 
 namespace zelvora {
 

@@ -5,8 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "Download.h"
-#include "UserInterface.h"
+#include "net/Download.h"
+#include "base/AnalysisView.h"
+#include "base/DialogService.h"
 
 class QObject;
 

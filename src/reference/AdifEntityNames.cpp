@@ -1,4 +1,4 @@
-#include "AdifEntityNames.h"
+#include "reference/AdifEntityNames.h"
 
 #include <string>
 #include <unordered_map>

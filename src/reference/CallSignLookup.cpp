@@ -1,9 +1,9 @@
-#include "CallSignLookup.h"
+#include "reference/CallSignLookup.h"
 
 #include <algorithm>
 
-#include "Strings.h"
-#include "TextFile.h"
+#include "base/Strings.h"
+#include "base/TextFile.h"
 
 namespace zelvora {
 

@@ -1,4 +1,4 @@
-#include "CountryListFile.h"
+#include "reference/CountryListFile.h"
 
 #include <sys/stat.h>
 #include <time.h>
@@ -13,11 +13,11 @@
 #include <system_error>
 #include <vector>
 
-#include "FileReplacement.h"
-#include "Lookups.h"
-#include "ReferenceTables.h"
-#include "Strings.h"
-#include "TextFile.h"
+#include "base/FileReplacement.h"
+#include "reference/Lookups.h"
+#include "reference/ReferenceTables.h"
+#include "base/Strings.h"
+#include "base/TextFile.h"
 
 namespace zelvora {
 

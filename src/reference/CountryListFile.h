@@ -9,8 +9,9 @@
 #include <string_view>
 #include <utility>
 
-#include "ReferenceData.h"
-#include "UserInterface.h"
+#include "reference/ReferenceData.h"
+#include "base/AnalysisView.h"
+#include "base/DialogService.h"
 
 namespace zelvora {
 

@@ -1,9 +1,9 @@
-#include "Lookups.h"
+#include "reference/Lookups.h"
 
 #include <array>
 
-#include "AdifEntityNames.h"
-#include "Strings.h"
+#include "reference/AdifEntityNames.h"
+#include "base/Strings.h"
 
 namespace zelvora {
 

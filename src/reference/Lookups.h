@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "ReferenceData.h"
+#include "reference/ReferenceData.h"
 
 namespace zelvora {
 

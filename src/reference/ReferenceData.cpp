@@ -1,6 +1,6 @@
-#include "ReferenceData.h"
+#include "reference/ReferenceData.h"
 
-#include "Strings.h"
+#include "base/Strings.h"
 
 namespace zelvora {
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ReferenceTables.h"
+#include "reference/ReferenceTables.h"
 
 namespace zelvora {
 

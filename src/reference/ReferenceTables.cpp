@@ -1,4 +1,4 @@
-#include "ReferenceTables.h"
+#include "reference/ReferenceTables.h"
 
 namespace zelvora {
 

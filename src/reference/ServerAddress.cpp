@@ -1,4 +1,4 @@
-#include "ServerAddress.h"
+#include "reference/ServerAddress.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "AboutForm.h"
+#include "ui/AboutForm.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "HelpForm.h"
-#include "ServerAddress.h"
+#include "ui/HelpForm.h"
+#include "reference/ServerAddress.h"
 
 TAboutForm::TAboutForm(zelvora::DialogService& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs) {

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "UserInterface.h"
+#include "base/DialogService.h"
 
 class QLabel;
 class QPushButton;

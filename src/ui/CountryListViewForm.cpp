@@ -1,11 +1,11 @@
-#include "CountryListViewForm.h"
+#include "ui/CountryListViewForm.h"
 
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "ScrollBarStyle.h"
+#include "ui/ScrollBarStyle.h"
 
 TCountryListViewForm::TCountryListViewForm(QWidget* parent) : QDialog(parent) {
     setObjectName("CountryListViewForm");

@@ -1,4 +1,4 @@
-#include "EntryListView.h"
+#include "ui/EntryListView.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -7,7 +7,7 @@
 #include <QTextOption>
 #include <algorithm>
 
-#include "Printing.h"
+#include "ui/Printing.h"
 
 namespace zelvora {
 

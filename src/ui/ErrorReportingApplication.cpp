@@ -1,4 +1,4 @@
-#include "ErrorReportingApplication.h"
+#include "ui/ErrorReportingApplication.h"
 
 #include <cstdio>
 #include <stdexcept>

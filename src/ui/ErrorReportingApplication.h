@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <exception>
 
-#include "UserInterface.h"
+#include "base/DialogService.h"
 
 namespace zelvora {
 

@@ -1,4 +1,4 @@
-#include "HelpForm.h"
+#include "ui/HelpForm.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ScrollBarStyle.h"
+#include "ui/ScrollBarStyle.h"
 
 static void InitHelpQrc() {
     Q_INIT_RESOURCE(help);

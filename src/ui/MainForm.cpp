@@ -1,4 +1,4 @@
-#include "MainForm.h"
+#include "ui/MainForm.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -36,26 +36,26 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "AboutForm.h"
-#include "AppInfo.h"
-#include "CountryListViewForm.h"
-#include "ErrorReportingApplication.h"
-#include "HelpForm.h"
-#include "LogReader.h"
-#include "Printing.h"
-#include "QsoDetails.h"
-#include "RadioGroup.h"
-#include "ReferenceTables.h"
-#include "ReleaseNotesForm.h"
-#include "ResultLists.h"
-#include "ScrollBarStyle.h"
-#include "ServerAddress.h"
-#include "SetAsideListForm.h"
-#include "SummaryForm.h"
+#include "ui/AboutForm.h"
+#include "ui/AppInfo.h"
+#include "ui/CountryListViewForm.h"
+#include "ui/ErrorReportingApplication.h"
+#include "ui/HelpForm.h"
+#include "engine/LogReader.h"
+#include "ui/Printing.h"
+#include "engine/QsoDetails.h"
+#include "ui/RadioGroup.h"
+#include "reference/ReferenceTables.h"
+#include "ui/ReleaseNotesForm.h"
+#include "engine/ResultLists.h"
+#include "ui/ScrollBarStyle.h"
+#include "reference/ServerAddress.h"
+#include "ui/SetAsideListForm.h"
+#include "ui/SummaryForm.h"
 
 #ifdef ZELVORA_HAVE_NET
-#include "Download.h"
-#include "UpdateCheck.h"
+#include "net/Download.h"
+#include "net/UpdateCheck.h"
 #endif
 
 // The program's pictures live in the window library, which the linker would otherwise leave

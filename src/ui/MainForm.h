@@ -9,10 +9,11 @@
 #include <functional>
 #include <string>
 
-#include "CountryListFile.h"
-#include "Session.h"
-#include "UiDialogService.h"
-#include "UserInterface.h"
+#include "reference/CountryListFile.h"
+#include "engine/Session.h"
+#include "ui/UiDialogService.h"
+#include "base/AnalysisView.h"
+#include "base/DialogService.h"
 
 class QAction;
 class QCheckBox;

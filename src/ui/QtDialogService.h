@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "UiDialogService.h"
+#include "ui/UiDialogService.h"
 
 namespace zelvora {
 

@@ -1,4 +1,4 @@
-#include "ReleaseNotesForm.h"
+#include "ui/ReleaseNotesForm.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -7,8 +7,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "HelpForm.h"
-#include "ScrollBarStyle.h"
+#include "ui/HelpForm.h"
+#include "ui/ScrollBarStyle.h"
 
 namespace zelvora {
 

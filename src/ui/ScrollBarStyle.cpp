@@ -1,4 +1,4 @@
-#include "ScrollBarStyle.h"
+#include "ui/ScrollBarStyle.h"
 
 #include <QAbstractScrollArea>
 #include <QPainter>

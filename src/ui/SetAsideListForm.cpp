@@ -1,4 +1,4 @@
-#include "SetAsideListForm.h"
+#include "ui/SetAsideListForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "EntryListView.h"
-#include "Printing.h"
-#include "RadioGroup.h"
-#include "ScrollBarStyle.h"
+#include "ui/EntryListView.h"
+#include "ui/Printing.h"
+#include "ui/RadioGroup.h"
+#include "ui/ScrollBarStyle.h"
 
 namespace zelvora {
 

@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <QString>
 
-#include "SetAsideList.h"
-#include "UiDialogService.h"
+#include "engine/SetAsideList.h"
+#include "ui/UiDialogService.h"
 
 class QAction;
 class QLabel;

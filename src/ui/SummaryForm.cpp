@@ -1,4 +1,4 @@
-#include "SummaryForm.h"
+#include "ui/SummaryForm.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -14,9 +14,9 @@
 #include <QTextTable>
 #include <QVBoxLayout>
 
-#include "Printing.h"
-#include "ReferenceTables.h"
-#include "ScrollBarStyle.h"
+#include "ui/Printing.h"
+#include "reference/ReferenceTables.h"
+#include "ui/ScrollBarStyle.h"
 
 namespace zelvora {
 

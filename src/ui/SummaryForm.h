@@ -6,8 +6,8 @@
 #include <QDialog>
 #include <QString>
 
-#include "AwardSummary.h"
-#include "UiDialogService.h"
+#include "engine/AwardSummary.h"
+#include "ui/UiDialogService.h"
 
 class QLabel;
 class QPushButton;

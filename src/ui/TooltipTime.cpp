@@ -1,4 +1,4 @@
-#include "TooltipTime.h"
+#include "ui/TooltipTime.h"
 
 #include <QHelpEvent>
 #include <QToolTip>

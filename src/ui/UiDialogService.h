@@ -1,7 +1,7 @@
 // The dialogs that only the windows need, on top of the engine's dialog service.
 #pragma once
 
-#include "UserInterface.h"
+#include "base/DialogService.h"
 
 class QDialog;
 class QPrinter;

@@ -5,9 +5,9 @@
 #include <csignal>
 #include <filesystem>
 
-#include "AdifNormaliser.h"
+#include "engine/AdifNormaliser.h"
 #include "TestSupport.h"
-#include "TextFile.h"
+#include "base/TextFile.h"
 
 namespace zelvora {
 namespace {

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "AwardSummary.h"
-#include "ReferenceTables.h"
+#include "engine/AwardSummary.h"
+#include "reference/ReferenceTables.h"
 #include "TestSupport.h"
 
 namespace zelvora {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "CallSignLookup.h"
-#include "Lookups.h"
-#include "RecordDisposition.h"
-#include "ReferenceTables.h"
+#include "reference/CallSignLookup.h"
+#include "reference/Lookups.h"
+#include "engine/RecordDisposition.h"
+#include "reference/ReferenceTables.h"
 #include "TestSupport.h"
 
 namespace zelvora {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Classifier.h"
-#include "CountryListFile.h"
-#include "Lookups.h"
-#include "RecordDisposition.h"
-#include "ReferenceTables.h"
+#include "engine/Classifier.h"
+#include "reference/CountryListFile.h"
+#include "reference/Lookups.h"
+#include "engine/RecordDisposition.h"
+#include "reference/ReferenceTables.h"
 #include "TestSupport.h"
 
 namespace zelvora {

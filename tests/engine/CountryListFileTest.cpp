@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <set>
 
-#include "CountryListFile.h"
-#include "ReferenceTables.h"
-#include "Strings.h"
+#include "reference/CountryListFile.h"
+#include "reference/ReferenceTables.h"
+#include "base/Strings.h"
 #include "TestSupport.h"
 
 namespace zelvora {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "TextFile.h"
+#include "base/TextFile.h"
 
 namespace zelvora::test {
 namespace {

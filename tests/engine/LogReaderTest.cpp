@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "AdifNormaliser.h"
-#include "LogReader.h"
-#include "ReferenceTables.h"
-#include "ResultLists.h"
+#include "engine/AdifNormaliser.h"
+#include "engine/LogReader.h"
+#include "reference/ReferenceTables.h"
+#include "engine/ResultLists.h"
 #include "TestSupport.h"
 
 namespace zelvora {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Lookups.h"
+#include "reference/Lookups.h"
 #include "TestSupport.h"
 
 namespace zelvora {

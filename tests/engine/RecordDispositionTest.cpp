@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <random>
 
-#include "RecordDisposition.h"
-#include "ReferenceTables.h"
-#include "Strings.h"
+#include "engine/RecordDisposition.h"
+#include "reference/ReferenceTables.h"
+#include "base/Strings.h"
 #include "TestSupport.h"
 
 namespace zelvora {

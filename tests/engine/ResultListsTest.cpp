@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "AdifEntityNames.h"
-#include "ReferenceTables.h"
-#include "ResultLists.h"
+#include "reference/AdifEntityNames.h"
+#include "reference/ReferenceTables.h"
+#include "engine/ResultLists.h"
 #include "TestSupport.h"
 
 namespace zelvora {

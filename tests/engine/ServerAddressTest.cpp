@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ServerAddress.h"
+#include "reference/ServerAddress.h"
 
 namespace zelvora {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "FieldTags.h"
-#include "TagReader.h"
+#include "engine/FieldTags.h"
+#include "engine/TagReader.h"
 #include "TestSupport.h"
 
 namespace zelvora {

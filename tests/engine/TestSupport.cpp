@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "CountryListFile.h"
-#include "LogReader.h"
-#include "Strings.h"
-#include "WorkingFile.h"
+#include "reference/CountryListFile.h"
+#include "engine/LogReader.h"
+#include "base/Strings.h"
+#include "engine/WorkingFile.h"
 
 namespace zelvora::test {
 

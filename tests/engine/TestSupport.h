@@ -11,8 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "Session.h"
-#include "UserInterface.h"
+#include "engine/Session.h"
+#include "base/AnalysisView.h"
+#include "base/DialogService.h"
 
 namespace zelvora::test {
 

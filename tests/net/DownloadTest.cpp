@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "CountryListFile.h"
-#include "Download.h"
+#include "reference/CountryListFile.h"
+#include "net/Download.h"
 #include "HttpsTestServer.h"
 #include "NetTestSupport.h"
 #include "RecordingUi.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "CountryListFile.h"
+#include "reference/CountryListFile.h"
 #include "NetTestSupport.h"
-#include "Transfer.h"
-#include "VersionFile.h"
+#include "net/Transfer.h"
+#include "base/VersionFile.h"
 
 namespace zelvora::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "HttpsTestServer.h"
 #include "NetTestSupport.h"
 #include "RecordingUi.h"
-#include "UpdateCheck.h"
+#include "net/UpdateCheck.h"
 
 namespace zelvora::testing {
 namespace {

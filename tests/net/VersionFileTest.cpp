@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "VersionFile.h"
+#include "base/VersionFile.h"
 
 namespace zelvora {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AppInfo.h"
+#include "ui/AppInfo.h"
 
 namespace zelvora {
 namespace {

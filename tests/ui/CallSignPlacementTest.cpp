@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "CountryListFile.h"
+#include "reference/CountryListFile.h"
 #include "TestSupport.h"
 
 namespace zelvora::test {

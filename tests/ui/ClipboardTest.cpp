@@ -7,7 +7,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "Printing.h"
+#include "ui/Printing.h"
 
 namespace zelvora {
 namespace {

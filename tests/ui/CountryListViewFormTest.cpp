@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "CountryListViewForm.h"
+#include "ui/CountryListViewForm.h"
 #include "TestSupport.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
-#include "HelpForm.h"
+#include "ui/HelpForm.h"
 
 namespace {
 

@@ -24,13 +24,13 @@
 #include <QTextTable>
 #include <QUrl>
 
-#include "AboutForm.h"
-#include "CountryListFile.h"
-#include "EntryListView.h"
-#include "RadioGroup.h"
-#include "RecordDisposition.h"
-#include "ResultLists.h"
-#include "SetAsideListForm.h"
+#include "ui/AboutForm.h"
+#include "reference/CountryListFile.h"
+#include "ui/EntryListView.h"
+#include "ui/RadioGroup.h"
+#include "engine/RecordDisposition.h"
+#include "engine/ResultLists.h"
+#include "ui/SetAsideListForm.h"
 #include "TestSupport.h"
 
 namespace zelvora::test {

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <stdexcept>
 
-#include "CountryListFile.h"
-#include "ServerAddress.h"
+#include "reference/CountryListFile.h"
+#include "reference/ServerAddress.h"
 #include "TestSupport.h"
 
 namespace zelvora::test {

@@ -11,7 +11,7 @@
 #include <QTextEdit>
 #include <optional>
 
-#include "CountryListFile.h"
+#include "reference/CountryListFile.h"
 #include "HttpsTestServer.h"
 #include "TestSupport.h"
 

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "RadioGroup.h"
+#include "ui/RadioGroup.h"
 #include "TestSupport.h"
 
 namespace zelvora::test {

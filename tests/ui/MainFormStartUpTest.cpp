@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "CountryListFile.h"
+#include "reference/CountryListFile.h"
 #include "TestSupport.h"
 
 namespace zelvora::test {

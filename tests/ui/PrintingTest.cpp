@@ -16,8 +16,8 @@
 #include <map>
 #include <vector>
 
-#include "CountryListFile.h"
-#include "Printing.h"
+#include "reference/CountryListFile.h"
+#include "ui/Printing.h"
 #include "TestSupport.h"
 
 namespace zelvora {

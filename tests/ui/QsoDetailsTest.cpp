@@ -14,9 +14,9 @@
 #include <QTextEdit>
 #include <QToolTip>
 
-#include "CountryListFile.h"
-#include "QsoDetails.h"
-#include "RadioGroup.h"
+#include "reference/CountryListFile.h"
+#include "engine/QsoDetails.h"
+#include "ui/RadioGroup.h"
 #include "TestSupport.h"
 
 namespace zelvora::test {

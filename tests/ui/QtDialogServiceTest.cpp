@@ -1,7 +1,7 @@
 // What the real dialogs make of the program's texts.
 #include <gtest/gtest.h>
 
-#include "QtDialogService.h"
+#include "ui/QtDialogService.h"
 
 namespace zelvora {
 namespace {

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 
-#include "ReleaseNotesForm.h"
+#include "ui/ReleaseNotesForm.h"
 
 namespace {
 

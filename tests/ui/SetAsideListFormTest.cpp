@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "EntryListView.h"
-#include "RadioGroup.h"
-#include "SetAsideListForm.h"
+#include "ui/EntryListView.h"
+#include "ui/RadioGroup.h"
+#include "ui/SetAsideListForm.h"
 #include "TestSupport.h"
 
 namespace zelvora::test {

@@ -8,9 +8,9 @@
 #include <QScreen>
 #include <QTest>
 
-#include "RadioGroup.h"
-#include "SetAsideListForm.h"
-#include "SettingsFile.h"
+#include "ui/RadioGroup.h"
+#include "ui/SetAsideListForm.h"
+#include "base/SettingsFile.h"
 #include "TestSupport.h"
 
 namespace zelvora::test {

@@ -15,9 +15,9 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include "AwardSummary.h"
-#include "CountryListFile.h"
-#include "SummaryForm.h"
+#include "engine/AwardSummary.h"
+#include "reference/CountryListFile.h"
+#include "ui/SummaryForm.h"
 #include "TestSupport.h"
 
 namespace zelvora::test {

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "MainForm.h"
-#include "Session.h"
-#include "UiDialogService.h"
+#include "ui/MainForm.h"
+#include "engine/Session.h"
+#include "ui/UiDialogService.h"
 
 namespace zelvora::test {
 

@@ -14,10 +14,10 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "CountryListFile.h"
-#include "ErrorReportingApplication.h"
+#include "reference/CountryListFile.h"
+#include "ui/ErrorReportingApplication.h"
 #include "TestSupport.h"
-#include "WorkingFile.h"
+#include "engine/WorkingFile.h"
 
 namespace zelvora::test {
 

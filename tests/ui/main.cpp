@@ -2,8 +2,8 @@
 // program's general error report and tooltip time.
 #include <gtest/gtest.h>
 
-#include "ErrorReportingApplication.h"
-#include "TooltipTime.h"
+#include "ui/ErrorReportingApplication.h"
+#include "ui/TooltipTime.h"
 
 int main(int argc, char** argv) {
     zelvora::ErrorReportingApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "UniqueFile.h"
+#include "base/UniqueFile.h"
 
 #include <fcntl.h>
 #include <stdlib.h>

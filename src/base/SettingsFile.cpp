@@ -1,9 +1,9 @@
-#include "SettingsFile.h"
+#include "base/SettingsFile.h"
 
 #include <climits>
 #include <stdexcept>
 
-#include "TextFile.h"
+#include "base/TextFile.h"
 
 namespace zelvora {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "PaddedBytes.h"
+#include "base/PaddedBytes.h"
 
 namespace zelvora {
 

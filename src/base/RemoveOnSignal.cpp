@@ -1,4 +1,4 @@
-#include "RemoveOnSignal.h"
+#include "base/RemoveOnSignal.h"
 
 #include <pthread.h>
 #include <unistd.h>

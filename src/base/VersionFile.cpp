@@ -1,8 +1,8 @@
-#include "VersionFile.h"
+#include "base/VersionFile.h"
 
 #include <algorithm>
 
-#include "TextFile.h"
+#include "base/TextFile.h"
 
 namespace zelvora {
 

@@ -1,4 +1,4 @@
-#include "QsoDetails.h"
+#include "engine/QsoDetails.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "FileReplacement.h"
+#include "base/FileReplacement.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "UniqueFile.h"
+#include "base/UniqueFile.h"
 
 namespace zelvora {
 
