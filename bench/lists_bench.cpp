@@ -16,11 +16,11 @@
 
 #include "engine/AdifNormaliser.h"
 #include "engine/AwardSummary.h"
-#include "reference/CountryListFile.h"
 #include "engine/LogReader.h"
-#include "reference/ReferenceTables.h"
 #include "engine/ResultLists.h"
 #include "engine/Session.h"
+#include "reference/CountryListFile.h"
+#include "reference/ReferenceTables.h"
 
 namespace {
 

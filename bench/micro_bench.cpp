@@ -7,12 +7,12 @@
 #include <string>
 
 #include "engine/AdifNormaliser.h"
-#include "reference/CallSignLookup.h"
-#include "reference/CountryListFile.h"
 #include "engine/CurrentRecord.h"
-#include "reference/Lookups.h"
 #include "engine/RecordDisposition.h"
 #include "engine/Session.h"
+#include "reference/CallSignLookup.h"
+#include "reference/CountryListFile.h"
+#include "reference/Lookups.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <ctime>
 #include <string>
 
+#include "engine/SetAsideList.h"
 #include "ui/EntryListView.h"
 #include "ui/QtDialogService.h"
 #include "ui/RadioGroup.h"
-#include "engine/SetAsideList.h"
 #include "ui/SetAsideListForm.h"
 
 namespace {

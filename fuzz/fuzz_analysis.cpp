@@ -4,14 +4,14 @@
 // analysis to the next.
 #include <algorithm>
 
-#include "engine/AdifNormaliser.h"
-#include "reference/CountryListFile.h"
 #include "FuzzSupport.h"
+#include "base/Strings.h"
+#include "engine/AdifNormaliser.h"
 #include "engine/LogReader.h"
-#include "reference/ReferenceTables.h"
 #include "engine/ResultLists.h"
 #include "engine/Session.h"
-#include "base/Strings.h"
+#include "reference/CountryListFile.h"
+#include "reference/ReferenceTables.h"
 
 using namespace zelvora;
 

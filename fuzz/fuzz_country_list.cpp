@@ -2,12 +2,12 @@
 // DXCC code (deleted entities open tally rows) and each loaded name.
 #include <algorithm>
 
-#include "reference/CountryListFile.h"
 #include "FuzzSupport.h"
-#include "reference/Lookups.h"
-#include "reference/ReferenceData.h"
 #include "base/Strings.h"
 #include "engine/TallyStore.h"
+#include "reference/CountryListFile.h"
+#include "reference/Lookups.h"
+#include "reference/ReferenceData.h"
 
 using namespace zelvora;
 

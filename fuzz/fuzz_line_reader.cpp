@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "engine/TagReader.h"
 #include "base/TextFile.h"
+#include "engine/TagReader.h"
 
 using namespace zelvora;
 

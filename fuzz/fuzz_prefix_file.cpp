@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "reference/CallSignLookup.h"
 #include "FuzzSupport.h"
+#include "reference/CallSignLookup.h"
 
 using namespace zelvora;
 

@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core
   hamradio-files
   dpkg-dev file desktop-file-utils appstream lintian man-db
+  clang-format
 )
 
 missing=()

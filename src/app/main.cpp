@@ -3,11 +3,11 @@
 #include <cstring>
 #include <iostream>
 
+#include "engine/Session.h"
 #include "ui/AppInfo.h"
 #include "ui/ErrorReportingApplication.h"
 #include "ui/MainForm.h"
 #include "ui/QtDialogService.h"
-#include "engine/Session.h"
 #include "ui/TooltipTime.h"
 
 namespace {

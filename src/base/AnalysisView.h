@@ -8,7 +8,7 @@ namespace zelvora {
 
 // The status line, the progress bar and the few window states an analysis run touches.
 class AnalysisView {
-public:
+  public:
     virtual ~AnalysisView() = default;
 
     // Sets the status line; the empty text clears it. Shown at once.

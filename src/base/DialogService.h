@@ -11,7 +11,7 @@ enum class MessageKind { Information, Warning, Error, Question };
 
 // Every user-facing dialog goes through this one service, so tests can answer them.
 class DialogService {
-public:
+  public:
     virtual ~DialogService() = default;
 
     // A modal box with one OK button.

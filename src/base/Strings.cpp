@@ -3,7 +3,9 @@
 namespace zelvora {
 
 namespace {
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 }  // namespace
 
 std::string UpperCase(std::string TempStr) {
@@ -18,7 +20,9 @@ std::string_view ShrinkView(std::string_view Temp) {
     return Temp;
 }
 
-std::string Shrink(std::string Temp) { return std::string(ShrinkView(Temp)); }
+std::string Shrink(std::string Temp) {
+    return std::string(ShrinkView(Temp));
+}
 
 int PosNum(char32_t TempChar, std::string_view Str, int Number) {
     if (Number < 1) return 0;
@@ -71,7 +75,8 @@ std::string_view LeadingCodePoints(std::string_view s, std::size_t count) {
 
 std::string GroupThousands(long long n) {
     const bool negative = n < 0;
-    std::string digits = std::to_string(negative ? -(n + 1) + 1ULL : static_cast<unsigned long long>(n));
+    std::string digits =
+        std::to_string(negative ? -(n + 1) + 1ULL : static_cast<unsigned long long>(n));
     std::string out;
     const std::size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
     out.append(digits, 0, lead);

@@ -19,7 +19,9 @@ std::string_view ShrinkView(std::string_view Temp);
 // Position of the Number-th TempChar in Str, or 0 when there are fewer.
 int PosNum(char32_t TempChar, std::string_view Str, int Number);
 
-inline char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+inline char FoldAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
 
 // True when UpperCase(a) equals `upper`, without building the copy.
 inline bool EqualsUpper(std::string_view a, std::string_view upper) {

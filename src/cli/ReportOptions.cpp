@@ -39,10 +39,14 @@ ParseResult ParseReportOptions(const std::vector<std::string>& args) {
         } else if (arg == "--mode") {
             std::string mode;
             if (!value(mode)) return result;
-            if (mode == "any") options.mode = 0;
-            else if (mode == "cw") options.mode = 1;
-            else if (mode == "voice") options.mode = 2;
-            else if (mode == "digital") options.mode = 3;
+            if (mode == "any")
+                options.mode = 0;
+            else if (mode == "cw")
+                options.mode = 1;
+            else if (mode == "voice")
+                options.mode = 2;
+            else if (mode == "digital")
+                options.mode = 3;
             else {
                 result.error = "unknown mode \"" + mode + "\" (any, cw, voice or digital)";
                 return result;
@@ -60,8 +64,10 @@ ParseResult ParseReportOptions(const std::vector<std::string>& args) {
         } else if (arg == "--format") {
             std::string format;
             if (!value(format)) return result;
-            if (format == "json") options.json = true;
-            else if (format == "text") options.json = false;
+            if (format == "json")
+                options.json = true;
+            else if (format == "text")
+                options.json = false;
             else {
                 result.error = "unknown format \"" + format + "\" (text or json)";
                 return result;

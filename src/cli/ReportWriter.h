@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/DialogService.h"
 #include "engine/AwardSummary.h"
 #include "engine/ResultLists.h"
 #include "engine/Session.h"
-#include "base/DialogService.h"
 
 namespace zelvora::report {
 

@@ -8,16 +8,16 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/AdifNormaliser.h"
-#include "engine/AwardSummary.h"
-#include "reference/CountryListFile.h"
-#include "engine/LogReader.h"
+#include "base/Strings.h"
 #include "cli/ReportOptions.h"
 #include "cli/ReportWriter.h"
+#include "engine/AdifNormaliser.h"
+#include "engine/AwardSummary.h"
+#include "engine/LogReader.h"
 #include "engine/ResultLists.h"
-#include "reference/ServerAddress.h"
 #include "engine/Session.h"
-#include "base/Strings.h"
+#include "reference/CountryListFile.h"
+#include "reference/ServerAddress.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "reference/ReferenceTables.h"
 #include "engine/ResultLists.h"
 #include "engine/Session.h"
+#include "reference/ReferenceTables.h"
 
 namespace zelvora {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "reference/ReferenceTables.h"
 #include "base/Strings.h"
+#include "reference/ReferenceTables.h"
 
 namespace zelvora {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/CurrentRecord.h"
-#include "reference/ReferenceData.h"
 #include "engine/TallyStore.h"
+#include "reference/ReferenceData.h"
 
 namespace zelvora {
 

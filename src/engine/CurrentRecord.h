@@ -15,14 +15,14 @@ struct CurrentRecord {
     std::string TempState;
     std::string TempMode;
     std::string TempComment;
-    std::string TempDate;  // "2024/03/15"
-    std::string TempTime;  // "12:34"
+    std::string TempDate;       // "2024/03/15"
+    std::string TempTime;       // "12:34"
     bool PlacedByCall = false;  // the entity came from the call sign, not from the log
 
     void Clear() {
-        for (std::string* field : {&TempCall, &TempBand, &TempCountry, &TempDXCC, &TempQSL,
-                                   &TempLOTWQSL, &TempState, &TempMode, &TempComment, &TempDate,
-                                   &TempTime})
+        for (std::string* field :
+             {&TempCall, &TempBand, &TempCountry, &TempDXCC, &TempQSL, &TempLOTWQSL, &TempState,
+              &TempMode, &TempComment, &TempDate, &TempTime})
             field->clear();
         PlacedByCall = false;
     }

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "base/Strings.h"
 #include "engine/AdifNormaliser.h"
 #include "engine/CurrentRecord.h"
 #include "engine/FieldTags.h"
 #include "engine/RecordDisposition.h"
-#include "base/Strings.h"
 #include "engine/TagReader.h"
 
 namespace zelvora {

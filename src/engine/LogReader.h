@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "reference/CountryListFile.h"
-#include "engine/Session.h"
 #include "base/AnalysisView.h"
 #include "base/DialogService.h"
+#include "engine/Session.h"
+#include "reference/CountryListFile.h"
 
 namespace zelvora {
 

@@ -1,8 +1,8 @@
 #include "engine/RecordDisposition.h"
 
+#include "base/Strings.h"
 #include "engine/Classifier.h"
 #include "reference/Lookups.h"
-#include "base/Strings.h"
 
 namespace zelvora {
 

@@ -1,10 +1,10 @@
 // Decides what becomes of each record: ignored, a country error, or counted.
 #pragma once
 
-#include "engine/CurrentRecord.h"
-#include "engine/Session.h"
 #include "base/AnalysisView.h"
 #include "base/DialogService.h"
+#include "engine/CurrentRecord.h"
+#include "engine/Session.h"
 
 namespace zelvora {
 

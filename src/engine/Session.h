@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "engine/SetAsideList.h"
+#include "engine/TallyStore.h"
 #include "reference/CallSignLookup.h"
 #include "reference/CountryListFile.h"
 #include "reference/ReferenceData.h"
-#include "engine/SetAsideList.h"
-#include "engine/TallyStore.h"
 
 namespace zelvora {
 

@@ -10,13 +10,13 @@ namespace zelvora {
 // Entries sorted by their upper-cased text, ordinally; equal entries keep the order in
 // which they were added.
 class SortedEntryList {
-public:
+  public:
     void Add(std::string entry);
     void Clear();
     const std::vector<std::string>& Entries() const;
     int Count() const { return static_cast<int>(entries_.size()); }
 
-private:
+  private:
     mutable std::vector<std::string> entries_;
     mutable bool sorted_ = true;
 };

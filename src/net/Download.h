@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "reference/CountryListFile.h"
 #include "base/AnalysisView.h"
+#include "reference/CountryListFile.h"
 
 namespace zelvora {
 

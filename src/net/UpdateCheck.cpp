@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "reference/ServerAddress.h"
-#include "net/Transfer.h"
 #include "base/VersionFile.h"
+#include "net/Transfer.h"
+#include "reference/ServerAddress.h"
 
 namespace zelvora {
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "net/Download.h"
 #include "base/AnalysisView.h"
 #include "base/DialogService.h"
+#include "net/Download.h"
 
 class QObject;
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "base/FileReplacement.h"
-#include "reference/Lookups.h"
-#include "reference/ReferenceTables.h"
 #include "base/Strings.h"
 #include "base/TextFile.h"
+#include "reference/Lookups.h"
+#include "reference/ReferenceTables.h"
 
 namespace zelvora {
 

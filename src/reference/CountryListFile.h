@@ -9,9 +9,9 @@
 #include <string_view>
 #include <utility>
 
-#include "reference/ReferenceData.h"
 #include "base/AnalysisView.h"
 #include "base/DialogService.h"
+#include "reference/ReferenceData.h"
 
 namespace zelvora {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "reference/AdifEntityNames.h"
 #include "base/Strings.h"
+#include "reference/AdifEntityNames.h"
 
 namespace zelvora {
 

@@ -3,16 +3,16 @@
 namespace zelvora {
 
 const std::array<std::string_view, NumOfStates> State = {
-    "Alabama",       "Alaska",         "Arizona",      "Arkansas",       "California",
-    "Colorado",      "Connecticut",    "Delaware",     "Florida",        "Georgia",
-    "Hawaii",        "Idaho",          "Illinois",     "Indiana",        "Iowa",
-    "Kansas",        "Kentucky",       "Louisiana",    "Maine",          "Maryland",
-    "Massachusetts", "Michigan",       "Minnesota",    "Mississippi",    "Missouri",
-    "Montana",       "Nebraska",       "Nevada",       "New Hamshire",   "New Jersey",
-    "New Mexico",    "New York",       "North Carolina", "North Dakota", "Ohio",
-    "Oklahoma",      "Oregon",         "Pennsylvania", "Rhode Island",   "South Carolina",
-    "South Dakota",  "Tennessee",      "Texas",        "Utah",           "Vermont",
-    "Virginia",      "Washington",     "West Virginia", "Wisconsin",     "Wyoming"};
+    "Alabama",       "Alaska",      "Arizona",        "Arkansas",     "California",
+    "Colorado",      "Connecticut", "Delaware",       "Florida",      "Georgia",
+    "Hawaii",        "Idaho",       "Illinois",       "Indiana",      "Iowa",
+    "Kansas",        "Kentucky",    "Louisiana",      "Maine",        "Maryland",
+    "Massachusetts", "Michigan",    "Minnesota",      "Mississippi",  "Missouri",
+    "Montana",       "Nebraska",    "Nevada",         "New Hamshire", "New Jersey",
+    "New Mexico",    "New York",    "North Carolina", "North Dakota", "Ohio",
+    "Oklahoma",      "Oregon",      "Pennsylvania",   "Rhode Island", "South Carolina",
+    "South Dakota",  "Tennessee",   "Texas",          "Utah",         "Vermont",
+    "Virginia",      "Washington",  "West Virginia",  "Wisconsin",    "Wyoming"};
 
 const std::array<std::string_view, NumOfStates> StateAbbr = {
     "AL", "AK", "AZ", "AR", "CA", "CO", "CT", "DE", "FL", "GA", "HI", "ID", "IL",
@@ -24,7 +24,7 @@ const std::array<std::string_view, BasicBands> BasicBand = {
     "Mixed", "160M", "80M", "60M", "40M", "30M", "20M", "17M", "15M", "12M", "10M", "6M", "2M"};
 
 const std::array<std::string_view, ExtraBands> ExtraBand = {
-    "Mixed", "2200M", "630M", "160M", "80M", "60M", "40M", "30M",  "20M",  "17M",
+    "Mixed", "2200M", "630M", "160M", "80M", "60M",   "40M",  "30M",  "20M", "17M",
     "15M",   "12M",   "10M",  "6M",   "2M",  "1.25M", "70cm", "33cm", "23cm"};
 
 const std::array<std::string_view, Modes> Mode = {"Any Mode", "CW", "Voice", "Digital"};

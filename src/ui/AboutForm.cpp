@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/HelpForm.h"
 #include "reference/ServerAddress.h"
+#include "ui/HelpForm.h"
 
 TAboutForm::TAboutForm(zelvora::DialogService& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs) {

@@ -8,7 +8,11 @@ std::string GetVersionInfo(const std::string& AIdent) {
     return {};
 }
 
-std::string FileVersion() { return GetVersionInfo("FileVersion"); }
-std::string LegalCopyright() { return GetVersionInfo("LegalCopyright"); }
+std::string FileVersion() {
+    return GetVersionInfo("FileVersion");
+}
+std::string LegalCopyright() {
+    return GetVersionInfo("LegalCopyright");
+}
 
 }  // namespace zelvora

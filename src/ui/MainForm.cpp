@@ -36,20 +36,20 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "engine/LogReader.h"
+#include "engine/QsoDetails.h"
+#include "engine/ResultLists.h"
+#include "reference/ReferenceTables.h"
+#include "reference/ServerAddress.h"
 #include "ui/AboutForm.h"
 #include "ui/AppInfo.h"
 #include "ui/CountryListViewForm.h"
 #include "ui/ErrorReportingApplication.h"
 #include "ui/HelpForm.h"
-#include "engine/LogReader.h"
 #include "ui/Printing.h"
-#include "engine/QsoDetails.h"
 #include "ui/RadioGroup.h"
-#include "reference/ReferenceTables.h"
 #include "ui/ReleaseNotesForm.h"
-#include "engine/ResultLists.h"
 #include "ui/ScrollBarStyle.h"
-#include "reference/ServerAddress.h"
 #include "ui/SetAsideListForm.h"
 #include "ui/SummaryForm.h"
 

@@ -9,11 +9,11 @@
 #include <functional>
 #include <string>
 
-#include "reference/CountryListFile.h"
-#include "engine/Session.h"
-#include "ui/UiDialogService.h"
 #include "base/AnalysisView.h"
 #include "base/DialogService.h"
+#include "engine/Session.h"
+#include "reference/CountryListFile.h"
+#include "ui/UiDialogService.h"
 
 class QAction;
 class QCheckBox;

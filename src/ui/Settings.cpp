@@ -2,10 +2,10 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "ui/MainForm.h"
-#include "ui/SetAsideListForm.h"
 #include "base/SettingsFile.h"
 #include "base/TextFile.h"
+#include "ui/MainForm.h"
+#include "ui/SetAsideListForm.h"
 
 namespace zelvora {
 

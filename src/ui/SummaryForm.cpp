@@ -14,8 +14,8 @@
 #include <QTextTable>
 #include <QVBoxLayout>
 
-#include "ui/Printing.h"
 #include "reference/ReferenceTables.h"
+#include "ui/Printing.h"
 #include "ui/ScrollBarStyle.h"
 
 namespace zelvora {

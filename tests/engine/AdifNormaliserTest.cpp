@@ -5,9 +5,9 @@
 #include <csignal>
 #include <filesystem>
 
-#include "engine/AdifNormaliser.h"
 #include "TestSupport.h"
 #include "base/TextFile.h"
+#include "engine/AdifNormaliser.h"
 
 namespace zelvora {
 namespace {

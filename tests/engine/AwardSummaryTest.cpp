@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "TestSupport.h"
 #include "engine/AwardSummary.h"
 #include "reference/ReferenceTables.h"
-#include "TestSupport.h"
 
 namespace zelvora {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
+#include "engine/RecordDisposition.h"
 #include "reference/CallSignLookup.h"
 #include "reference/Lookups.h"
-#include "engine/RecordDisposition.h"
 #include "reference/ReferenceTables.h"
-#include "TestSupport.h"
 
 namespace zelvora {
 namespace {

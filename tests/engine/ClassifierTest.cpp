@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "engine/Classifier.h"
+#include "engine/RecordDisposition.h"
 #include "reference/CountryListFile.h"
 #include "reference/Lookups.h"
-#include "engine/RecordDisposition.h"
 #include "reference/ReferenceTables.h"
-#include "TestSupport.h"
 
 namespace zelvora {
 namespace {

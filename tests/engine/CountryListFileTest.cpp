@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <set>
 
+#include "TestSupport.h"
+#include "base/Strings.h"
 #include "reference/CountryListFile.h"
 #include "reference/ReferenceTables.h"
-#include "base/Strings.h"
-#include "TestSupport.h"
 
 namespace zelvora {
 namespace {

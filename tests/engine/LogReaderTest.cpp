@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "TestSupport.h"
 #include "engine/AdifNormaliser.h"
 #include "engine/LogReader.h"
-#include "reference/ReferenceTables.h"
 #include "engine/ResultLists.h"
-#include "TestSupport.h"
+#include "reference/ReferenceTables.h"
 
 namespace zelvora {
 namespace {

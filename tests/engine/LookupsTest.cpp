@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "reference/Lookups.h"
 #include "TestSupport.h"
+#include "reference/Lookups.h"
 
 namespace zelvora {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <random>
 
+#include "TestSupport.h"
+#include "base/Strings.h"
 #include "engine/RecordDisposition.h"
 #include "reference/ReferenceTables.h"
-#include "base/Strings.h"
-#include "TestSupport.h"
 
 namespace zelvora {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "TestSupport.h"
+#include "engine/ResultLists.h"
 #include "reference/AdifEntityNames.h"
 #include "reference/ReferenceTables.h"
-#include "engine/ResultLists.h"
-#include "TestSupport.h"
 
 namespace zelvora {
 namespace {

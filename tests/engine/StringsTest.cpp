@@ -1,6 +1,6 @@
-#include "base/Strings.h"
-
 #include <gtest/gtest.h>
+
+#include "base/Strings.h"
 
 namespace zelvora {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "engine/FieldTags.h"
 #include "engine/TagReader.h"
-#include "TestSupport.h"
 
 namespace zelvora {
 namespace {

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "reference/CountryListFile.h"
-#include "engine/LogReader.h"
 #include "base/Strings.h"
+#include "engine/LogReader.h"
 #include "engine/WorkingFile.h"
+#include "reference/CountryListFile.h"
 
 namespace zelvora::test {
 

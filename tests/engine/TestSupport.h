@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Session.h"
 #include "base/AnalysisView.h"
 #include "base/DialogService.h"
+#include "engine/Session.h"
 
 namespace zelvora::test {
 

@@ -7,11 +7,11 @@
 #include <functional>
 #include <optional>
 
-#include "reference/CountryListFile.h"
-#include "net/Download.h"
 #include "HttpsTestServer.h"
 #include "NetTestSupport.h"
 #include "RecordingUi.h"
+#include "net/Download.h"
+#include "reference/CountryListFile.h"
 
 namespace zelvora::testing {
 namespace {

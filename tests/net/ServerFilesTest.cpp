@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "reference/CountryListFile.h"
 #include "NetTestSupport.h"
-#include "net/Transfer.h"
 #include "base/VersionFile.h"
+#include "net/Transfer.h"
+#include "reference/CountryListFile.h"
 
 namespace zelvora::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/AboutForm.h"
 #include "reference/ServerAddress.h"
+#include "ui/AboutForm.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "reference/CountryListFile.h"
 #include "TestSupport.h"
+#include "reference/CountryListFile.h"
 
 namespace zelvora::test {
 namespace {

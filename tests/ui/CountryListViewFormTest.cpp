@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "ui/CountryListViewForm.h"
 #include "TestSupport.h"
+#include "ui/CountryListViewForm.h"
 
 namespace {
 

@@ -24,14 +24,14 @@
 #include <QTextTable>
 #include <QUrl>
 
-#include "ui/AboutForm.h"
-#include "reference/CountryListFile.h"
-#include "ui/EntryListView.h"
-#include "ui/RadioGroup.h"
+#include "TestSupport.h"
 #include "engine/RecordDisposition.h"
 #include "engine/ResultLists.h"
+#include "reference/CountryListFile.h"
+#include "ui/AboutForm.h"
+#include "ui/EntryListView.h"
+#include "ui/RadioGroup.h"
 #include "ui/SetAsideListForm.h"
-#include "TestSupport.h"
 
 namespace zelvora::test {
 namespace {

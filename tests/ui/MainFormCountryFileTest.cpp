@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <stdexcept>
 
+#include "TestSupport.h"
 #include "reference/CountryListFile.h"
 #include "reference/ServerAddress.h"
-#include "TestSupport.h"
 
 namespace zelvora::test {
 namespace {

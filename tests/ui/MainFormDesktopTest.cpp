@@ -11,9 +11,9 @@
 #include <QTextEdit>
 #include <optional>
 
-#include "reference/CountryListFile.h"
 #include "HttpsTestServer.h"
 #include "TestSupport.h"
+#include "reference/CountryListFile.h"
 
 namespace zelvora::test {
 namespace {

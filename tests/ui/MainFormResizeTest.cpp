@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "ui/RadioGroup.h"
 #include "TestSupport.h"
+#include "ui/RadioGroup.h"
 
 namespace zelvora::test {
 namespace {

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "reference/CountryListFile.h"
 #include "TestSupport.h"
+#include "reference/CountryListFile.h"
 
 namespace zelvora::test {
 namespace {

@@ -16,9 +16,9 @@
 #include <map>
 #include <vector>
 
+#include "TestSupport.h"
 #include "reference/CountryListFile.h"
 #include "ui/Printing.h"
-#include "TestSupport.h"
 
 namespace zelvora {
 namespace {

@@ -14,10 +14,10 @@
 #include <QTextEdit>
 #include <QToolTip>
 
-#include "reference/CountryListFile.h"
-#include "engine/QsoDetails.h"
-#include "ui/RadioGroup.h"
 #include "TestSupport.h"
+#include "engine/QsoDetails.h"
+#include "reference/CountryListFile.h"
+#include "ui/RadioGroup.h"
 
 namespace zelvora::test {
 namespace {

@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "TestSupport.h"
 #include "ui/EntryListView.h"
 #include "ui/RadioGroup.h"
 #include "ui/SetAsideListForm.h"
-#include "TestSupport.h"
 
 namespace zelvora::test {
 namespace {

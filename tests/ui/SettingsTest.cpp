@@ -8,10 +8,10 @@
 #include <QScreen>
 #include <QTest>
 
+#include "TestSupport.h"
+#include "base/SettingsFile.h"
 #include "ui/RadioGroup.h"
 #include "ui/SetAsideListForm.h"
-#include "base/SettingsFile.h"
-#include "TestSupport.h"
 
 namespace zelvora::test {
 namespace {

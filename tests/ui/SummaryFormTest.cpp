@@ -15,10 +15,10 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "TestSupport.h"
 #include "engine/AwardSummary.h"
 #include "reference/CountryListFile.h"
 #include "ui/SummaryForm.h"
-#include "TestSupport.h"
 
 namespace zelvora::test {
 namespace {

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/MainForm.h"
 #include "engine/Session.h"
+#include "ui/MainForm.h"
 #include "ui/UiDialogService.h"
 
 namespace zelvora::test {

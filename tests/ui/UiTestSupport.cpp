@@ -14,10 +14,10 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "reference/CountryListFile.h"
-#include "ui/ErrorReportingApplication.h"
 #include "TestSupport.h"
 #include "engine/WorkingFile.h"
+#include "reference/CountryListFile.h"
+#include "ui/ErrorReportingApplication.h"
 
 namespace zelvora::test {
 
