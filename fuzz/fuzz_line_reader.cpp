@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "base/TextFile.h"
+#include "base/LineDecoding.h"
+#include "base/LineReader.h"
+#include "base/RegularFile.h"
 #include "engine/TagReader.h"
 
 using namespace zelvora;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "base/TextFile.h"
+#include "base/LineDecoding.h"
 #include "base/VersionFile.h"
 
 using namespace zelvora;

@@ -3,7 +3,7 @@
 #include <climits>
 #include <stdexcept>
 
-#include "base/TextFile.h"
+#include "base/LineReader.h"
 
 namespace zelvora {
 

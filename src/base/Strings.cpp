@@ -1,5 +1,7 @@
 #include "base/Strings.h"
 
+#include <cstdint>
+
 namespace zelvora {
 
 namespace {
@@ -7,6 +9,16 @@ bool IsContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
 }  // namespace
+
+const char* AsciiRunEnd(const char* from, const char* end) {
+    for (; end - from >= 8; from += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, from, 8);
+        if ((word & 0x8080808080808080ULL) != 0) break;
+    }
+    while (from < end && static_cast<unsigned char>(*from) < 0x80) ++from;
+    return from;
+}
 
 std::string UpperCase(std::string TempStr) {
     // Bytes of multi-byte UTF-8 sequences are all >= 0x80, so folding bytes is folding code points.

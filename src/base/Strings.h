@@ -41,6 +41,13 @@ inline std::size_t FindByte(std::string_view s, char c, std::size_t from = 0) {
                           : static_cast<std::size_t>(static_cast<const char*>(hit) - s.data());
 }
 
+// The end of the run of plain ASCII bytes (below 0x80) that starts at `from`: the first other
+// byte, or `end`. Eight bytes at a time: logs are almost always plain ASCII.
+const char* AsciiRunEnd(const char* from, const char* end);
+inline bool IsAscii(std::string_view s) {
+    return AsciiRunEnd(s.data(), s.data() + s.size()) == s.data() + s.size();
+}
+
 std::size_t CodePointCount(std::string_view s);
 
 // Byte offset of code point `index` (0-based); s.size() when the text is shorter.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/TextFile.h"
+#include "base/LineDecoding.h"
 
 namespace zelvora {
 

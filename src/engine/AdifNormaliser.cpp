@@ -3,9 +3,10 @@
 #include <cerrno>
 #include <charconv>
 
+#include "base/LineReader.h"
 #include "base/PaddedBytes.h"
 #include "base/Strings.h"
-#include "base/TextFile.h"
+#include "base/TextWriter.h"
 
 namespace zelvora {
 

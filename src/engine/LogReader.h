@@ -25,8 +25,4 @@ bool AnalyzeLog(Session& session, const std::string& FileName, const CountryFile
 // "Records Analyzed: 1,234".
 std::string RecordsAnalyzedText(long long count);
 
-// "20240315" -> "2024/03/15"; "1234" and "123456" -> "12:34". Empty stays empty.
-std::string FormatQsoDate(const std::string& value);
-std::string FormatQsoTime(const std::string& value);
-
 }  // namespace zelvora

@@ -6,9 +6,9 @@
 
 #include <cstddef>
 #include <string_view>
-#include <vector>
 
-#include "base/TextFile.h"
+#include "base/ReadBuffer.h"
+#include "base/RegularFile.h"
 
 namespace zelvora {
 
@@ -22,7 +22,7 @@ class TagReader {
     bool IsOpen() const { return fd_ >= 0; }
     int OpenError() const { return openError_; }
     // errno of a failed read, or 0.
-    int ReadError() const { return readError_; }
+    int ReadError() const { return in_.Error(); }
 
     // The next "<" and what follows it: kHeadSize bytes, fewer only at the file's end, and
     // maybe running into the next lines. False at the end of the file or on a read error.
@@ -43,13 +43,10 @@ class TagReader {
 
     int fd_ = -1;
     int openError_ = 0;
-    int readError_ = 0;
-    bool eof_ = false;
-    std::vector<char> buffer_;  // the data, then slack for the searches
-    std::size_t end_ = 0;       // of the data
-    std::size_t next_ = 0;      // where the search for the next tag goes on
-    std::size_t tag_ = 0;       // the current tag's "<"
-    long long offset_ = 0;      // of buffer_[0] in the file
+    ReadBuffer in_;
+    std::size_t next_ = 0;  // where the search for the next tag goes on
+    std::size_t tag_ = 0;   // the current tag's "<"
+    long long offset_ = 0;  // of in_'s first byte in the file
 };
 
 }  // namespace zelvora

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/LineReader.h"
 #include "base/Strings.h"
-#include "base/TextFile.h"
 
 namespace zelvora {
 

@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "base/FileReplacement.h"
+#include "base/LineReader.h"
 #include "base/Strings.h"
-#include "base/TextFile.h"
+#include "base/TextWriter.h"
 #include "reference/Lookups.h"
 #include "reference/ReferenceTables.h"
 

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "base/SettingsFile.h"
-#include "base/TextFile.h"
+#include "base/TextWriter.h"
 #include "ui/MainForm.h"
 #include "ui/SetAsideListForm.h"
 

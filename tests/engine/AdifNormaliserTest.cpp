@@ -6,7 +6,8 @@
 #include <filesystem>
 
 #include "TestSupport.h"
-#include "base/TextFile.h"
+#include "base/LineDecoding.h"
+#include "base/LineReader.h"
 #include "engine/AdifNormaliser.h"
 
 namespace zelvora {

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "base/TextFile.h"
+#include "base/LineReader.h"
+#include "base/TextWriter.h"
 
 namespace zelvora::test {
 namespace {

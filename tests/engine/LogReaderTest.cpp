@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "engine/AdifNormaliser.h"
 #include "engine/LogReader.h"
+#include "engine/QsoDateTime.h"
 #include "engine/ResultLists.h"
 #include "reference/ReferenceTables.h"
 

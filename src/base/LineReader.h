@@ -1,0 +1,63 @@
+// Reads a text file line by line. Lines end at LF, with or without CR. A line that is valid
+// UTF-8 is taken as it is; any other line is read as Windows-1252 (LineDecoding.h). A UTF-8
+// byte-order mark at the very start of the file is dropped. Only regular files are read.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/ReadBuffer.h"
+
+namespace zelvora {
+
+class LineReader {
+  public:
+    // Whether a file that starts with a UTF-16 byte-order mark (FF FE or FE FF) is decoded.
+    enum class Utf16 { AsBytes, Decode };
+
+    explicit LineReader(const std::string& path, std::size_t bufferSize = 1 << 20,
+                        Utf16 utf16 = Utf16::AsBytes);
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // errno of a failed open, or 0. A refused special file gives EINVAL.
+    int OpenError() const { return openError_; }
+    bool IsOpen() const { return fd_ >= 0; }
+    // "a device", "a pipe" or "a socket" when the path named one and it was refused.
+    const char* RefusedKind() const { return refusedKind_; }
+
+    // Next line without its end, converted to UTF-8. False at the end of the file or on a
+    // read error (then ReadError() is non-zero).
+    bool ReadLine(std::string& line);
+    // The same without a copy: the view stays valid until the next call, and kSearchSlack
+    // bytes after it may be read.
+    bool ReadLine(std::string_view& line);
+    int ReadError() const { return in_.Error(); }
+
+    void Close();
+
+  private:
+    void Adopt(int fd, std::size_t bufferSize);
+    bool Fill();
+    bool FillUtf16();
+    std::string_view Decoded(std::size_t from, std::size_t stop);
+
+    enum class Encoding { Bytes, Utf16Little, Utf16Big };
+
+    int fd_ = -1;
+    int openError_ = 0;
+    const char* refusedKind_ = nullptr;
+    bool atStart_ = true;
+    bool sniffUtf16_ = false;  // the first read looks for a UTF-16 byte-order mark
+    Encoding encoding_ = Encoding::Bytes;
+    std::string carry_;  // UTF-16 bytes that do not yet make a whole character
+    ReadBuffer in_;
+    std::size_t begin_ = 0;  // of the next line in in_
+    // in_[begin_, asciiEnd_) is known to hold no byte of 0x80 or more, so the lines in it need
+    // no check of their encoding.
+    std::size_t asciiEnd_ = 0;
+    std::string decoded_;  // a line that had to be converted, with slack after it
+};
+
+}  // namespace zelvora

@@ -1,0 +1,13 @@
+// The date and time of a contact as the lists show them.
+#pragma once
+
+#include <string>
+
+namespace zelvora {
+
+// "20240315" -> "2024/03/15"; "1234" and "123456" -> "12:34". Empty stays empty. Characters
+// are cut where they stand, whatever they are: "2024-03-15" gives "2024/-0/3-".
+std::string FormatQsoDate(const std::string& value);
+std::string FormatQsoTime(const std::string& value);
+
+}  // namespace zelvora
