@@ -95,9 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckLists(session, kind, band, mode);
     }
     for (const SetAsideList* list : {&session.SetAside.CountryErrors, &session.SetAside.Ignored}) {
-        CheckSorted(list->CountryListBox1);
-        CheckSorted(list->CountryListBox2);
-        ZELVORA_FUZZ_CHECK(list->CountryListBox1.Count() == list->CountryListBox2.Count());
+        CheckSorted(list->ByCountry);
+        CheckSorted(list->ByCall);
+        ZELVORA_FUZZ_CHECK(list->ByCountry.Count() == list->ByCall.Count());
     }
     return 0;
 }

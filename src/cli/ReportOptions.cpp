@@ -40,13 +40,13 @@ ParseResult ParseReportOptions(const std::vector<std::string>& args) {
             std::string mode;
             if (!value(mode)) return result;
             if (mode == "any")
-                options.mode = 0;
+                options.mode = AnyMode;
             else if (mode == "cw")
-                options.mode = 1;
+                options.mode = CwMode;
             else if (mode == "voice")
-                options.mode = 2;
+                options.mode = VoiceMode;
             else if (mode == "digital")
-                options.mode = 3;
+                options.mode = DigitalMode;
             else {
                 result.error = "unknown mode \"" + mode + "\" (any, cw, voice or digital)";
                 return result;

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "reference/ReferenceTables.h"
+
 namespace zelvora::report {
 
 struct ReportOptions {
     std::string logFile;
     bool was = false;
     std::string band = "Mixed";
-    int mode = 0;
+    int mode = AnyMode;  // a ModeClass
     bool moreBands = false;
     std::optional<std::string> countryFile;
     bool callLookup = true;                 // place contacts without country by call sign

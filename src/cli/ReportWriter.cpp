@@ -147,9 +147,9 @@ void WriteJson(std::ostream& out, const Report& report) {
     out << ",\n  \"details\": ";
     JsonArray(out, lists.Details);
     out << ",\n  \"countryErrors\": ";
-    JsonArray(out, report.session.SetAside.CountryErrors.CountryListBox1.Entries());
+    JsonArray(out, report.session.SetAside.CountryErrors.ByCountry.Entries());
     out << ",\n  \"ignored\": ";
-    JsonArray(out, report.session.SetAside.Ignored.CountryListBox1.Entries());
+    JsonArray(out, report.session.SetAside.Ignored.ByCountry.Entries());
     out << ",\n  \"qslFound\": " << (report.session.QSLFound ? "true" : "false");
     out << ",\n  \"messages\": [";
     for (std::size_t i = 0; i < report.messages.size(); ++i) {
@@ -171,8 +171,8 @@ void WriteText(std::ostream& out, const Report& report) {
     TextList(out, lists.ConfirmedLabel, lists.Confirmed);
     TextList(out, lists.UnconfirmedLabel, lists.Unconfirmed);
     TextList(out, lists.NeededLabel, lists.Needed);
-    const auto& errors = report.session.SetAside.CountryErrors.CountryListBox1.Entries();
-    const auto& ignored = report.session.SetAside.Ignored.CountryListBox1.Entries();
+    const auto& errors = report.session.SetAside.CountryErrors.ByCountry.Entries();
+    const auto& ignored = report.session.SetAside.Ignored.ByCountry.Entries();
     TextList(out, "Country Errors (" + std::to_string(errors.size()) + ")", errors);
     TextList(out, "Ignored Contacts (" + std::to_string(ignored.size()) + ")", ignored);
     if (report.summary) TextSummary(out, *report.summary);

@@ -41,15 +41,15 @@ void ContactClassifier::UpdateSlot(TallyStore::SlotId slot, std::string_view nam
         tallies_.AppendToList(slot, HintId());
 }
 
-void ContactClassifier::CheckRecord(int CountryNum, int StateNum, int j, int k) {
-    const TallyStore::SlotId c = tallies_.CountrySlot(CountryNum, j, k);
+void ContactClassifier::CheckRecord(int CountryNum, int StateNum, int band, int mode) {
+    const TallyStore::SlotId c = tallies_.CountrySlot(CountryNum, band, mode);
     if (!tallies_.Confirmed(c)) UpdateSlot(c, ref_.Country()[static_cast<std::size_t>(CountryNum)]);
     tallies_.SetCall(c, LeadingCodePoints(record_.TempCall, CountryCallLength));
 
     // The four calls of one contact share entity and state, so the answer is kept.
     if (!countsForWas_) countsForWas_ = isUS_state(StateNum, CountryNum, record_.TempCountry, ref_);
     if (*countsForWas_) {
-        const TallyStore::SlotId s = tallies_.StateSlot(StateNum, j, k);
+        const TallyStore::SlotId s = tallies_.StateSlot(StateNum, band, mode);
         if (!tallies_.Confirmed(s)) UpdateSlot(s, State[static_cast<std::size_t>(StateNum)]);
         tallies_.SetCall(s, record_.TempCall);
     }

@@ -21,9 +21,9 @@ class ContactClassifier {
   public:
     ContactClassifier(TallyStore& tallies, const ReferenceData& ref, const CurrentRecord& record);
 
-    // Counts the contact in CountryConfirmed[CountryNum][j][k] and, when it counts for WAS,
-    // in StateConfirmed[StateNum][j][k].
-    void CheckRecord(int CountryNum, int StateNum, int j, int k);
+    // Counts the contact in CountryConfirmed[CountryNum][band][mode] and, when it counts for
+    // WAS, in StateConfirmed[StateNum][band][mode].
+    void CheckRecord(int CountryNum, int StateNum, int band, int mode);
     // The four CheckRecord calls of one contact, (mixed, any), (band, any), (mixed, mode) and
     // (band, mode), in one pass that visits a slot only once when band or mode is 0.
     void CheckContact(int CountryNum, int StateNum, int band, int mode);

@@ -98,13 +98,13 @@ const std::vector<std::string>& SortedEntryList::Entries() const {
 
 void SetAsideList::Add(const std::string& country, const std::string& call,
                        const std::string& date) {
-    CountryListBox1.Add(country + '\t' + call + '\t' + date);
-    CountryListBox2.Add(call + '\t' + country + '\t' + date);
+    ByCountry.Add(country + '\t' + call + '\t' + date);
+    ByCall.Add(call + '\t' + country + '\t' + date);
 }
 
 void SetAsideList::Clear() {
-    CountryListBox1.Clear();
-    CountryListBox2.Clear();
+    ByCountry.Clear();
+    ByCall.Clear();
 }
 
 }  // namespace zelvora

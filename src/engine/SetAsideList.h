@@ -22,12 +22,12 @@ class SortedEntryList {
 };
 
 struct SetAsideList {
-    SortedEntryList CountryListBox1;  // country TAB call TAB date
-    SortedEntryList CountryListBox2;  // call TAB country TAB date
+    SortedEntryList ByCountry;  // country TAB call TAB date
+    SortedEntryList ByCall;     // call TAB country TAB date
 
     void Add(const std::string& country, const std::string& call, const std::string& date);
     void Clear();
-    int Count() const { return CountryListBox1.Count(); }
+    int Count() const { return ByCountry.Count(); }
 };
 
 struct SetAsideLists {

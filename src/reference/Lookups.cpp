@@ -114,12 +114,12 @@ int GetBandNum(const ReferenceData& ref, const std::string& BandStr) {
 }
 
 int GetModeNum(const std::string& ModeStr) {
-    if (ModeStr.empty()) return 0;
-    if (ModeStr == "CW") return 1;
+    if (ModeStr.empty()) return AnyMode;
+    if (ModeStr == "CW") return CwMode;
     if (ModeStr == "SSB" || ModeStr == "AM" || ModeStr == "FM" || ModeStr == "LSB" ||
         ModeStr == "USB")
-        return 2;
-    return 3;
+        return VoiceMode;
+    return DigitalMode;
 }
 
 void AddtoCountryList(ReferenceData& ref, const std::string& NewCountry,

@@ -14,8 +14,11 @@ inline constexpr int ExtraBands = 19;
 inline constexpr int Modes = 4;
 inline constexpr int NumOfStates = 50;
 inline constexpr std::string_view LastUpdate = "05/27/2024";
+// The mode classes, in the order of Mode[]; the tallies and the Mode box index by these numbers.
+enum ModeClass : int { AnyMode = 0, CwMode = 1, VoiceMode = 2, DigitalMode = 3 };
+// Band 0 is "Mixed", every band together; mode class `any` is every mode together.
 inline constexpr int mixed = 0;
-inline constexpr int any = 0;
+inline constexpr int any = AnyMode;
 // Places in the country list (positions 0..NumOfEntities).
 inline constexpr int MaxCountries = NumOfEntities + 1;
 

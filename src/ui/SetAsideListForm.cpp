@@ -114,8 +114,7 @@ void TSetAsideListForm::FormShow() {
 
 void TSetAsideListForm::RadioBtnSortClick() {
     const bool byCountry = RadioBtnSort->ItemIndex() == 1;
-    const auto& entries =
-        byCountry ? list_.CountryListBox1.Entries() : list_.CountryListBox2.Entries();
+    const auto& entries = byCountry ? list_.ByCountry.Entries() : list_.ByCall.Entries();
     RichEdit1->ShowEntries(&entries, {FirstColumnPt(), 210.0});
     RichEdit1->setFocus();
     RichEdit1->selectionModel()->setCurrentIndex(RichEdit1->model()->index(0, 0),

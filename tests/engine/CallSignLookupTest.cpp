@@ -140,7 +140,7 @@ class PlacementTest : public test::EngineTest {
         return session.Tallies.Read(session.Tallies.CountrySlot(Row(country), mixed, any)).HintList;
     }
     const std::vector<std::string>& Errors() const {
-        return session.SetAside.CountryErrors.CountryListBox2.Entries();
+        return session.SetAside.CountryErrors.ByCall.Entries();
     }
 };
 

@@ -22,7 +22,7 @@ class ReadFileTest : public test::EngineTest {
         return session.Tallies.Read(session.Tallies.CountrySlot(Row(country), band, mode)).HintList;
     }
     const std::vector<std::string>& Errors() const {
-        return session.SetAside.CountryErrors.CountryListBox1.Entries();
+        return session.SetAside.CountryErrors.ByCountry.Entries();
     }
 };
 

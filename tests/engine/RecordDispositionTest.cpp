@@ -16,16 +16,16 @@ using test::Record;
 class DispositionTest : public test::EngineTest {
   protected:
     const std::vector<std::string>& Errors1() const {
-        return session.SetAside.CountryErrors.CountryListBox1.Entries();
+        return session.SetAside.CountryErrors.ByCountry.Entries();
     }
     const std::vector<std::string>& Errors2() const {
-        return session.SetAside.CountryErrors.CountryListBox2.Entries();
+        return session.SetAside.CountryErrors.ByCall.Entries();
     }
     const std::vector<std::string>& Ignored1() const {
-        return session.SetAside.Ignored.CountryListBox1.Entries();
+        return session.SetAside.Ignored.ByCountry.Entries();
     }
     const std::vector<std::string>& Ignored2() const {
-        return session.SetAside.Ignored.CountryListBox2.Entries();
+        return session.SetAside.Ignored.ByCall.Entries();
     }
     bool Worked(const std::string& country) const {
         return session.Tallies.Worked(session.Tallies.CountrySlot(Row(country), mixed, any));

@@ -197,7 +197,7 @@ TEST_F(ResultListsTest, OneRowPerEntity) {
     for (const char* part : {"Sicily", "African Italy", "Vienna Intl Ctr", "Bear Island",
                              "Shetland Islands", "Asiatic Turkey", "European Turkey"})
         EXPECT_FALSE(Has(lists.Needed, part)) << part;
-    EXPECT_TRUE(session.SetAside.CountryErrors.CountryListBox1.Entries().empty());
+    EXPECT_TRUE(session.SetAside.CountryErrors.ByCountry.Entries().empty());
 }
 
 TEST_F(ResultListsTest, EveryCurrentEntityByCodeAndByAdifName) {
@@ -219,7 +219,7 @@ TEST_F(ResultListsTest, EveryCurrentEntityByCodeAndByAdifName) {
         const ResultLists lists = DX();
         EXPECT_EQ(lists.Confirmed.size(), 340U);
         EXPECT_TRUE(lists.Needed.empty());
-        EXPECT_TRUE(session.SetAside.CountryErrors.CountryListBox1.Entries().empty());
+        EXPECT_TRUE(session.SetAside.CountryErrors.ByCountry.Entries().empty());
         EXPECT_EQ(session.Reference.NumOfCountries(), 340);
     }
 }
