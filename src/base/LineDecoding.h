@@ -7,6 +7,9 @@
 
 namespace zelvora {
 
+// Dropped at the very start of a text file.
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // True when the line is neither plain ASCII nor valid UTF-8, and so is read as Windows-1252.
 bool NeedsDecoding(std::string_view raw);
 // Windows-1252 to UTF-8 into `out`.

@@ -167,8 +167,9 @@ bool LineReader::ReadLine(std::string_view& line) {
         while (in_.End() - begin_ < 3 && Fill()) {
         }
         if (in_.Error() != 0) return false;
-        if (in_.End() - begin_ >= 3 && std::memcmp(in_.Data() + begin_, "\xEF\xBB\xBF", 3) == 0)
-            begin_ += 3;
+        if (in_.End() - begin_ >= 3 &&
+            std::memcmp(in_.Data() + begin_, Utf8ByteOrderMark.data(), 3) == 0)
+            begin_ += Utf8ByteOrderMark.size();
         atStart_ = false;
     }
     std::size_t scanFrom = begin_;

@@ -12,12 +12,6 @@ std::string SettingsPath(const std::string& AppDir) {
     return AppDir + "/" + SettingsFileName;
 }
 
-std::string SettingsWriteErrorText() {
-    return std::string("Error writing to \"") + SettingsFileName +
-           "\"  This may be due to the application not having write privileges in its current "
-           "folder.  Ensure it's in it's own folder and is not being run from the zip file.";
-}
-
 int StrToInt(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;

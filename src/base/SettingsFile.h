@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "base/UserTexts.h"
+
 namespace zelvora {
 
 inline constexpr const char* SettingsFileName = "Zelvora.ini";
@@ -17,8 +19,8 @@ inline constexpr int SettingsLineCount = 7;
 // AppDir + "/Zelvora.ini", or the bare name when AppDir is empty.
 std::string SettingsPath(const std::string& AppDir);
 
-// The error box when the file cannot be created; it names the bare file name, not the path.
-std::string SettingsWriteErrorText();
+// SettingsWriteErrorText (base/UserTexts.h) is the error box when the file cannot be created;
+// it names the bare file name, not the path.
 
 // A whole decimal number, as the settings store the window size: optional blanks before an
 // optional sign and at least one digit, within int. Anything else throws

@@ -11,20 +11,10 @@
 namespace zelvora {
 
 ConversionError::ConversionError(const std::string& lengthText)
-    : std::runtime_error("'" + lengthText + "' is not a valid integer value") {}
+    : std::runtime_error(NotAnIntegerText(lengthText)) {}
 
 ConversionError::ConversionError(long long line, const std::string& fileName, std::string_view tag)
-    : std::runtime_error("Line " + std::to_string(line) + " of \"" + fileName + "\": \"" +
-                         std::string(tag) + "\" has no valid length.") {}
-
-std::string FileErrorMessage(int errorNumber, const std::string& name) {
-    if (errorNumber == ENOENT) return "File \"" + name + "\" Not Found.";
-    return "Error # " + std::to_string(errorNumber) + " reading " + name;
-}
-
-std::string NotALogFileMessage(const std::string& name, const char* kind) {
-    return "File \"" + name + "\" is " + kind + ", not a log file.";
-}
+    : std::runtime_error(NoValidLengthText(line, fileName, tag)) {}
 
 namespace {
 
@@ -58,7 +48,7 @@ void SplitLine(std::string_view line, Sink&& emit) {
 
 bool ReformatFile(const std::string& FileName, WorkingFile& work, int& NumOfRecords,
                   AnalysisView& view, DialogService& dialogs) {
-    view.UpdateStatus("Parsing " + FileName + "...");
+    view.UpdateStatus(ParsingStatusText(FileName));
     NumOfRecords = 0;
     auto fail = [&](const std::string& message) {
         work.Remove();

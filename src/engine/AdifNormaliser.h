@@ -7,6 +7,7 @@
 
 #include "base/AnalysisView.h"
 #include "base/DialogService.h"
+#include "engine/AnalysisTexts.h"
 #include "engine/WorkingFile.h"
 
 namespace zelvora {
@@ -43,11 +44,5 @@ long long LogLineOfPiece(const std::string& FileName, long long piece);
 
 // The first tag of a working-file line: from its "<" to the first ">", or to the line's end.
 std::string_view TagText(std::string_view line);
-
-// "File "name" Not Found." for a missing file, "Error # n reading name" otherwise.
-std::string FileErrorMessage(int errorNumber, const std::string& name);
-
-// `File "name" is a device, not a log file.`, for a device, a pipe or a socket.
-std::string NotALogFileMessage(const std::string& name, const char* kind);
 
 }  // namespace zelvora

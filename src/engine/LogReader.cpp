@@ -1,6 +1,6 @@
 #include "engine/LogReader.h"
 
-#include "base/Strings.h"
+#include "base/UserTexts.h"
 #include "engine/AdifNormaliser.h"
 #include "engine/CurrentRecord.h"
 #include "engine/RecordDisposition.h"
@@ -29,10 +29,6 @@ class AbandonGuard {
 
 }  // namespace
 
-std::string RecordsAnalyzedText(long long count) {
-    return "Records Analyzed: " + GroupThousands(count);
-}
-
 bool ReadFile(Session& session, const std::string& FileName, AnalysisView& view,
               DialogService& dialogs) {
     session.ZeroData();
@@ -45,7 +41,7 @@ bool ReadFile(Session& session, const std::string& FileName, AnalysisView& view,
     session.QSLFound = false;
     view.ProgressStart(session.NumOfRecords);
     view.SetIgnoredCountriesEnabled(false);
-    view.UpdateStatus("Analyzing log");
+    view.UpdateStatus(AnalyzingStatusText);
 
     TagReader in(OpenFile{work.Reopen()});
     if (!in.IsOpen()) {
@@ -65,8 +61,7 @@ bool ReadFile(Session& session, const std::string& FileName, AnalysisView& view,
     }
     if (in.ReadError() != 0) {
         guard.Disarm();
-        dialogs.ShowMessage(MessageKind::Error,
-                            "Error # " + std::to_string(in.ReadError()) + " reading " + FileName);
+        dialogs.ShowMessage(MessageKind::Error, ReadErrorText(in.ReadError(), FileName));
         view.UpdateStatus("");
         return false;
     }

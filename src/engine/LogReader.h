@@ -5,6 +5,7 @@
 
 #include "base/AnalysisView.h"
 #include "base/DialogService.h"
+#include "engine/AnalysisTexts.h"
 #include "engine/Session.h"
 #include "reference/CountryListFile.h"
 
@@ -21,8 +22,5 @@ bool ReadFile(Session& session, const std::string& FileName, AnalysisView& view,
 // reads the log.
 bool AnalyzeLog(Session& session, const std::string& FileName, const CountryFileOptions& countries,
                 AnalysisView& view, DialogService& dialogs);
-
-// "Records Analyzed: 1,234".
-std::string RecordsAnalyzedText(long long count);
 
 }  // namespace zelvora

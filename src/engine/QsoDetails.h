@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/AnalysisTexts.h"
+
 namespace zelvora {
 
-inline constexpr const char* QrzHintText = "    Press Tab to view calls on QRZ";
-inline constexpr const char* NoCallSelectedText =
-    "No call selected.  Please click on a line in the Unconfirmed List.";
 inline constexpr const char* QrzPageBase = "https://www.qrz.com/db/";
 
 // The tooltip of a detail text: each record on a line of its own, an empty line and the hint.

@@ -3,16 +3,13 @@
 
 #include "base/AnalysisView.h"
 #include "base/DialogService.h"
+#include "engine/AnalysisTexts.h"
 #include "engine/CurrentRecord.h"
 #include "engine/Session.h"
 
 namespace zelvora {
 
 inline constexpr const char* IgnoreMarker = "ZELVORA-IGNORE";
-inline constexpr const char* NoCountryText = "[No country enterred]";
-inline constexpr const char* IgnoredNoticeText =
-    "Your log has \"Zelvora-Ignore\" notations.  You can review them using the View/Ignored "
-    "Countries menu.";
 
 // May change record.TempCountry (the "[No country enterred]" placeholder).
 void DisposeRecord(Session& session, CurrentRecord& record, AnalysisView& view);

@@ -6,16 +6,6 @@
 
 namespace zelvora {
 
-const char* const QslWarningText =
-    "This software requires ADIF files that have data synced with Logbook of the World, QRZ, "
-    "ClubLog or other similar confirmation services, which creates \"LOTW_QSL_Recd\" or "
-    "\"QSL_Recd\" fields. \r\rIf this field is not present in the data, this application will "
-    "not work.  (See the Help section in this app for details.)";
-
-std::string NoRecordsText(const std::string& fileName) {
-    return "No ADIF records were found in \"" + fileName + "\".";
-}
-
 std::vector<RowList> SortRows(const Session& session, AnalysisKind kind, int band, int mode) {
     const ReferenceData& ref = session.Reference;
     if (band < 0 || band >= ref.Bands || mode < 0 || mode >= Modes)
@@ -71,10 +61,9 @@ ResultLists BuildResultLists(const Session& session, AnalysisKind kind, int band
         }
     }
 
-    out.ConfirmedLabel = "Confirmed (" + std::to_string(out.Confirmed.size()) + ")";
-    out.UnconfirmedLabel =
-        "Unconfirmed But Needed (" + std::to_string(out.Unconfirmed.size()) + ")";
-    out.NeededLabel = "Unworked Needed  (" + std::to_string(out.Needed.size()) + ")";
+    out.ConfirmedLabel = ConfirmedLabelText(out.Confirmed.size());
+    out.UnconfirmedLabel = UnconfirmedLabelText(out.Unconfirmed.size());
+    out.NeededLabel = NeededLabelText(out.Needed.size());
     out.ShowClickForDetails = !out.Unconfirmed.empty();
     if (session.FileLoaded && session.RecordsAnalyzed == 0)
         out.NoRecordsNotice = NoRecordsText(session.LogFileName);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AnalysisTexts.h"
 #include "engine/Session.h"
 
 namespace zelvora {
@@ -30,11 +31,6 @@ struct ResultLists {
     std::string NoRecordsNotice;
     bool QslWarningDue = false;
 };
-
-extern const char* const QslWarningText;
-
-// No ADIF records were found in "<file>".
-std::string NoRecordsText(const std::string& fileName);
 
 // band indexes the session's active band list, mode the mode classes.
 ResultLists BuildResultLists(const Session& session, AnalysisKind kind, int band, int mode);

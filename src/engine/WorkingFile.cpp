@@ -50,9 +50,4 @@ void WorkingFile::Remove() {
     cover_.reset();
 }
 
-std::string WorkingFileErrorText(int errorNumber, const std::string& folder) {
-    return "Error # " + std::to_string(errorNumber) + " writing the working file in " + folder +
-           ": " + std::system_category().message(errorNumber);
-}
-
 }  // namespace zelvora

@@ -39,7 +39,4 @@ class WorkingFile {
     std::unique_ptr<RemoveOnSignal> cover_;
 };
 
-// "Error # 28 writing the working file in /tmp: No space left on device"
-std::string WorkingFileErrorText(int errorNumber, const std::string& folder);
-
 }  // namespace zelvora

@@ -44,11 +44,9 @@ DownloadResult Download(const std::string& URL, const std::string& FileName, Ana
         fileError = file.errorString();
         return false;
     };
-    const net::TransferLimits limits{
-        .Stall = options.StallTimeout, .Total = options.TotalTimeout, .MaxBytes = options.MaxBytes};
     std::string failure;
     const net::TransferEnd end = net::RunGet(
-        url, limits,
+        url, options.Limits,
         [&](const QByteArray& chunk) {
             if (options.Check != nullptr)
                 options.Check->Feed(std::string_view(chunk.constData(), chunk.size()));
@@ -77,7 +75,7 @@ DownloadResult Download(const std::string& URL, const std::string& FileName, Ana
 }
 
 DownloadFunction MakeDownloadFunction(AnalysisView& view, DownloadOptions options) {
-    options.MaxBytes = CountryListMaxBytes;
+    options.Limits.MaxBytes = CountryListMaxBytes;
     return [&view, options](const std::string& url, const std::string& file) {
         CountryListCheck check;
         DownloadOptions checked = options;

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <QtGlobal>
-#include <chrono>
 #include <stdexcept>
 #include <string>
 
 #include "base/AnalysisView.h"
+#include "net/Transfer.h"
 #include "reference/CountryListFile.h"
 
 namespace zelvora {
@@ -22,12 +22,8 @@ inline constexpr qint64 CountryListMaxBytes = 10LL * 1024 * 1024;
 inline constexpr qint64 PackageMaxBytes = 200LL * 1024 * 1024;
 
 struct DownloadOptions {
-    // A transfer during which nothing arrives for this long fails.
-    std::chrono::milliseconds StallTimeout{30000};
-    // A transfer that has not ended after this long fails, however steadily bytes trickle in.
-    std::chrono::milliseconds TotalTimeout{120000};
-    // A larger body fails.
-    qint64 MaxBytes = PackageMaxBytes;
+    // The stall and total time limits, and a larger body than a program package fails.
+    net::TransferLimits Limits{.MaxBytes = PackageMaxBytes};
     // Sees the body as it arrives; a body it does not accept fails as "not a country list".
     CountryListCheck* Check = nullptr;
 };

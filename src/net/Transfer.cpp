@@ -136,10 +136,6 @@ void Get::Finish() {
     done_(end);
 }
 
-TransferEnd RunGet(const QUrl& url, std::chrono::milliseconds stallTimeout, const ChunkSink& sink) {
-    return RunGet(url, TransferLimits{.Stall = stallTimeout}, sink);
-}
-
 TransferEnd RunGet(const QUrl& url, const TransferLimits& limits, const ChunkSink& sink,
                    std::string* failure) {
     QEventLoop loop;

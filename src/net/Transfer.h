@@ -1,5 +1,5 @@
-// One HTTPS GET, either run to its end on the calling thread (the download, the update check
-// in the foreground) or left running on the event loop (the update check at start-up).
+// One HTTPS GET, either run to its end on the calling thread (the download) or left running on
+// the event loop (the update check, which the check in the foreground waits for).
 #pragma once
 
 #include <QByteArray>
@@ -77,7 +77,5 @@ class Get : public QObject {
 // fails, `failure` (if given) says why, as Get::Failure does.
 TransferEnd RunGet(const QUrl& url, const TransferLimits& limits, const ChunkSink& sink,
                    std::string* failure = nullptr);
-// The same with the default time limit and no size limit.
-TransferEnd RunGet(const QUrl& url, std::chrono::milliseconds stallTimeout, const ChunkSink& sink);
 
 }  // namespace zelvora::net

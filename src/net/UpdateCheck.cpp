@@ -79,15 +79,25 @@ void OfferUpdate(const VersionFile& published, bool& SuppressWarning, AnalysisVi
 
 }  // namespace
 
+// The check in the foreground is the background check waited for, as RunGet waits for a
+// transfer: the window repaints but takes no input until the version file is in.
 void GetNewDownload(const std::string& CurrentVer, bool& SuppressWarning, AnalysisView& view,
                     DialogService& dialogs, const UpdateCheckOptions& options) {
-    const QUrl url = VersionFileUrl(options);
-    if (url.isEmpty()) return;
-    std::string received;
-    const net::TransferEnd end =
-        net::RunGet(url, options.Transfer.StallTimeout, FirstBytes(received));
-    if (const auto published = PublishedUpdate(Received(end, received), CurrentVer))
-        OfferUpdate(*published, SuppressWarning, view, dialogs, options);
+    if (VersionFileUrl(options).isEmpty()) return;
+    QObject owner;
+    QEventLoop loop;
+    bool answered = false;
+    UpdateOffer offer;
+    StartUpdateCheck(
+        &owner, CurrentVer, view, dialogs,
+        [&](UpdateOffer made) {
+            offer = std::move(made);
+            answered = true;
+            loop.quit();
+        },
+        options);
+    if (!answered) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (offer) offer(SuppressWarning);
 }
 
 void StartUpdateCheck(QObject* owner, const std::string& CurrentVer, AnalysisView& view,
@@ -112,7 +122,7 @@ void StartUpdateCheck(QObject* owner, const std::string& CurrentVer, AnalysisVie
             OfferUpdate(*published, SuppressWarning, view, dialogs, options);
         });
     };
-    *fetch = new net::Get(url, net::TransferLimits{.Stall = options.Transfer.StallTimeout},
+    *fetch = new net::Get(url, net::TransferLimits{.Stall = options.Transfer.Limits.Stall},
                           FirstBytes(*received), done, owner);
 }
 

@@ -14,19 +14,17 @@
 #include <vector>
 
 #include "base/FileReplacement.h"
+#include "base/LineDecoding.h"
 #include "base/LineReader.h"
 #include "base/Strings.h"
 #include "base/TextWriter.h"
+#include "reference/CountryListLine.h"
 #include "reference/Lookups.h"
 #include "reference/ReferenceTables.h"
 
 namespace zelvora {
 
 namespace {
-
-std::string UsingListText() {
-    return "Using list created " + std::string(LastUpdate) + ".";
-}
 
 // Reads lines either from a file or from the built-in text.
 class CountrySource {
@@ -83,52 +81,16 @@ void SaveBuiltIn(const CountryFileOptions& options, DialogService* dialogs) {
     if (!options.WriteBuiltIn) return;
     const int error = WriteBuiltIn(options.FileName);
     if (error != 0 && dialogs != nullptr)
-        dialogs->ShowMessage(MessageKind::Warning,
-                             "Error # " + std::to_string(error) + " writing " + options.FileName +
-                                 ": " + std::system_category().message(error) +
-                                 ".\r\n\nThe list created " + std::string(LastUpdate) +
-                                 " is used but not saved.");
-}
-
-struct Entry {
-    int code;
-    std::string name;
-};
-
-// "code TAB name"; anything else is no entry and is skipped.
-std::optional<Entry> ParseEntry(const std::string& line) {
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string::npos) return std::nullopt;
-    const int code = ParseDxccCode(line.substr(0, tab));
-    if (code < 0 || tab + 1 >= line.size()) return std::nullopt;
-    return Entry{code, line.substr(tab + 1)};
+        dialogs->ShowMessage(MessageKind::Warning, BuiltInNotSavedText(error, options.FileName));
 }
 
 }  // namespace
 
-std::string NoServerText(const std::string& folder) {
-    return "This copy of Zelvora has no update server, so it cannot fetch a new country list. "
-           "It reads CountryIDs.txt in " +
-           folder + "; put a newer list there to use it.";
-}
-
-std::string DownloadWarningText(const std::string& countryUrl) {
-    return "Error downloading country file " + countryUrl + ". " + UsingListText();
-}
-
-std::string DownloadKeptText(const std::string& countryUrl, const std::string& failure,
-                             const std::string& fileDate) {
-    return "Error downloading country file " + countryUrl +
-           (failure.empty() ? std::string() : " (" + failure + ")") + ". The current list, dated " +
-           fileDate + ", is kept.";
-}
-
 void CountryListCheck::Feed(std::string_view bytes) {
-    constexpr std::string_view marker = "<!DOCTYPE";
     for (const char c : bytes) {
         const char upper = FoldAscii(c);
-        if (upper == marker[doctypeMatched_]) {
-            if (++doctypeMatched_ == marker.size()) {
+        if (upper == WebPageMarker[doctypeMatched_]) {
+            if (++doctypeMatched_ == WebPageMarker.size()) {
                 webPage_ = true;
                 doctypeMatched_ = 0;
             }
@@ -146,17 +108,12 @@ void CountryListCheck::Feed(std::string_view bytes) {
 }
 
 void CountryListCheck::EndLine() {
-    // "code TAB name": only the start of a line decides; the name may run on at any length.
-    std::size_t length = lineLength_ - (lineEndsInCr_ ? 1 : 0);
+    // Only the start of a line decides; the name may run on at any length. The line is cut as
+    // the loader's reader cuts it: without its CR and the file's byte-order mark.
     std::string_view start = lineStart_;
-    if (firstLine_ && start.starts_with("\xEF\xBB\xBF")) {  // a UTF-8 byte-order mark
-        start.remove_prefix(3);
-        length -= 3;
-    }
-    const std::size_t tab = start.find('\t');
-    if (tab != std::string_view::npos && tab + 1 < length &&
-        ParseDxccCode(std::string(start.substr(0, tab))) > 0)
-        entry_ = true;
+    start = start.substr(0, lineLength_ - (lineEndsInCr_ ? 1 : 0));
+    if (firstLine_ && start.starts_with(Utf8ByteOrderMark)) start.remove_prefix(3);
+    if (ParseEntryLine(start)) entry_ = true;
     firstLine_ = false;
     lineStart_.clear();
     lineLength_ = 0;
@@ -174,16 +131,6 @@ bool CountryListCheck::IsCountryList() const {
 
 namespace {
 
-bool HasDoctype(std::string_view line) {
-    constexpr std::string_view marker = "<!DOCTYPE";
-    for (std::size_t at = FindByte(line, '<'); at != std::string_view::npos;
-         at = FindByte(line, '<', at + 1))
-        if (line.size() - at >= marker.size() &&
-            EqualsUpper(line.substr(at, marker.size()), marker))
-            return true;
-    return false;
-}
-
 struct ReadResult {
     std::vector<std::string> names;  // of the current section, in file order
     int entries = 0;
@@ -196,7 +143,7 @@ ReadResult ReadEntries(CountrySource& source, std::array<Tentity, NumOfEntities 
     bool deletedSection = false;
     std::string line;
     while (source.ReadLine(line)) {
-        if (HasDoctype(line)) {
+        if (HasWebPageMarker(line)) {
             result.webPage = true;
             break;
         }
@@ -204,14 +151,14 @@ ReadResult ReadEntries(CountrySource& source, std::array<Tentity, NumOfEntities 
             deletedSection = true;
             continue;
         }
-        auto entry = ParseEntry(line);
+        const auto entry = ParseEntryLine(line);
         if (!entry) continue;
         ++result.entries;
         Tentity& entity = entities[static_cast<std::size_t>(entry->code)];
         entity.Name = entry->name;
         entity.Deleted = deletedSection;
         if (!deletedSection && result.names.size() < MaxCountries)
-            result.names.push_back(std::move(entry->name));
+            result.names.emplace_back(entry->name);
     }
     return result;
 }
@@ -231,9 +178,7 @@ bool ReadCountries(std::unique_ptr<CountrySource> file, ReferenceData& ref, Coun
         fileUsed = !result.webPage && result.entries > 0;
         if (!fileUsed) {
             if (dialogs != nullptr)
-                dialogs->ShowMessage(MessageKind::Warning, "Error downloading country file " +
-                                                               options.CountryURL + ".\r\n\n" +
-                                                               UsingListText());
+                dialogs->ShowMessage(MessageKind::Warning, NotAListText(options.CountryURL));
             SaveBuiltIn(options, dialogs);
             entities = ref.Entities;
         }
@@ -273,9 +218,8 @@ bool LoadCountryFile(ReferenceData& ref, CountryListFlags& flags, const CountryF
         }
     }
     if (!source->IsOpen()) {
-        dialogs.ShowMessage(MessageKind::Error, "Error # " + std::to_string(source->OpenError()) +
-                                                    " reading " + options.FileName + ".\r\n\n" +
-                                                    UsingListText());
+        dialogs.ShowMessage(MessageKind::Error,
+                            ListReadErrorText(source->OpenError(), options.FileName));
         view.UpdateStatus("");
         SaveBuiltIn(options, &dialogs);
         source.reset();
@@ -298,7 +242,7 @@ std::string FileDateText(const std::string& path) {
 
 void LoadCountries(ReferenceData& ref, CountryListFlags& flags, const CountryFileOptions& options,
                    AnalysisView& view, DialogService& dialogs) {
-    view.UpdateStatus("Loading country list...");
+    view.UpdateStatus(LoadingCountryListText);
     if (!flags.CountriesLoaded) LoadCountryFile(ref, flags, options, view, dialogs);
     view.UpdateStatus("");
 }
@@ -331,10 +275,10 @@ void UpdateCountryFile(ReferenceData& ref, CountryListFlags& flags,
                                           : DownloadResult{};
     if (downloaded.Ok) {
         // A body that is no list has already been reported; it is no update.
-        view.UpdateStatus("Loading country list...");
+        view.UpdateStatus(LoadingCountryListText);
         const bool listed = LoadCountryFile(ref, flags, options, view, dialogs);
         view.UpdateStatus("");
-        if (listed) dialogs.ShowMessage(MessageKind::Information, "Country List Updated.");
+        if (listed) dialogs.ShowMessage(MessageKind::Information, CountryListUpdatedText);
         return;
     }
     // The file on disk stays in use; only without one is the built-in list used.

@@ -11,6 +11,7 @@
 
 #include "base/AnalysisView.h"
 #include "base/DialogService.h"
+#include "reference/CountryListTexts.h"
 #include "reference/ReferenceData.h"
 
 namespace zelvora {
@@ -84,14 +85,5 @@ void GetCountryListDate(CountryListFlags& flags, const std::string& fileName, An
 void UpdateCountryFile(ReferenceData& ref, CountryListFlags& flags,
                        const CountryFileOptions& options, AnalysisView& view,
                        DialogService& dialogs);
-
-std::string DownloadWarningText(const std::string& countryUrl);
-// What Update Country File says when there is no server; folder holds the country file.
-std::string NoServerText(const std::string& folder);
-
-// "Error downloading country file URL (timed out). The current list, dated 12/15/2026, is
-// kept." The date is the file's own, month first as the built-in list's date is written.
-std::string DownloadKeptText(const std::string& countryUrl, const std::string& failure,
-                             const std::string& fileDate);
 
 }  // namespace zelvora

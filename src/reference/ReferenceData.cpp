@@ -1,5 +1,7 @@
 #include "reference/ReferenceData.h"
 
+#include <algorithm>
+
 #include "base/Strings.h"
 
 namespace zelvora {
@@ -22,16 +24,18 @@ void ReferenceData::SetBandList(bool extended) {
 
 void ReferenceData::SetCountries(std::vector<std::string> names) {
     if (names.size() > MaxCountries) names.resize(MaxCountries);
-    loaded_ = std::move(names);
-    country_ = loaded_;
+    country_ = std::move(names);
     inserted_.assign(country_.size(), false);
     ++loads_;
     RebuildIndex();
 }
 
 void ReferenceData::RemoveInsertedCountries() {
-    if (country_.size() == loaded_.size()) return;
-    country_ = loaded_;
+    if (std::find(inserted_.begin(), inserted_.end(), true) == inserted_.end()) return;
+    std::vector<std::string> loaded;
+    for (std::size_t i = 0; i < country_.size(); ++i)
+        if (!inserted_[i]) loaded.push_back(std::move(country_[i]));
+    country_ = std::move(loaded);
     inserted_.assign(country_.size(), false);
     RebuildIndex();
 }

@@ -53,8 +53,8 @@ class ReferenceData {
   private:
     void RebuildIndex();
 
-    std::vector<std::string> loaded_;
     std::vector<std::string> country_;
+    // Which rows of country_ an analysis inserted; the others are the loaded list.
     std::vector<bool> inserted_;
     int loads_ = 0;
     std::vector<std::string> countryUpper_;

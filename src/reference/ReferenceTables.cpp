@@ -2,6 +2,8 @@
 
 namespace zelvora {
 
+// "New Hamshire" is the documented name, shown in the lists as it stands; the state is still
+// found by its abbreviation "NH".
 const std::array<std::string_view, NumOfStates> State = {
     "Alabama",       "Alaska",      "Arizona",        "Arkansas",     "California",
     "Colorado",      "Connecticut", "Delaware",       "Florida",      "Georgia",
@@ -45,6 +47,8 @@ const std::array<Tvalues, NumOfEquivalents> Equivalent = {{
     {"St Helena Island", "St. Helena", false},
     {"St Martin", "Saint Martin", false},
     {"St. Maarten", "Sint Maarten", false},
+    // Five identical rows, as documented: the first does the work, the others change nothing.
+    // They stay so that rows keep their numbers.
     {"Timor - Leste", "Timor-Leste", false},
     {"Timor - Leste", "Timor-Leste", false},
     {"Timor - Leste", "Timor-Leste", false},

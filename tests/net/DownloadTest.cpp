@@ -296,7 +296,10 @@ TEST_F(DownloadTest, FailedDownloadsKeepTheEarlierFile) {
         QElapsedTimer clock;
         clock.start();
 
-        UpdateCountryFile(ref, flags, Options(url, ui, results, {.StallTimeout = 1s}), ui, ui);
+        UpdateCountryFile(
+            ref, flags,
+            Options(url, ui, results, {.Limits = {.Stall = 1s, .MaxBytes = PackageMaxBytes}}), ui,
+            ui);
 
         EXPECT_LT(clock.elapsed(), 10000);
         EXPECT_EQ(results, std::vector<bool>{false});
@@ -320,15 +323,16 @@ TEST_F(DownloadTest, FailedDownloadsKeepTheEarlierFile) {
 }
 
 TEST_F(DownloadTest, TotalTimeEndsATransferThatKeepsGoing) {
-    EXPECT_EQ(DownloadOptions{}.TotalTimeout, 120s);
+    EXPECT_EQ(DownloadOptions{}.Limits.Total, 120s);
     HttpsTestServer server;
     server.Serve(CountryPath,
                  {.Body = "1\tCanada\r\n6\tAlaska\r\n", .PauseAt = 5, .PauseMs = 4000});
     RecordingUi ui;
     QElapsedTimer clock;
     clock.start();
-    const DownloadResult result = Download(server.Url(CountryPath), CountryFileName, ui,
-                                           {.StallTimeout = 10s, .TotalTimeout = 700ms});
+    const DownloadResult result =
+        Download(server.Url(CountryPath), CountryFileName, ui,
+                 {.Limits = {.Stall = 10s, .Total = 700ms, .MaxBytes = PackageMaxBytes}});
     const qint64 elapsed = clock.elapsed();
     EXPECT_FALSE(result.Ok);
     EXPECT_EQ(result.Failure, "timed out");
@@ -338,26 +342,27 @@ TEST_F(DownloadTest, TotalTimeEndsATransferThatKeepsGoing) {
 }
 
 TEST_F(DownloadTest, SizeLimitEndsABodyThatIsTooLarge) {
-    EXPECT_EQ(DownloadOptions{}.MaxBytes, 200LL * 1024 * 1024);
+    EXPECT_EQ(DownloadOptions{}.Limits.MaxBytes, 200LL * 1024 * 1024);
     HttpsTestServer server;
     server.Serve(CountryPath, {.Body = QByteArray(5000, 'x')});
     RecordingUi ui;
     const DownloadResult result =
-        Download(server.Url(CountryPath), CountryFileName, ui, {.MaxBytes = 4000});
+        Download(server.Url(CountryPath), CountryFileName, ui, {.Limits = {.MaxBytes = 4000}});
     EXPECT_FALSE(result.Ok);
     EXPECT_EQ(result.Failure, "larger than 4000 bytes");
     EXPECT_TRUE(FolderEntries().empty());
 }
 
 TEST_F(DownloadTest, StallTimeoutDefaultsToThirtySecondsAndEndsASilentTransfer) {
-    EXPECT_EQ(DownloadOptions{}.StallTimeout, 30s);
+    EXPECT_EQ(DownloadOptions{}.Limits.Stall, 30s);
 
     HttpsTestServer server;
     server.Serve(CountryPath, {.Body = QByteArray(100000, 'x'), .StallAt = 1000});
     RecordingUi ui;
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(Download(server.Url(CountryPath), CountryFileName, ui, {.StallTimeout = 700ms}));
+    EXPECT_FALSE(Download(server.Url(CountryPath), CountryFileName, ui,
+                          {.Limits = {.Stall = 700ms, .MaxBytes = PackageMaxBytes}}));
     const qint64 elapsed = clock.elapsed();
     EXPECT_GE(elapsed, 650);
     EXPECT_LT(elapsed, 5000);

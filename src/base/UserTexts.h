@@ -1,0 +1,23 @@
+// The texts of the base layer that the user sees, and the one form of a numbered file error
+// that every layer builds its messages with. The country list's texts are in
+// reference/CountryListTexts.h, the analysis's in engine/AnalysisTexts.h.
+#pragma once
+
+#include <string>
+
+namespace zelvora {
+
+// "Error # 13 reading log.adi": `what` says what failed ("reading log.adi", "writing
+// CountryIDs.txt: Permission denied"). The "# " and the number are the program's own form.
+std::string ErrorNumberText(int errorNumber, const std::string& what);
+
+// "Error # 5 reading log.adi".
+std::string ReadErrorText(int errorNumber, const std::string& fileName);
+
+// "Error # 28 writing CountryIDs.txt: No space left on device", the system's reason last.
+std::string WriteErrorText(int errorNumber, const std::string& target);
+
+// Saving the settings failed. "it's own" is the documented wording and stays.
+std::string SettingsWriteErrorText();
+
+}  // namespace zelvora

@@ -1,0 +1,56 @@
+#include "engine/AnalysisTexts.h"
+
+#include <cerrno>
+
+#include "base/Strings.h"
+#include "base/UserTexts.h"
+
+namespace zelvora {
+
+std::string ParsingStatusText(const std::string& fileName) {
+    return "Parsing " + fileName + "...";
+}
+
+std::string RecordsAnalyzedText(long long count) {
+    return "Records Analyzed: " + GroupThousands(count);
+}
+
+std::string FileErrorMessage(int errorNumber, const std::string& name) {
+    if (errorNumber == ENOENT) return "File \"" + name + "\" Not Found.";
+    return ReadErrorText(errorNumber, name);
+}
+
+std::string NotALogFileMessage(const std::string& name, const char* kind) {
+    return "File \"" + name + "\" is " + kind + ", not a log file.";
+}
+
+std::string WorkingFileErrorText(int errorNumber, const std::string& folder) {
+    return WriteErrorText(errorNumber, "the working file in " + folder);
+}
+
+std::string NotAnIntegerText(const std::string& lengthText) {
+    return "'" + lengthText + "' is not a valid integer value";
+}
+
+std::string NoValidLengthText(long long line, const std::string& fileName, std::string_view tag) {
+    return "Line " + std::to_string(line) + " of \"" + fileName + "\": \"" + std::string(tag) +
+           "\" has no valid length.";
+}
+
+std::string NoRecordsText(const std::string& fileName) {
+    return "No ADIF records were found in \"" + fileName + "\".";
+}
+
+std::string ConfirmedLabelText(std::size_t count) {
+    return "Confirmed (" + std::to_string(count) + ")";
+}
+
+std::string UnconfirmedLabelText(std::size_t count) {
+    return "Unconfirmed But Needed (" + std::to_string(count) + ")";
+}
+
+std::string NeededLabelText(std::size_t count) {
+    return "Unworked Needed  (" + std::to_string(count) + ")";
+}
+
+}  // namespace zelvora

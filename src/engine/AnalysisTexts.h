@@ -1,0 +1,59 @@
+// The texts of the analysis that the user sees: status lines, messages, the list labels. They
+// keep the program's own wording word for word; where a slip would tempt a fix, a comment
+// says it stays.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zelvora {
+
+// Status lines while a log is read.
+std::string ParsingStatusText(const std::string& fileName);  // "Parsing log.adi..."
+inline constexpr const char* AnalyzingStatusText = "Analyzing log";
+
+// "Records Analyzed: 1,234".
+std::string RecordsAnalyzedText(long long count);
+
+// The log cannot be opened or read: "File "name" Not Found." for a missing file, "Error # n
+// reading name" otherwise.
+std::string FileErrorMessage(int errorNumber, const std::string& name);
+// `File "name" is a device, not a log file.`, for a device, a pipe or a socket.
+std::string NotALogFileMessage(const std::string& name, const char* kind);
+// "Error # 28 writing the working file in /tmp: No space left on device"
+std::string WorkingFileErrorText(int errorNumber, const std::string& folder);
+
+// A field length that is no number: "'x' is not a valid integer value", and where it stands:
+// `Line 7 of "log.adi": "<CALL:-5>" has no valid length.`
+std::string NotAnIntegerText(const std::string& lengthText);
+std::string NoValidLengthText(long long line, const std::string& fileName, std::string_view tag);
+
+// Stands for the country of a set-aside contact that names none. "enterred" is the documented
+// text, misspelling included; it stays.
+inline constexpr const char* NoCountryText = "[No country enterred]";
+inline constexpr const char* IgnoredNoticeText =
+    "Your log has \"Zelvora-Ignore\" notations.  You can review them using the View/Ignored "
+    "Countries menu.";
+
+// After the lists of a log without confirmation fields. "\r\r" is the documented line break
+// of this text.
+inline constexpr const char* QslWarningText =
+    "This software requires ADIF files that have data synced with Logbook of the World, QRZ, "
+    "ClubLog or other similar confirmation services, which creates \"LOTW_QSL_Recd\" or "
+    "\"QSL_Recd\" fields. \r\rIf this field is not present in the data, this application will "
+    "not work.  (See the Help section in this app for details.)";
+// No ADIF records were found in "<file>".
+std::string NoRecordsText(const std::string& fileName);
+
+// "Confirmed (12)", "Unconfirmed But Needed (3)", "Unworked Needed  (40)": the last one has two
+// blanks before its count, as documented.
+std::string ConfirmedLabelText(std::size_t count);
+std::string UnconfirmedLabelText(std::size_t count);
+std::string NeededLabelText(std::size_t count);
+
+// The details of the unconfirmed list.
+inline constexpr const char* QrzHintText = "    Press Tab to view calls on QRZ";
+inline constexpr const char* NoCallSelectedText =
+    "No call selected.  Please click on a line in the Unconfirmed List.";
+
+}  // namespace zelvora
