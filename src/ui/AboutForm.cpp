@@ -10,9 +10,11 @@
 #include "reference/ServerAddress.h"
 #include "ui/HelpForm.h"
 
-TAboutForm::TAboutForm(zelvora::DialogService& dialogs, QWidget* parent)
+namespace zelvora {
+
+TAboutForm::TAboutForm(DialogService& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs) {
-    zelvora::InitHelpResources();
+    InitHelpResources();
     setObjectName("AboutForm");
     setWindowTitle("About Zelvora");
     // A title bar without system menu or close box: OK is the way out.
@@ -43,7 +45,7 @@ TAboutForm::TAboutForm(zelvora::DialogService& dialogs, QWidget* parent)
     CopyrightText->setObjectName("CopyrightText");
     CopyrightText->setWordWrap(true);
 
-    const QString address = QString::fromStdString(zelvora::ServerBaseUrl());
+    const QString address = QString::fromStdString(ServerBaseUrl());
     Label1 = new QLabel(panel);
     Label1->setObjectName("Label1");
     Label1->setTextFormat(Qt::RichText);
@@ -93,6 +95,8 @@ void TAboutForm::setCopyrightText(const QString& text) {
 }
 
 void TAboutForm::Label1Click() {
-    const std::string address = zelvora::ServerBaseUrl();
+    const std::string address = ServerBaseUrl();
     if (!address.empty()) dialogs_.OpenUrl(address);
 }
+
+}  // namespace zelvora

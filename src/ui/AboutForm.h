@@ -8,10 +8,12 @@
 class QLabel;
 class QPushButton;
 
+namespace zelvora {
+
 class TAboutForm : public QDialog {
     Q_OBJECT
   public:
-    explicit TAboutForm(zelvora::DialogService& dialogs, QWidget* parent = nullptr);
+    explicit TAboutForm(DialogService& dialogs, QWidget* parent = nullptr);
 
     // The whole label text, e.g. "Version 1.5.2.0".
     void setVersionText(const QString& text);
@@ -28,5 +30,7 @@ class TAboutForm : public QDialog {
     QPushButton* Button1 = nullptr;
 
   private:
-    zelvora::DialogService& dialogs_;
+    DialogService& dialogs_;
 };
+
+}  // namespace zelvora

@@ -7,12 +7,14 @@
 
 #include "ui/ScrollBarStyle.h"
 
+namespace zelvora {
+
 TCountryListViewForm::TCountryListViewForm(QWidget* parent) : QDialog(parent) {
     setObjectName("CountryListViewForm");
     setWindowTitle("Country List");
 
     RichEdit1 = new QTextEdit(this);
-    zelvora::MarkScrollBarHandles(RichEdit1);
+    MarkScrollBarHandles(RichEdit1);
     RichEdit1->setObjectName("RichEdit1");
     RichEdit1->setReadOnly(true);
     // Read-only still shows the caret position for keyboard scrolling.
@@ -50,3 +52,5 @@ void TCountryListViewForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormShow();
 }
+
+}  // namespace zelvora

@@ -8,6 +8,8 @@
 class QPushButton;
 class QTextEdit;
 
+namespace zelvora {
+
 class TCountryListViewForm : public QDialog {
     Q_OBJECT
   public:
@@ -24,3 +26,5 @@ class TCountryListViewForm : public QDialog {
   protected:
     void showEvent(QShowEvent* event) override;
 };
+
+}  // namespace zelvora

@@ -7,7 +7,7 @@
 #include <QTextOption>
 #include <algorithm>
 
-#include "ui/Printing.h"
+#include "ui/PageGeometry.h"
 
 namespace zelvora {
 

@@ -38,8 +38,6 @@ QString FindResource(const QString& name) {
     return {};
 }
 
-}  // namespace zelvora
-
 namespace {
 
 // Qt's Markdown import leaves paragraphs without spacing and headings very large; give the
@@ -100,7 +98,7 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Help & Hints");
 
     RichEdit1 = new QTextEdit(this);
-    zelvora::MarkScrollBarHandles(RichEdit1);
+    MarkScrollBarHandles(RichEdit1);
     RichEdit1->setObjectName("RichEdit1");
     RichEdit1->setReadOnly(true);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -123,7 +121,7 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
 }
 
 bool THelpForm::loadHelp() {
-    const QString path = zelvora::FindResource("HelpRtf");
+    const QString path = FindResource("HelpRtf");
     if (path.isEmpty()) return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
@@ -138,3 +136,5 @@ bool THelpForm::loadHelp() {
     RichEdit1->moveCursor(QTextCursor::Start);
     return true;
 }
+
+}  // namespace zelvora

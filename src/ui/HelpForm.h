@@ -6,6 +6,8 @@
 class QPushButton;
 class QTextEdit;
 
+namespace zelvora {
+
 class THelpForm : public QDialog {
     Q_OBJECT
   public:
@@ -18,8 +20,6 @@ class THelpForm : public QDialog {
     QTextEdit* RichEdit1 = nullptr;
     QPushButton* Button1 = nullptr;
 };
-
-namespace zelvora {
 
 // Registers the guide, the release notes and the About picture. The library is static, so
 // its compiled resources only reach a program that calls this; safe to call again.

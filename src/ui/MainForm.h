@@ -1,11 +1,18 @@
 // The main window: the log chooser, the Analyze command, the three result lists with their
 // band, mode and DX/WAS selectors, the menus, the deferred start-up and the settings.
+// Its rooms: MainForm.cpp (construction, start-up, the analysis run, the secondary windows),
+// MainFormLayout.cpp (controls and the resize rule), MainFormMenus.cpp (menus, printing and
+// copying), MainFormAnalysisView.cpp (what the engine shows through AnalysisView) and
+// Settings.cpp.
 #pragma once
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QSize>
 #include <QStringList>
+#include <QTextDocument>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -14,28 +21,26 @@
 #include "engine/Session.h"
 #include "reference/CountryListFile.h"
 #include "ui/UiDialogService.h"
+#include "ui/UnconfirmedList.h"
 
 class QAction;
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
 class QTextEdit;
 class QTimer;
 
+namespace zelvora {
+
 class TAboutForm;
 class THelpForm;
 class TReleaseNotesForm;
 class TCountryListViewForm;
-
-namespace zelvora {
-
 class TRadioGroup;
 class TCountryErrorsForm;
 class TIgnoredCountriesForm;
@@ -173,19 +178,22 @@ class TForm1 : public QMainWindow, public AnalysisView {
     // Switches the band list and the radio items without the reset of More Bands.
     void SetBandList(bool extended);
 
+    // Confirmed, unconfirmed and needed, left to right.
+    std::array<QTextEdit*, 3> ResultListBoxes() const;
+
+    // The analysis as last printed.
+    const QTextDocument& PrintedAnalysis() const { return printedAnalysis_; }
+
     QString AppDir;
     QString PreferredDir;
-    bool SuppressWarning = false;
 
-    // Controls, named as the program's design names them.
+    // Controls, named as the program's design names them; public are those the tests and
+    // the start-up helpers reach.
     QFrame* Panel1;
-    QLabel* ExclusionFileLabel;
     QLineEdit* FileName;
     QPushButton* FindURLdir;
     QPushButton* AnalyzeBtn;
     QFrame* Panel3;
-    QLabel* Title;
-    QLabel* Image1;
     QLabel* RecordNumLabel;
     QLabel* CountryDateLabel;
     QLabel* PrefixDateLabel;
@@ -200,15 +208,12 @@ class TForm1 : public QMainWindow, public AnalysisView {
     QLabel* UnconfirmedLabel;
     QLabel* NeededLabel;
     QTextEdit* RichEditConfirmed;
-    QTextEdit* RichEditUnconfirmed;
+    UnconfirmedList* RichEditUnconfirmed;
     QTextEdit* RichEditNeeded;
     QLabel* ClickforDetailsLabel;
     QStatusBar* StatusBar1;
     QLabel* StatusPanel;  // the status bar's first panel
     QProgressBar* ProgressBar1;
-    QTextEdit* RichEditPrint;
-    QListWidget* CountryListBox;
-    QPlainTextEdit* DefaultCountryList;
     QTimer* Load;
 
     QAction* OpenADIFFile1;
@@ -228,30 +233,20 @@ class TForm1 : public QMainWindow, public AnalysisView {
     QAction* About1;
     QAction* Help1;
     QAction* ReleaseNotes1;
-    QMenu* PopupMenu1;
-    QMenu* PopupMenu2;
-    QMenu* PopupMenu3;
-    QAction* CopySelection1;
     QAction* Copy1;
     QAction* CopyCallSigns1;
-    QAction* CopySelection2;
     QAction* Copy2;
     QAction* CopySelection3;
     QAction* Copy3;
 
     // The secondary windows, created with the main window.
     TAboutForm* AboutForm = nullptr;
-    THelpForm* HelpForm = nullptr;
-    TReleaseNotesForm* ReleaseNotesForm = nullptr;
     TIgnoredCountriesForm* IgnoredCountriesForm = nullptr;
-    TCountryListViewForm* CountryListViewForm = nullptr;
     TCountryErrorsForm* CountryErrorsForm = nullptr;
-    TSummaryForm* SummaryForm = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -268,8 +263,6 @@ class TForm1 : public QMainWindow, public AnalysisView {
       private:
         TForm1& form_;
     };
-    enum class UpdateCheckState { None, Waiting, Answered };
-
     void UpdateCheckAnswered(UpdateOffer offer);
     // Makes the update offer and shows the first-run notice once nothing holds them.
     void RunHeldMessages();
@@ -280,23 +273,36 @@ class TForm1 : public QMainWindow, public AnalysisView {
     CountryFileOptions CountryOptions() const;
     // Reads the call-sign prefix file when placing by call sign is on, and shows its date.
     void LoadPrefixes();
-    // The line of the unconfirmed list under a click, or its line count when the click
-    // fell below the last line.
-    int UnconfirmedLineAt(const QPoint& viewportPos) const;
-    void SelectUnconfirmedLine(int line);
-    int UnconfirmedLineCount() const;
-    // Up/Down in the unconfirmed list: the caret line moves by `step` lines, highlighted
-    // and with its details, as a click on it would.
-    void MoveUnconfirmedLine(int step);
     void PlaceStatusLine();
+    // Puts a text into one of the identity box's labels, in a smaller font when it would
+    // not fit beside the picture.
+    void FitIdentityLabel(QLabel* label, const QString& text);
+    // "Country List Date: 12/15/26": a caption and a date in the user's short format.
+    static QString DateLabelText(const QString& caption, const QDate& date);
     // A restored size larger than the screen's available area is cut to it, and the whole
     // window is moved onto the screen.
     void FitOnScreen(QSize wanted);
+
+    QLabel* ExclusionFileLabel;
+    QLabel* Title;
+    QLabel* Image1;
+    QMenu* PopupMenu1;
+    QMenu* PopupMenu2;
+    QMenu* PopupMenu3;
+    QAction* CopySelection1;
+    QAction* CopySelection2;
+    THelpForm* HelpForm = nullptr;
+    TReleaseNotesForm* ReleaseNotesForm = nullptr;
+    TCountryListViewForm* CountryListViewForm = nullptr;
+    TSummaryForm* SummaryForm = nullptr;
 
     Session& session_;
     UiDialogService& dialogs_;
     MainFormOptions options_;
     QWidget* client_;
+    QTextDocument printedAnalysis_;
+    // Set when the update check fetched a new package: the first-run notice is not needed.
+    bool SuppressWarning = false;
     bool placed_ = false;  // centred on the screen at the first showing
     QString statusText_;   // whole, even when the panel shows it shortened
     int progressValue_ = 0;
@@ -305,7 +311,9 @@ class TForm1 : public QMainWindow, public AnalysisView {
     QString logArgumentPath_;  // the log argument as a full path from the start folder
     int messageHolds_ = 0;
     bool runningHeld_ = false;
-    UpdateCheckState updateCheck_ = UpdateCheckState::None;
+    // The first-run notice waits while the server has not answered: an update fetched then
+    // makes it needless.
+    bool updateCheckWaiting_ = false;
     UpdateOffer updateOffer_;
     bool noticeDue_ = false;
 };

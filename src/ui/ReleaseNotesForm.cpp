@@ -22,8 +22,6 @@ QString ReleaseNotesText() {
     return text;
 }
 
-}  // namespace zelvora
-
 namespace {
 constexpr int kTabWidth = 40;
 }  // namespace
@@ -33,13 +31,13 @@ TReleaseNotesForm::TReleaseNotesForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Release Notes");
 
     RichEdit1 = new QTextEdit(this);
-    zelvora::MarkScrollBarHandles(RichEdit1);
+    MarkScrollBarHandles(RichEdit1);
     RichEdit1->setObjectName("RichEdit1");
     RichEdit1->setReadOnly(true);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setToolTipDuration(0);
     RichEdit1->setTabStopDistance(kTabWidth);
-    RichEdit1->setPlainText(zelvora::ReleaseNotesText());
+    RichEdit1->setPlainText(ReleaseNotesText());
     // A change too long for one line wraps under its own text, not under the date.
     for (QTextBlock block = RichEdit1->document()->begin(); block.isValid(); block = block.next()) {
         if (!block.text().startsWith(QStringLiteral("\t\t"))) continue;
@@ -60,3 +58,5 @@ TReleaseNotesForm::TReleaseNotesForm(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Button1, 0, Qt::AlignHCenter);
     resize(640, 480);
 }
+
+}  // namespace zelvora

@@ -6,6 +6,8 @@
 class QPushButton;
 class QTextEdit;
 
+namespace zelvora {
+
 class TReleaseNotesForm : public QDialog {
     Q_OBJECT
   public:
@@ -14,8 +16,6 @@ class TReleaseNotesForm : public QDialog {
     QTextEdit* RichEdit1 = nullptr;
     QPushButton* Button1 = nullptr;
 };
-
-namespace zelvora {
 
 // One entry per version, oldest first: "  mm/dd/yyyy<TAB>Ver x.y", then each change on a
 // line of its own starting with two tabs, and an empty line before the next entry.

@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 
 #include "ui/EntryListView.h"
-#include "ui/Printing.h"
 #include "ui/RadioGroup.h"
 #include "ui/ScrollBarStyle.h"
+#include "ui/SetAsideTexts.h"
 
 namespace zelvora {
 

@@ -15,7 +15,8 @@
 #include <QVBoxLayout>
 
 #include "reference/ReferenceTables.h"
-#include "ui/Printing.h"
+#include "ui/AnalysisDocument.h"
+#include "ui/PageGeometry.h"
 #include "ui/ScrollBarStyle.h"
 
 namespace zelvora {

@@ -10,6 +10,8 @@
 #include "reference/ServerAddress.h"
 #include "ui/AboutForm.h"
 
+using zelvora::TAboutForm;
+
 namespace {
 
 class UrlRecorder : public zelvora::DialogService {

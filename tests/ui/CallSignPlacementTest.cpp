@@ -63,10 +63,9 @@ TEST_F(CallSignPlacement, FileInAppDirPlacesContactsAndTheMenuSwitchesItOff) {
     Analyze(form);
     EXPECT_EQ(FirstLine(form->RichEditUnconfirmed),
               QStringLiteral("Fed. Rep. of Germany  (DL1ABC)"));
-    ASSERT_EQ(form->CountryListBox->count(), 1);
-    EXPECT_EQ(
-        form->CountryListBox->item(0)->text(),
-        QStringLiteral("Fed. Rep. of Germany:\tDL1ABC, 20M, CW, 2024/03/01, 12:00 (by call sign)"));
+    ASSERT_EQ(form->RichEditUnconfirmed->Details().size(), 1u);
+    EXPECT_EQ(form->RichEditUnconfirmed->Details()[0],
+              "Fed. Rep. of Germany:\tDL1ABC, 20M, CW, 2024/03/01, 12:00 (by call sign)");
     EXPECT_FALSE(form->CountryErrors1->isEnabled());
 
     // Off: the analysis is discarded, and the next one lists the contact as a country error.

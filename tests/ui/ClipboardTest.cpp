@@ -7,7 +7,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "ui/Printing.h"
+#include "ui/Clipboard.h"
+#include "ui/PrintTable.h"
+#include "ui/SetAsideTexts.h"
 
 namespace zelvora {
 namespace {

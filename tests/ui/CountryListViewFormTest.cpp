@@ -10,6 +10,8 @@
 #include "TestSupport.h"
 #include "ui/CountryListViewForm.h"
 
+using zelvora::TCountryListViewForm;
+
 namespace {
 
 TEST(CountryListViewForm, ShowsTheNamesOnePerLineWithoutWrapping) {

@@ -9,6 +9,8 @@
 
 #include "ui/HelpForm.h"
 
+using zelvora::THelpForm;
+
 namespace {
 
 TEST(HelpForm, ShowsThePlaceholderUntilTheGuideIsLoaded) {

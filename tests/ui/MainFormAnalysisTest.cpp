@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -42,12 +41,6 @@ std::vector<std::string> Lines(const QTextEdit* list) {
     for (const QString& line : list->toPlainText().split(QLatin1Char('\n')))
         lines.push_back(line.toStdString());
     return lines;
-}
-
-std::vector<std::string> Entries(const QListWidget* list) {
-    std::vector<std::string> entries;
-    for (int i = 0; i < list->count(); ++i) entries.push_back(list->item(i)->text().toStdString());
-    return entries;
 }
 
 std::string SampleLog() {
@@ -101,7 +94,7 @@ class MainFormAnalysis : public AnalysisWindowTest {
         EXPECT_EQ(Lines(F().RichEditConfirmed), expected.Confirmed);
         EXPECT_EQ(Lines(F().RichEditUnconfirmed), expected.Unconfirmed);
         EXPECT_EQ(Lines(F().RichEditNeeded), expected.Needed);
-        EXPECT_EQ(Entries(F().CountryListBox), expected.Details);
+        EXPECT_EQ(F().RichEditUnconfirmed->Details(), expected.Details);
         EXPECT_EQ(F().AnalysisTypeLabel->text().toStdString(), expected.AnalysisTypeLabel);
         EXPECT_EQ(F().ConfirmedLabel->text().toStdString(), expected.ConfirmedLabel);
         EXPECT_EQ(F().UnconfirmedLabel->text().toStdString(), expected.UnconfirmedLabel);
@@ -134,8 +127,7 @@ TEST_F(MainFormAnalysis, AnalyzeShowsTheListsOfTheSelectedBandAndMode) {
     EXPECT_TRUE(F().StatusPanel->text().isEmpty());
     // The caret of every list at its start, the focus on the needed list, no tooltip yet.
     EXPECT_EQ(F().focusWidget(), F().RichEditNeeded);
-    for (QTextEdit* list : {F().RichEditConfirmed, F().RichEditUnconfirmed, F().RichEditNeeded})
-        EXPECT_EQ(list->textCursor().position(), 0);
+    for (QTextEdit* list : F().ResultListBoxes()) EXPECT_EQ(list->textCursor().position(), 0);
     EXPECT_TRUE(F().RichEditUnconfirmed->toolTip().isEmpty());
     EXPECT_TRUE(Dialogs().Messages.empty());
     EXPECT_TRUE(folder.WorkingFiles().isEmpty());
@@ -179,8 +171,7 @@ TEST_F(MainFormAnalysis, EveryLongListOpensScrolledToItsTop) {
     ASSERT_TRUE(form->session.FileLoaded);
     const auto expectAtTop = [this](const char* when) {
         QApplication::processEvents();  // the layout the user would see settles
-        for (QTextEdit* list :
-             {F().RichEditConfirmed, F().RichEditUnconfirmed, F().RichEditNeeded}) {
+        for (QTextEdit* list : F().ResultListBoxes()) {
             SCOPED_TRACE(when + (" " + list->objectName().toStdString()));
             EXPECT_EQ(list->verticalScrollBar()->value(), 0);
             EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
@@ -194,7 +185,7 @@ TEST_F(MainFormAnalysis, EveryLongListOpensScrolledToItsTop) {
 
     // A redisplay starts at the top again, wherever the user had scrolled to.
     ClickMode(1);
-    for (QTextEdit* list : {F().RichEditConfirmed, F().RichEditUnconfirmed, F().RichEditNeeded})
+    for (QTextEdit* list : F().ResultListBoxes())
         list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
     ClickMode(0);
     expectAtTop("after a redisplay");
@@ -219,8 +210,7 @@ TEST_F(MainFormAnalysis, SelectorsBeforeAnyAnalysisLeaveTheListsEmpty) {
     ClickMode(2);
     F().DXCheck->click();
     EXPECT_TRUE(F().StateCheck->isChecked());
-    for (QTextEdit* list : {F().RichEditConfirmed, F().RichEditUnconfirmed, F().RichEditNeeded})
-        EXPECT_TRUE(list->document()->isEmpty());
+    for (QTextEdit* list : F().ResultListBoxes()) EXPECT_TRUE(list->document()->isEmpty());
     EXPECT_EQ(F().AnalysisTypeLabel->text(), QStringLiteral("Countries, Mixed, Any Mode"));
 }
 
@@ -228,9 +218,8 @@ TEST_F(MainFormAnalysis, ANewFileNameDiscardsTheAnalysis) {
     Analyze(SampleLog());
     F().FileName->setText(F().FileName->text() + QStringLiteral("x"));
     EXPECT_FALSE(form->session.FileLoaded);
-    for (QTextEdit* list : {F().RichEditConfirmed, F().RichEditUnconfirmed, F().RichEditNeeded})
-        EXPECT_TRUE(list->document()->isEmpty());
-    EXPECT_EQ(F().CountryListBox->count(), 0);
+    for (QTextEdit* list : F().ResultListBoxes()) EXPECT_TRUE(list->document()->isEmpty());
+    EXPECT_TRUE(F().RichEditUnconfirmed->Details().empty());
     EXPECT_FALSE(F().Print1->isEnabled());
     EXPECT_FALSE(F().ViewQRZ->isEnabled());
     EXPECT_FALSE(F().ClickforDetailsLabel->isVisibleTo(&F()));
@@ -375,11 +364,11 @@ TEST_F(MainFormAnalysis, PrintTheLists) {
     Analyze(SampleLog());
     F().Print1->trigger();  // cancelled
     EXPECT_EQ(Dialogs().PrintQuestions, 1);
-    EXPECT_TRUE(F().RichEditPrint->document()->isEmpty());
+    EXPECT_TRUE(F().PrintedAnalysis().isEmpty());
     Dialogs().PrintToPdf = folder.File(QStringLiteral("analysis.pdf"));
     F().Print1->trigger();
     EXPECT_TRUE(QFile::exists(*Dialogs().PrintToPdf));
-    const QTextDocument* printed = F().RichEditPrint->document();
+    const QTextDocument* printed = &F().PrintedAnalysis();
     EXPECT_TRUE(
         printed->begin().text().startsWith(QStringLiteral("DX Analysis, Mixed, Any Mode as of ")));
     QTextTable* table = nullptr;
@@ -580,7 +569,7 @@ TEST_F(MainFormAnalysis, AnUpdatedCountryListEndsTheAnalysisOnScreen) {
     EXPECT_EQ(F().StatusPanel->text(), QString::fromUtf8(CountryListChangedText));
     for (int band : {6, 0}) {
         ClickBand(band);
-        for (QTextEdit* list : {F().RichEditConfirmed, F().RichEditUnconfirmed, F().RichEditNeeded})
+        for (QTextEdit* list : F().ResultListBoxes())
             EXPECT_TRUE(list->document()->isEmpty()) << band;
     }
     EXPECT_EQ(F().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 0"));

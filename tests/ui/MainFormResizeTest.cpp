@@ -62,8 +62,7 @@ TEST_F(MainFormResize, The997PixelExample) {
     EXPECT_EQ(F().StatusBar1->geometry().bottom(), client - 1);
     EXPECT_EQ(F().Panel2->height(), client - 86 - 25 - 52);
     const int listHeight = F().Panel2->height() - (67 + 30);
-    for (QTextEdit* list : {F().RichEditConfirmed, F().RichEditUnconfirmed, F().RichEditNeeded})
-        EXPECT_EQ(list->height(), listHeight);
+    for (QTextEdit* list : F().ResultListBoxes()) EXPECT_EQ(list->height(), listHeight);
     EXPECT_EQ(F().ClickforDetailsLabel->y(), 67 + listHeight + 7);
     EXPECT_EQ(F().ProgressBar1->y(), F().StatusBar1->y() + (25 - 17) / 2);
 }
@@ -74,8 +73,7 @@ TEST_F(MainFormResize, ListsWidenEquallyAndTheSideBarKeepsItsDistance) {
         ResizeTo(w, 800);
         EXPECT_EQ(F().width() - F().Panel3->x(), 997 - 718);
         const int third = (w - 294 + 15 - 45 - 15) / 3;
-        for (QTextEdit* list : {F().RichEditConfirmed, F().RichEditUnconfirmed, F().RichEditNeeded})
-            EXPECT_EQ(list->width(), third - 15);
+        for (QTextEdit* list : F().ResultListBoxes()) EXPECT_EQ(list->width(), third - 15);
         EXPECT_LE(F().RichEditNeeded->geometry().right(), F().Panel2->width());
         EXPECT_LT(F().Panel2->geometry().right(), F().Panel4->x());
     }

@@ -18,7 +18,9 @@
 
 #include "TestSupport.h"
 #include "reference/CountryListFile.h"
-#include "ui/Printing.h"
+#include "ui/AnalysisDocument.h"
+#include "ui/PageGeometry.h"
+#include "ui/SetAsideTexts.h"
 
 namespace zelvora {
 namespace {
@@ -240,8 +242,8 @@ TEST(PageRect, MaxTakesTheLarger) {
 TEST(AnalysisPrint, DocumentHasTitleEmptyLineAndATableWithItsHeaderRow) {
     QTextEdit edit;
     const QDateTime when(QDate(2024, 7, 22), QTime(14, 5, 59));
-    ComposeAnalysisPrint(&edit, "WAS Analysis, 20M, CW", when, {"Ohio", "Texas", "Utah"}, {"Iowa"},
-                         {"Maine", "Idaho", "Kansas", "Alaska", "Hawaii"});
+    ComposeAnalysisPrint(edit.document(), "WAS Analysis, 20M, CW", when, {"Ohio", "Texas", "Utah"},
+                         {"Iowa"}, {"Maine", "Idaho", "Kansas", "Alaska", "Hawaii"});
     const QTextDocument* doc = edit.document();
     QTextBlock block = doc->begin();
     EXPECT_EQ(block.text(), "WAS Analysis, 20M, CW as of 2024-07-22 at 14:05");
@@ -286,7 +288,7 @@ TEST(AnalysisPrint, DocumentHasTitleEmptyLineAndATableWithItsHeaderRow) {
     EXPECT_EQ(row.foreground().color(), QColor(Qt::black));
 
     // A second print starts from scratch: title, empty line, header row alone.
-    ComposeAnalysisPrint(&edit, "DXCC Analysis", when, {}, {}, {});
+    ComposeAnalysisPrint(edit.document(), "DXCC Analysis", when, {}, {}, {});
     const QString plain = edit.document()->toPlainText();
     EXPECT_TRUE(plain.startsWith("DXCC Analysis as of ")) << plain.toStdString();
     EXPECT_FALSE(plain.contains("Ohio"));
@@ -297,7 +299,7 @@ TEST(AnalysisPrint, DocumentHasTitleEmptyLineAndATableWithItsHeaderRow) {
 
 TEST_F(PrintToPdf, AnalysisPrintsThreeColumnsAtTheirTabStops) {
     QTextEdit edit;
-    ComposeAnalysisPrint(&edit, "DXCC Analysis, All Bands, All Modes",
+    ComposeAnalysisPrint(edit.document(), "DXCC Analysis, All Bands, All Modes",
                          QDateTime(QDate(2024, 7, 22), QTime(14, 5)), {"C1", "C2", "C3"}, {"U1"},
                          {"N1", "N2", "N3", "N4", "N5"});
     auto printer = Printer();
@@ -363,7 +365,7 @@ TEST_F(PrintToPdf, LongEntriesWrapInsideTheirOwnColumnOnEveryPage) {
     QFont font = edit.font();
     font.setPixelSize(11);
     edit.setFont(font);
-    ComposeAnalysisPrint(&edit, "DX Analysis, Mixed, Any Mode",
+    ComposeAnalysisPrint(edit.document(), "DX Analysis, Mixed, Any Mode",
                          QDateTime(QDate(2024, 7, 22), QTime(14, 5)), confirmed, unconfirmed,
                          needed);
     auto printer = Printer();
@@ -388,11 +390,10 @@ TEST_F(PrintToPdf, ExampleLogsAnalysisPrintsAsATableWithItsHeadingsOnEveryPage) 
     form->Print1->trigger();
 
     std::vector<QStringList> columns;
-    for (const QTextEdit* shown :
-         {form->RichEditConfirmed, form->RichEditUnconfirmed, form->RichEditNeeded})
+    for (const QTextEdit* shown : form->ResultListBoxes())
         columns.push_back(shown->toPlainText().split(QLatin1Char('\n')));
     // Some unconfirmed line is wider than its column, so wrapping is put to the test.
-    const QFontMetricsF metrics(form->RichEditPrint->font());
+    const QFontMetricsF metrics(form->PrintedAnalysis().defaultFont());
     EXPECT_TRUE(std::any_of(columns[1].begin(), columns[1].end(), [&](const QString& line) {
         return metrics.horizontalAdvance(line) > PointsToScreenPixels(120);
     }));
@@ -406,7 +407,7 @@ TEST_F(PrintToPdf, ExampleLogsAnalysisPrintsAsATableWithItsHeadingsOnEveryPage) 
 
 TEST_F(PrintToPdf, EmptyAnalysisPrintsTitleEmptyLineAndHeaderOnly) {
     QTextEdit edit;
-    ComposeAnalysisPrint(&edit, "DXCC Analysis, 40M, Digital",
+    ComposeAnalysisPrint(edit.document(), "DXCC Analysis, 40M, Digital",
                          QDateTime(QDate(2025, 1, 2), QTime(9, 7)), {}, {}, {});
     auto printer = Printer();
     PrintRichEdit(&edit, "QSO Analysis", 20, *printer);
@@ -422,8 +423,8 @@ TEST_F(PrintToPdf, LongListRunsOverPagesWithEveryLinePrintedOnce) {
     QStringList needed;
     for (int i = 0; i < 300; ++i)
         needed << QStringLiteral("Entity%1").arg(i, 3, 10, QLatin1Char('0'));
-    ComposeAnalysisPrint(&edit, "DXCC Analysis", QDateTime(QDate(2024, 1, 1), QTime(0, 0)), {}, {},
-                         needed);
+    ComposeAnalysisPrint(edit.document(), "DXCC Analysis",
+                         QDateTime(QDate(2024, 1, 1), QTime(0, 0)), {}, {}, needed);
     auto printer = Printer();
     PrintRichEdit(&edit, "QSO Analysis", 20, *printer);
 

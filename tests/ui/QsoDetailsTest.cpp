@@ -133,7 +133,7 @@ class QsoDetails : public ::testing::Test {
 };
 
 TEST_F(QsoDetails, AClickSelectsTheLineAndShowsItsDetailsAsTooltip) {
-    ASSERT_EQ(F().CountryListBox->item(0)->text().toStdString(), albania);
+    ASSERT_EQ(F().RichEditUnconfirmed->Details()[0], albania);
     EXPECT_TRUE(Unconfirmed()->toolTip().isEmpty()) << "no tooltip before a click";
     ClickLine(0);
     EXPECT_EQ(Unconfirmed()->textCursor().selectedText(),
@@ -156,7 +156,7 @@ TEST_F(QsoDetails, AClickSelectsTheLineAndShowsItsDetailsAsTooltip) {
 
     ClickLine(1);
     EXPECT_EQ(Unconfirmed()->toolTip().toStdString(),
-              DetailTooltip(F().CountryListBox->item(1)->text().toStdString()));
+              DetailTooltip(F().RichEditUnconfirmed->Details()[1]));
     // A rebuild empties it.
     F().RadioModeBtn->findChild<QRadioButton*>(QStringLiteral("Item1"))->click();
     EXPECT_TRUE(Unconfirmed()->toolTip().isEmpty());
@@ -236,7 +236,7 @@ TEST_F(QsoDetails, UpAndDownMoveTheCaretLineForTabViewAndCopy) {
         EXPECT_EQ(Unconfirmed()->textCursor().selectedText(), step.selected);
         const int line = Unconfirmed()->textCursor().blockNumber();
         EXPECT_EQ(Unconfirmed()->toolTip().toStdString(),
-                  DetailTooltip(F().CountryListBox->item(line)->text().toStdString()));
+                  DetailTooltip(F().RichEditUnconfirmed->Details()[line]));
         form.dialogs.OpenedUrls.clear();
         Key(Qt::Key_Tab);
         ASSERT_FALSE(form.dialogs.OpenedUrls.empty());

@@ -8,6 +8,8 @@
 
 #include "ui/ReleaseNotesForm.h"
 
+using zelvora::TReleaseNotesForm;
+
 namespace {
 
 TEST(ReleaseNotesForm, EntriesFromOneZeroToOneFiveOldestFirstInTheirLayout) {

@@ -1,0 +1,70 @@
+#include "ui/SetAsideTexts.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include "ui/PageGeometry.h"
+#include "ui/PrintTable.h"
+
+namespace zelvora {
+
+namespace {
+
+QString WithoutLineEnd(QString text) {
+    while (text.endsWith(QLatin1Char('\r')) || text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    return text;
+}
+
+}  // namespace
+
+QString CountryErrorsCopyHeader() {
+    return QStringLiteral("Logged countries not in current country list:\n");
+}
+
+QString CountryErrorsPrintHeading(const QDate& today) {
+    return QStringLiteral("Logged countries not in current country list as of ") +
+           today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(":\r");
+}
+
+QString IgnoredCountriesCopyHeader() {
+    return QStringLiteral("Countries Ignored due to \"Zelvora-Ignore\" note in record:\n");
+}
+
+QString IgnoredCountriesPrintHeading(const QDate& today) {
+    return QStringLiteral("Countries Ignored due to \"Zelvora-Ignore\" note in record as of ") +
+           today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(":\r");
+}
+
+void PrintSetAsideList(const std::vector<std::string>& entries, qreal firstWidthPt,
+                       const QFont& font, const QString& heading, const QString& jobName,
+                       QPrinter& printer) {
+    QTextDocument doc;
+    doc.setDefaultFont(font);
+    QTextOption wrap = doc.defaultTextOption();
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc.setDefaultTextOption(wrap);
+    QTextCursor cursor(&doc);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCharFormat regular;
+    regular.setFontWeight(QFont::Normal);
+    cursor.setBlockCharFormat(bold);
+    cursor.insertText(WithoutLineEnd(heading), bold);
+    cursor.insertBlock(QTextBlockFormat(), bold);
+    if (!entries.empty()) {
+        PrintTableLayout table;
+        table.WidthsPt = {firstWidthPt, 210 - firstWidthPt, 0};
+        table.Rows = static_cast<int>(entries.size());
+        // Call, country, then the rest of the line.
+        table.Cell = [&entries](int row, int column) {
+            const QString line = QString::fromStdString(entries[static_cast<std::size_t>(row)]);
+            return column < 2 ? line.section(QLatin1Char('\t'), column, column)
+                              : line.section(QLatin1Char('\t'), 2);
+        };
+        InsertPrintTable(cursor, table, regular, regular);
+    }
+    PrintDocument(doc, jobName, 20, printer);
+}
+
+}  // namespace zelvora
