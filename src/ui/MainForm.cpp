@@ -313,6 +313,7 @@ void TForm1::FileNameChange() {
     ClickforDetailsLabel->hide();
     SetRecordsAnalyzed("Records Analyzed: 0");
     ConfirmedLabel->setText(QStringLiteral("Confirmed"));
+    // Not the design's "Worked But Unconfirmed": the reset names it as the analysis does.
     UnconfirmedLabel->setText(QStringLiteral("Unconfirmed But Needed"));
     NeededLabel->setText(QStringLiteral("Unworked Needed"));
     for (QLabel* label : {ConfirmedLabel, UnconfirmedLabel, NeededLabel}) label->adjustSize();

@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "ui/CountryListViewForm.h"
-#include "ui/SetAsideListForm.h"
 #include "ui/MainForm.h"
+#include "ui/SetAsideListForm.h"
 #include "ui/UiDialogService.h"
 
 namespace zelvora {
