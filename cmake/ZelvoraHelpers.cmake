@@ -1,6 +1,7 @@
 # zelvora_add_test(NAME SOURCES ... LIBS ... [GUI])
 # Registers one GoogleTest executable with CTest. GUI tests get Qt's offscreen
-# platform; every test runs with a fixed locale in its own scratch folder.
+# platform and a main of their own (an application object); every test runs with a fixed
+# locale in a working folder of its own, where its ScratchFolders are made.
 function(zelvora_add_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -8,9 +9,7 @@ function(zelvora_add_test name)
   if(NOT ARG_GUI)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
-  target_compile_definitions(${name} PRIVATE
-    ZELVORA_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
-    ZELVORA_EXAMPLES="${PROJECT_SOURCE_DIR}/examples")
+  target_compile_definitions(${name} PRIVATE ZELVORA_EXAMPLES="${PROJECT_SOURCE_DIR}/examples")
   set(workdir ${CMAKE_CURRENT_BINARY_DIR}/work/${name})
   file(MAKE_DIRECTORY ${workdir})
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${workdir})

@@ -18,9 +18,18 @@
 #include <variant>
 #include <vector>
 
+#include "support/AdifText.h"
+#include "support/Files.h"
+#include "support/ScratchFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using zelvora::test::Field;
+using zelvora::test::FolderNames;
+using zelvora::test::ReadWholeFile;
+using zelvora::test::ScratchFolder;
+using zelvora::test::WriteFile;
 
 const std::string kServer = "https://zelvora.test";
 
@@ -176,38 +185,14 @@ struct RunResult {
     Json Parsed() const { return JsonParser(out).ParseDocument(); }
 };
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteAll(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
 std::string Quote(const std::string& arg) {
     std::string out = "'";
     for (char c : arg) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
 }
 
-std::string Field(const std::string& name, const std::string& value) {
-    return "<" + name + ":" + std::to_string(value.size()) + ">" + value;
-}
-
 class ReportTest : public ::testing::Test {
   protected:
-    ReportTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::current_path() / (std::string(info->test_suite_name()) + "." + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~ReportTest() override { fs::remove_all(dir_); }
-
     // Runs the report in the test's own folder.
     RunResult Run(const std::vector<std::string>& args) {
         // The working file goes to the test's folder too, so a check sees any left behind.
@@ -218,8 +203,8 @@ class ReportTest : public ::testing::Test {
         const int raw = std::system(command.c_str());
         RunResult result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = ReadAll(dir_ / ".out");
-        result.err = ReadAll(dir_ / ".err");
+        result.out = ReadWholeFile(dir_ / ".out");
+        result.err = ReadWholeFile(dir_ / ".err");
         fs::remove(dir_ / ".out");
         fs::remove(dir_ / ".err");
         return result;
@@ -227,15 +212,10 @@ class ReportTest : public ::testing::Test {
     std::string Example() const { return std::string(ZELVORA_EXAMPLES) + "/sample-log.adi"; }
     fs::path In(const std::string& name) const { return dir_ / name; }
     // The names in the test's folder, so a test can see that nothing was left behind.
-    std::vector<std::string> FolderContents() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_))
-            names.push_back(entry.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> FolderContents() const { return FolderNames(dir_); }
 
-    fs::path dir_;
+    ScratchFolder folder_;
+    const fs::path dir_ = folder_.Path();
 };
 
 int Count(const std::string& label) {
@@ -329,9 +309,9 @@ TEST_F(ReportTest, BandAndModeChooseTheSlots) {
 }
 
 TEST_F(ReportTest, MoreBands) {
-    WriteAll(In("lf.adi"), Field("CALL", "W1ZLF") + Field("BAND", "2190m") + Field("DXCC", "291") +
-                               Field("QSL_RCVD", "Y") + "<EOR>\n" + Field("CALL", "VE1ZZ") +
-                               Field("BAND", "70cm") + Field("COUNTRY", "Canada") + "<EOR>\n");
+    WriteFile(In("lf.adi"), Field("CALL", "W1ZLF") + Field("BAND", "2190m") + Field("DXCC", "291") +
+                                Field("QSL_RCVD", "Y") + "<EOR>\n" + Field("CALL", "VE1ZZ") +
+                                Field("BAND", "70cm") + Field("COUNTRY", "Canada") + "<EOR>\n");
     RunResult r = Run({"lf.adi", "--more-bands", "--band", "2200M", "--format", "json"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.Parsed()["analysis"].Str(), "DX Analysis, 2200M, Any Mode");
@@ -423,7 +403,7 @@ bool HasWorkingFile(const fs::path& dir) {
 }
 
 TEST_F(ReportTest, SignalsEndingARunRemoveItsWorkingFile) {
-    WriteAll(In("big.adi"), BigLog(1000000));
+    WriteFile(In("big.adi"), BigLog(1000000));
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         const pid_t pid = StartReport(dir_, {"big.adi"});
@@ -447,7 +427,7 @@ TEST_F(ReportTest, SignalsEndingARunRemoveItsWorkingFile) {
 }
 
 TEST_F(ReportTest, TwoRunsAtOnceInOneFolderEachReadTheWholeLog) {
-    WriteAll(In("big.adi"), BigLog(200000));
+    WriteFile(In("big.adi"), BigLog(200000));
     const pid_t first = StartReport(dir_, {"big.adi"});
     const pid_t second = StartReport(dir_, {"big.adi"});
     for (const pid_t pid : {first, second}) {
@@ -488,7 +468,7 @@ TEST_F(ReportTest, ReportThatCannotBeWrittenExitsWithOne) {
         const int raw = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(raw));
         EXPECT_EQ(WEXITSTATUS(raw), 1);
-        const std::string err = ReadAll(In(".err"));
+        const std::string err = ReadWholeFile(In(".err"));
         EXPECT_NE(err.find("zelvora-report: cannot write the report: No space left on device\n"),
                   std::string::npos)
             << err;
@@ -497,8 +477,8 @@ TEST_F(ReportTest, ReportThatCannotBeWrittenExitsWithOne) {
 }
 
 TEST_F(ReportTest, LengthThatIsNoNumberExitsWithOne) {
-    WriteAll(In("bad.adi"),
-             Field("CALL", "A1A") + Field("COUNTRY", "Albania") + "<EOR>\n" + "<CALL:x>B1B<EOR>\n");
+    WriteFile(In("bad.adi"), Field("CALL", "A1A") + Field("COUNTRY", "Albania") + "<EOR>\n" +
+                                 "<CALL:x>B1B<EOR>\n");
     const RunResult r = Run({"bad.adi", "--format", "json"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
@@ -507,7 +487,7 @@ TEST_F(ReportTest, LengthThatIsNoNumberExitsWithOne) {
 }
 
 TEST_F(ReportTest, LogWithoutConfirmationFields) {
-    WriteAll(In("plain.adi"), Field("CALL", "ZA1A") + Field("COUNTRY", "Albania") + "<EOR>\n");
+    WriteFile(In("plain.adi"), Field("CALL", "ZA1A") + Field("COUNTRY", "Albania") + "<EOR>\n");
     const RunResult r = Run({"plain.adi", "--format", "json"});
     ASSERT_EQ(r.status, 0);
     const Json j = r.Parsed();
@@ -525,7 +505,7 @@ TEST_F(ReportTest, LogWithoutConfirmationFields) {
 TEST_F(ReportTest, LogWithoutRecords) {
     for (const char* name : {"empty.adi", "notes.txt"}) {
         SCOPED_TRACE(name);
-        WriteAll(In(name), name[0] == 'e' ? "" : "73 de nobody, no ADIF here\n");
+        WriteFile(In(name), name[0] == 'e' ? "" : "73 de nobody, no ADIF here\n");
         const std::string notice = std::string("No ADIF records were found in \"") + name + "\".";
         const RunResult r = Run({name, "--format", "json"});
         ASSERT_EQ(r.status, 0) << r.err;
@@ -554,7 +534,7 @@ TEST_F(ReportTest, EntitiesByOtherNamesAndDeletedOnes) {
                Field("BAND", "20M") + Field("QSL_RCVD", "Y") + "<EOR>\n";
     log += Field("CALL", "DL1OLD") + Field("DXCC", "81") + Field("BAND", "20M") +
            Field("QSL_RCVD", "N") + "<EOR>\n";
-    WriteAll(In("log.adi"), log);
+    WriteFile(In("log.adi"), log);
 
     RunResult r = Run({"log.adi", "--format", "json"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -577,22 +557,22 @@ TEST_F(ReportTest, EntitiesByOtherNamesAndDeletedOnes) {
 }
 
 TEST_F(ReportTest, CountryFileInTheCurrentFolderIsUsed) {
-    WriteAll(In("CountryIDs.txt"), "7\tAlbania\r\n1\tCanada\r\n");
-    WriteAll(In("log.adi"), Field("CALL", "ZA1A") + Field("DXCC", "7") + Field("QSL_RCVD", "Y") +
-                                "<EOR>\n" + Field("CALL", "JA1A") + Field("COUNTRY", "Japan") +
-                                "<EOR>\n");
+    WriteFile(In("CountryIDs.txt"), "7\tAlbania\r\n1\tCanada\r\n");
+    WriteFile(In("log.adi"), Field("CALL", "ZA1A") + Field("DXCC", "7") + Field("QSL_RCVD", "Y") +
+                                 "<EOR>\n" + Field("CALL", "JA1A") + Field("COUNTRY", "Japan") +
+                                 "<EOR>\n");
     const RunResult r = Run({"log.adi", "--format", "json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const Json j = r.Parsed();
     EXPECT_EQ(j["confirmed"].Strings(), std::vector<std::string>{"Albania"});
     EXPECT_EQ(j["needed"].Strings(), std::vector<std::string>{"Canada"});
     EXPECT_EQ(j["countryErrors"].Strings(), std::vector<std::string>{"Japan\tJA1A\t"});
-    EXPECT_EQ(ReadAll(In("CountryIDs.txt")), "7\tAlbania\r\n1\tCanada\r\n");
+    EXPECT_EQ(ReadWholeFile(In("CountryIDs.txt")), "7\tAlbania\r\n1\tCanada\r\n");
 }
 
 TEST_F(ReportTest, CountryFileThatIsAWebPage) {
     const std::string page = "<!DOCTYPE html>\n<html><body>Not Found</body></html>\n";
-    WriteAll(In("page.txt"), page);
+    WriteFile(In("page.txt"), page);
     const RunResult r = Run({Example(), "--country-file", "page.txt", "--format", "json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const Json j = r.Parsed();
@@ -605,7 +585,7 @@ TEST_F(ReportTest, CountryFileThatIsAWebPage) {
     const Json plain = Run({Example(), "--format", "json"}).Parsed();
     EXPECT_EQ(j["confirmed"].Strings(), plain["confirmed"].Strings());
     EXPECT_EQ(j["needed"].Strings(), plain["needed"].Strings());
-    EXPECT_EQ(ReadAll(In("page.txt")), page);
+    EXPECT_EQ(ReadWholeFile(In("page.txt")), page);
     EXPECT_EQ(FolderContents(), std::vector<std::string>{"page.txt"});
 }
 
@@ -625,10 +605,10 @@ TEST_F(ReportTest, CountryFileThatIsMissing) {
 }
 
 TEST_F(ReportTest, ContactsWithoutCountryArePlacedByCallSign) {
-    WriteAll(In("log.adi"), Field("CALL", "DL1ABC") + Field("QSL_RCVD", "Y") + "<EOR>\n" +
-                                Field("CALL", "ZZ9ZZ") + "<EOR>\n");
-    WriteAll(In("cty.csv"), "DL,Fed. Rep. of Germany,230,EU,14,28,51.00,-10.00,-1.0,DA DL;\n");
-    WriteAll(In("other.csv"), "Z,Albania,7,EU,15,28,41.00,-20.00,-1.0,ZA ZZ;\n");
+    WriteFile(In("log.adi"), Field("CALL", "DL1ABC") + Field("QSL_RCVD", "Y") + "<EOR>\n" +
+                                 Field("CALL", "ZZ9ZZ") + "<EOR>\n");
+    WriteFile(In("cty.csv"), "DL,Fed. Rep. of Germany,230,EU,14,28,51.00,-10.00,-1.0,DA DL;\n");
+    WriteFile(In("other.csv"), "Z,Albania,7,EU,15,28,41.00,-20.00,-1.0,ZA ZZ;\n");
     const struct {
         std::vector<std::string> options;
         std::vector<std::string> confirmed;
@@ -752,7 +732,7 @@ TEST_F(ReportTest, Summary) {
 }
 
 TEST_F(ReportTest, MessagesOnTheTerminalBreakLinesWithLfAlone) {
-    WriteAll(In("plain.adi"), Field("CALL", "ZA1A") + Field("COUNTRY", "Albania") + "<EOR>\n");
+    WriteFile(In("plain.adi"), Field("CALL", "ZA1A") + Field("COUNTRY", "Albania") + "<EOR>\n");
     const struct {
         std::vector<std::string> args;
         std::string expected;  // a part of stderr

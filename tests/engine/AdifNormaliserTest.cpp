@@ -5,7 +5,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "TestSupport.h"
+#include "EngineTest.h"
 #include "base/LineDecoding.h"
 #include "base/LineReader.h"
 #include "engine/AdifNormaliser.h"
@@ -188,9 +188,9 @@ TEST_F(ReformatFileTest, ByteOrderMarkOnlyCountsAtTheStart) {
 
 TEST_F(ReformatFileTest, ShowsParsingThenLeavesTheStatusAsItIs) {
     Normalise("<EOR>\n");
-    ASSERT_FALSE(view.status.empty());
-    EXPECT_EQ(view.status.front(), "Parsing log.adi...");
-    EXPECT_TRUE(dialogs.messages.empty());
+    ASSERT_FALSE(view.Statuses.empty());
+    EXPECT_EQ(view.Statuses.front(), "Parsing log.adi...");
+    EXPECT_TRUE(dialogs.Messages.empty());
 }
 
 TEST_F(ReformatFileTest, WorkingFileIsNewPrivateAndNeverALinkPlantedBeforeIt) {
@@ -231,9 +231,9 @@ TEST_F(ReformatFileTest, MissingLogIsReportedAndNoWorkingFileWritten) {
     int records = 7;
     WorkingFile work;
     EXPECT_FALSE(ReformatFile("no such log.adi", work, records, view, dialogs));
-    ASSERT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
-    EXPECT_EQ(dialogs.messages[0].text, "File \"no such log.adi\" Not Found.");
+    ASSERT_EQ(dialogs.Messages.size(), 1U);
+    EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Error);
+    EXPECT_EQ(dialogs.Messages[0].Text, "File \"no such log.adi\" Not Found.");
     EXPECT_EQ(view.StatusLine(), "");
     EXPECT_EQ(records, 0);
     EXPECT_EQ(test::WorkingFiles(), std::vector<std::string>{});
@@ -246,9 +246,9 @@ TEST_F(ReformatFileTest, WorkingFileThatCannotBeCreatedStopsTheRun) {
     int records = 0;
     WorkingFile work;
     EXPECT_FALSE(ReformatFile("log.adi", work, records, view, dialogs));
-    ASSERT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
-    EXPECT_EQ(dialogs.messages[0].text,
+    ASSERT_EQ(dialogs.Messages.size(), 1U);
+    EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Error);
+    EXPECT_EQ(dialogs.Messages[0].Text,
               "Error # 2 writing the working file in " + missing + ": No such file or directory");
     EXPECT_EQ(view.StatusLine(), "");
 }
@@ -264,8 +264,8 @@ TEST_F(ReformatFileTest, ReadOnlyTemporaryFolderStopsTheRun) {
     int records = 0;
     WorkingFile work;
     EXPECT_FALSE(ReformatFile("log.adi", work, records, view, dialogs));
-    ASSERT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(dialogs.messages[0].text, "Error # " + std::to_string(EACCES) +
+    ASSERT_EQ(dialogs.Messages.size(), 1U);
+    EXPECT_EQ(dialogs.Messages[0].Text, "Error # " + std::to_string(EACCES) +
                                             " writing the working file in " + locked +
                                             ": Permission denied");
     std::filesystem::permissions("locked", std::filesystem::perms::owner_all);
@@ -289,8 +289,8 @@ TEST_F(ReformatFileTest, FullDiskRemovesThePartialWorkingFile) {
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(ok);
-    ASSERT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(dialogs.messages[0].text, "Error # " + std::to_string(EFBIG) +
+    ASSERT_EQ(dialogs.Messages.size(), 1U);
+    EXPECT_EQ(dialogs.Messages[0].Text, "Error # " + std::to_string(EFBIG) +
                                             " writing the working file in " +
                                             folder.Path().string() + ": File too large");
     EXPECT_EQ(test::WorkingFiles(), std::vector<std::string>{});
@@ -306,13 +306,13 @@ TEST_F(ReformatFileTest, LogsThatAreNoRegularFilesAreRefusedAtOnce) {
     };
     for (const auto& [name, message] : cases) {
         SCOPED_TRACE(name);
-        dialogs.messages.clear();
+        dialogs.Messages.clear();
         int records = 0;
         WorkingFile work;
         EXPECT_FALSE(ReformatFile(name, work, records, view, dialogs));
-        ASSERT_EQ(dialogs.messages.size(), 1U);
-        EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
-        EXPECT_EQ(dialogs.messages[0].text, message);
+        ASSERT_EQ(dialogs.Messages.size(), 1U);
+        EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Error);
+        EXPECT_EQ(dialogs.Messages[0].Text, message);
         EXPECT_EQ(test::WorkingFiles(), std::vector<std::string>{});
     }
 }
@@ -325,7 +325,7 @@ TEST_F(ReformatFileTest, ALogNamedLikeAWorkingFileIsReadAndKept) {
     EXPECT_TRUE(ReformatFile("ADIFFileReformat-1234.tmp", work, records, view, dialogs));
     EXPECT_EQ(records, 1);
     EXPECT_EQ(ReadWholeFile("ADIFFileReformat-1234.tmp"), log);
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.Messages.empty());
 }
 
 TEST_F(ReformatFileTest, LogThatCannotBeReadIsAnErrorNotAnEmptyLog) {
@@ -333,8 +333,8 @@ TEST_F(ReformatFileTest, LogThatCannotBeReadIsAnErrorNotAnEmptyLog) {
     int records = 0;
     WorkingFile work;
     EXPECT_FALSE(ReformatFile("folder.adi", work, records, view, dialogs));
-    ASSERT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(dialogs.messages[0].text,
+    ASSERT_EQ(dialogs.Messages.size(), 1U);
+    EXPECT_EQ(dialogs.Messages[0].Text,
               "Error # " + std::to_string(EISDIR) + " reading folder.adi");
     EXPECT_EQ(view.StatusLine(), "");
 }
@@ -344,8 +344,8 @@ TEST_F(ReformatFileTest, ReadErrorInTheMiddleOfTheLogIsReported) {
     int records = 0;
     WorkingFile work;
     EXPECT_FALSE(ReformatFile("/proc/self/mem", work, records, view, dialogs));
-    ASSERT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(dialogs.messages[0].text,
+    ASSERT_EQ(dialogs.Messages.size(), 1U);
+    EXPECT_EQ(dialogs.Messages[0].Text,
               "Error # " + std::to_string(EIO) + " reading /proc/self/mem");
     EXPECT_EQ(view.StatusLine(), "");
 }

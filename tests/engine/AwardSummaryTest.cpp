@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "TestSupport.h"
+#include "EngineTest.h"
 #include "engine/AwardSummary.h"
 #include "reference/ReferenceTables.h"
 

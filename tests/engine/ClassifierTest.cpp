@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "EngineTest.h"
 #include "engine/Classifier.h"
 #include "engine/RecordDisposition.h"
 #include "reference/CountryListFile.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
+#include "EngineTest.h"
 #include "base/LineReader.h"
 #include "base/TextWriter.h"
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "TestSupport.h"
+#include "EngineTest.h"
 #include "engine/AdifNormaliser.h"
 #include "engine/LogReader.h"
 #include "engine/QsoDateTime.h"
@@ -60,7 +60,7 @@ TEST_F(ReadFileTest, TakesEveryFieldItUses) {
     EXPECT_TRUE(t.Confirmed(t.CountrySlot(Row("Japan"), 8, 2)));
     EXPECT_TRUE(session.QSLFound);
     EXPECT_TRUE(session.FileLoaded);
-    EXPECT_EQ(view.recordsLabel, "Records Analyzed: 3");
+    EXPECT_EQ(view.RecordsLabel, "Records Analyzed: 3");
     EXPECT_TRUE(Errors().empty());
 }
 
@@ -151,18 +151,18 @@ TEST_F(ReadFileTest, EveryRecordCountsAndTheProgressFollowsThem) {
     log += Record({{"CALL", "Y1Y"}, {"COUNTRY", "Japan"}, {"COMMENT", "zelvora-ignore"}});
     log += "<CALL:3>Z1Z<EOR> \n";  // ends a record, but is no "<EOR>" line for the bar
     ASSERT_TRUE(Analyze(log));
-    EXPECT_EQ(view.recordsLabel, "Records Analyzed: 1,237");
+    EXPECT_EQ(view.RecordsLabel, "Records Analyzed: 1,237");
     EXPECT_EQ(session.NumOfRecords, 1236);
-    EXPECT_EQ(view.progressMaximum, 1236);
-    EXPECT_EQ(view.progressSteps, 1237);
-    EXPECT_FALSE(view.progressVisible);
+    EXPECT_EQ(view.ProgressMaximum, 1236);
+    EXPECT_EQ(view.ProgressSteps, 1237);
+    EXPECT_FALSE(view.ProgressVisible);
     EXPECT_EQ(view.StatusLine(), "");
     EXPECT_EQ(test::WorkingFiles(), std::vector<std::string>{});
 }
 
 TEST_F(ReadFileTest, LogWithoutEorSucceedsWithNothingCounted) {
     ASSERT_TRUE(Analyze("<ADIF_VER:5>3.1.4<EOH>\n<CALL:6>N0CALL<COUNTRY:7>Albania\n"));
-    EXPECT_EQ(view.recordsLabel, "Records Analyzed: 0");
+    EXPECT_EQ(view.RecordsLabel, "Records Analyzed: 0");
     EXPECT_TRUE(session.FileLoaded);
     const ResultLists lists = BuildResultLists(session, AnalysisKind::DX, mixed, any);
     EXPECT_TRUE(lists.Confirmed.empty());
@@ -173,7 +173,7 @@ TEST_F(ReadFileTest, LogWithoutEorSucceedsWithNothingCounted) {
 TEST_F(ReadFileTest, LinesAfterTheLastEorAreNotAnalysed) {
     ASSERT_TRUE(Analyze(Record({{"CALL", "A1A"}, {"COUNTRY", "Albania"}}) +
                         "<CALL:3>B1B<COUNTRY:5>Japan\n"));
-    EXPECT_EQ(view.recordsLabel, "Records Analyzed: 1");
+    EXPECT_EQ(view.RecordsLabel, "Records Analyzed: 1");
     EXPECT_EQ(Hints("Japan"), "");
 }
 
@@ -201,24 +201,24 @@ TEST_F(ReadFileTest, EachRunStartsFromEmptyTallies) {
 
 TEST_F(ReadFileTest, MissingLog) {
     EXPECT_FALSE(ReadFile(session, "missing.adi", view, dialogs));
-    ASSERT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
-    EXPECT_EQ(dialogs.messages[0].text, "File \"missing.adi\" Not Found.");
+    ASSERT_EQ(dialogs.Messages.size(), 1U);
+    EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Error);
+    EXPECT_EQ(dialogs.Messages[0].Text, "File \"missing.adi\" Not Found.");
     EXPECT_EQ(view.StatusLine(), "");
-    EXPECT_EQ(view.progressStarts, 0);
+    EXPECT_EQ(view.ProgressStarts, 0);
     EXPECT_FALSE(session.FileLoaded);
-    EXPECT_EQ(view.recordsLabel, "Records Analyzed: 0");
+    EXPECT_EQ(view.RecordsLabel, "Records Analyzed: 0");
 }
 
 TEST_F(ReadFileTest, WorkingFileThatCannotBeCreated) {
     test::WriteFile("tmp", "a file where the temporary folder should be");
     ::setenv("TMPDIR", "tmp", 1);
     EXPECT_FALSE(Analyze(Record({{"CALL", "A1A"}, {"COUNTRY", "Albania"}})));
-    ASSERT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(dialogs.messages[0].text, "Error # " + std::to_string(ENOTDIR) +
+    ASSERT_EQ(dialogs.Messages.size(), 1U);
+    EXPECT_EQ(dialogs.Messages[0].Text, "Error # " + std::to_string(ENOTDIR) +
                                             " writing the working file in tmp: Not a directory");
     EXPECT_EQ(view.StatusLine(), "");
-    EXPECT_EQ(view.progressStarts, 0);
+    EXPECT_EQ(view.ProgressStarts, 0);
 }
 
 TEST_F(ReadFileTest, LengthThatIsNoNumberAbandonsTheRunNamingLineAndTag) {
@@ -251,11 +251,11 @@ TEST_F(ReadFileTest, LengthThatIsNoNumberAbandonsTheRunNamingLineAndTag) {
                       "Line 4 of \"bad.adi\": \"" + std::string(c.tag) + "\" has no valid length.");
         }
         EXPECT_EQ(test::WorkingFiles(), std::vector<std::string>{});
-        EXPECT_EQ(view.progressStarts, 1);
-        EXPECT_FALSE(view.progressVisible);
+        EXPECT_EQ(view.ProgressStarts, 1);
+        EXPECT_FALSE(view.ProgressVisible);
         EXPECT_EQ(view.StatusLine(), "");
         EXPECT_FALSE(session.FileLoaded);
-        EXPECT_EQ(view.recordsLabel, "Records Analyzed: 0");
+        EXPECT_EQ(view.RecordsLabel, "Records Analyzed: 0");
     }
 }
 
@@ -295,7 +295,7 @@ TEST_F(ReadFileTest, Utf16LogsInEitherByteOrder) {
     for (const bool big : {false, true}) {
         SCOPED_TRACE(big ? "FE FF" : "FF FE");
         ASSERT_TRUE(Analyze(Utf16(log, big)));
-        EXPECT_EQ(view.recordsLabel, "Records Analyzed: 3");
+        EXPECT_EQ(view.RecordsLabel, "Records Analyzed: 3");
         EXPECT_TRUE(session.QSLFound);
         EXPECT_TRUE(session.Tallies.Confirmed(
             session.Tallies.CountrySlot(Row("Reunion Island"), mixed, any)));

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "TestSupport.h"
+#include "EngineTest.h"
 #include "base/Strings.h"
 #include "engine/RecordDisposition.h"
 #include "reference/ReferenceTables.h"
@@ -48,19 +48,19 @@ TEST_F(DispositionTest, CountryErrorsAreListedTwiceSortedAndTheWindowOpens) {
     EXPECT_EQ(Errors1(), byCountry);
     EXPECT_EQ(Errors2(), byCall);
     EXPECT_FALSE(Worked("Albania"));
-    EXPECT_EQ(view.countryErrorWindows, 1);
-    EXPECT_EQ(view.countryErrorsEnabled, true);
-    EXPECT_EQ(view.ignoredEnabled, false);
-    EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(view.recordsLabel, "Records Analyzed: 4");
+    EXPECT_EQ(view.CountryErrorWindows, 1);
+    EXPECT_EQ(view.CountryErrorsEnabled, true);
+    EXPECT_EQ(view.IgnoredEnabled, false);
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_EQ(view.RecordsLabel, "Records Analyzed: 4");
 }
 
 TEST_F(DispositionTest, CleanRunOpensNothing) {
     ASSERT_TRUE(Analyze(Record({{"CALL", "A1A"}, {"COUNTRY", "Albania"}})));
-    EXPECT_EQ(view.countryErrorWindows, 0);
-    EXPECT_EQ(view.countryErrorsEnabled, false);
-    EXPECT_EQ(view.ignoredEnabled, false);
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(view.CountryErrorWindows, 0);
+    EXPECT_EQ(view.CountryErrorsEnabled, false);
+    EXPECT_EQ(view.IgnoredEnabled, false);
+    EXPECT_TRUE(dialogs.Messages.empty());
 }
 
 TEST_F(DispositionTest, IgnoredContactsAreSetAsideInAnyLetterCase) {
@@ -84,13 +84,13 @@ TEST_F(DispositionTest, IgnoredContactsAreSetAsideInAnyLetterCase) {
     EXPECT_EQ(session.Tallies.Read(session.Tallies.CountrySlot(Row("Japan"), mixed, any)).callList,
               "(J1");
     EXPECT_TRUE(Worked("Albania"));
-    EXPECT_EQ(view.ignoredEnabled, true);
-    ASSERT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Information);
-    EXPECT_EQ(dialogs.messages[0].text,
+    EXPECT_EQ(view.IgnoredEnabled, true);
+    ASSERT_EQ(dialogs.Messages.size(), 1U);
+    EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Information);
+    EXPECT_EQ(dialogs.Messages[0].Text,
               "Your log has \"Zelvora-Ignore\" notations.  You can review them using the "
               "View/Ignored Countries menu.");
-    EXPECT_EQ(view.recordsLabel, "Records Analyzed: 6");
+    EXPECT_EQ(view.RecordsLabel, "Records Analyzed: 6");
 }
 
 TEST_F(DispositionTest, TheNextRecordWithoutCommentIsTalliedNormally) {
@@ -117,7 +117,7 @@ TEST_F(DispositionTest, IgnoredContactIsNeverLookedUp) {
                 Record({{"CALL", "D1D"}, {"DXCC", "81"}, {"COMMENT", "Zelvora-Ignore"}}) +
                 Record({{"CALL", "E1E"}, {"COMMENT", "Zelvora-Ignore"}})));
     EXPECT_TRUE(Errors1().empty());
-    EXPECT_EQ(view.countryErrorWindows, 0);
+    EXPECT_EQ(view.CountryErrorWindows, 0);
     EXPECT_EQ(session.Reference.NumOfCountries(), 340);  // "Germany" was not added
     const std::vector<std::string> expected = {"Nowhere\tA1A\t", "[No country enterred]\tD1D\t",
                                                "[No country enterred]\tE1E\t"};
@@ -145,10 +145,10 @@ TEST_F(DispositionTest, EndOfRunReportWithoutARun) {
     session.SetAside.CountryErrors.Add("Nowhere", "A1A", "");
     session.SetAside.Ignored.Add("Japan", "B1B", "");
     EndOfRunReport(session, view, dialogs);
-    EXPECT_EQ(view.countryErrorWindows, 1);
-    EXPECT_EQ(view.countryErrorsEnabled, true);
-    ASSERT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(dialogs.messages[0].text, IgnoredNoticeText);
+    EXPECT_EQ(view.CountryErrorWindows, 1);
+    EXPECT_EQ(view.CountryErrorsEnabled, true);
+    ASSERT_EQ(dialogs.Messages.size(), 1U);
+    EXPECT_EQ(dialogs.Messages[0].Text, IgnoredNoticeText);
 }
 
 TEST(SortedEntryList, OrdinalUpperCaseOrderKeepsEqualsInArrivalOrder) {

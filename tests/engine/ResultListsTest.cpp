@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "TestSupport.h"
+#include "EngineTest.h"
 #include "engine/ResultLists.h"
 #include "reference/AdifEntityNames.h"
 #include "reference/ReferenceTables.h"
@@ -168,7 +168,7 @@ TEST_F(ResultListsTest, LogWithoutRecordsSaysSo) {
     for (const auto& [name, text] : logs) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(Analyze(text, name));
-        EXPECT_EQ(view.recordsLabel, "Records Analyzed: 0");
+        EXPECT_EQ(view.RecordsLabel, "Records Analyzed: 0");
         for (const ResultLists& lists : {DX(), DX(6, 1), WAS()}) {
             EXPECT_EQ(lists.NoRecordsNotice,
                       "No ADIF records were found in \"" + std::string(name) + "\".");

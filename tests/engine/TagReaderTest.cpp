@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
+#include "EngineTest.h"
 #include "engine/FieldTags.h"
 #include "engine/TagReader.h"
 

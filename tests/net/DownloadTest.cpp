@@ -7,13 +7,11 @@
 #include <functional>
 #include <optional>
 
-#include "HttpsTestServer.h"
 #include "NetTestSupport.h"
-#include "RecordingUi.h"
 #include "net/Download.h"
 #include "reference/CountryListFile.h"
 
-namespace zelvora::testing {
+namespace zelvora::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -50,11 +48,11 @@ std::string DownloadWarning(const std::string& url) {
 }
 
 // Options as the window builds them, with a download whose results the test can see.
-CountryFileOptions Options(const std::string& url, RecordingUi& ui, std::vector<bool>& results,
+CountryFileOptions Options(const std::string& url, AnalysisView& view, std::vector<bool>& results,
                            DownloadOptions transfer = {}) {
     CountryFileOptions options;
     options.CountryURL = url;
-    options.Download = [inner = MakeDownloadFunction(ui, transfer), &results](
+    options.Download = [inner = MakeDownloadFunction(view, transfer), &results](
                            const std::string& address, const std::string& file) {
         DownloadResult result = inner(address, file);
         results.push_back(result.Ok);
@@ -86,16 +84,17 @@ TEST_F(DownloadTest, MissingCountryFileIsFetchedAndLoadedAsServed) {
         "1\tCanada\r\n291\tUnited States\r\n6\tAlaska\r\n248\tItaly\r\n248\tSicily\r\n"
         "DELETED\r\n81\tGermany\r\n";
     server.Serve(CountryPath, {.Body = QByteArray::fromStdString(served)});
-    RecordingUi ui;
+    RecordingView view;
+    StrictDialogs dialogs;
     std::vector<bool> results;
     ReferenceData ref;
     CountryListFlags flags;
 
-    LoadCountries(ref, flags, Options(server.Url(CountryPath), ui, results), ui, ui);
+    LoadCountries(ref, flags, Options(server.Url(CountryPath), view, results), view, dialogs);
 
     EXPECT_EQ(results, std::vector<bool>{true});
-    EXPECT_TRUE(ui.Messages.empty());
-    EXPECT_EQ(ReadBytes(CountryFileName), served);
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_EQ(ReadWholeFile(CountryFileName), served);
     EXPECT_EQ(ref.Country(),
               (std::vector<std::string>{"Alaska", "Canada", "Italy", "Sicily", "United States"}));
     EXPECT_EQ(ref.Entities[248].Name, "Sicily");
@@ -104,8 +103,8 @@ TEST_F(DownloadTest, MissingCountryFileIsFetchedAndLoadedAsServed) {
     EXPECT_TRUE(ref.Entities[81].Deleted);
     EXPECT_TRUE(flags.CountriesLoaded);
     EXPECT_TRUE(flags.CountryFileExists);
-    EXPECT_EQ(ui.Statuses, (std::vector<std::string>{"Loading country list...",
-                                                     "Downloading CountryIDs.txt...", "", ""}));
+    EXPECT_EQ(view.Statuses, (std::vector<std::string>{"Loading country list...",
+                                                       "Downloading CountryIDs.txt...", "", ""}));
     EXPECT_EQ(server.RequestPaths(), std::vector<std::string>{CountryPath});
 }
 
@@ -132,15 +131,16 @@ TEST_F(DownloadTest, BodiesReplaceTheEarlierFileByteForByte) {
         SCOPED_TRACE(c.name);
         MakeOldFile(CountryFileName, EarlierList);
         server.Serve(CountryPath, {.Status = c.status, .Body = QByteArray::fromStdString(c.body)});
-        RecordingUi ui;
+        RecordingView view;
+        StrictDialogs dialogs;
 
-        EXPECT_TRUE(Download(server.Url(CountryPath), CountryFileName, ui));
+        EXPECT_TRUE(Download(server.Url(CountryPath), CountryFileName, view));
 
-        const std::string written = ReadBytes(CountryFileName);
+        const std::string written = ReadWholeFile(CountryFileName);
         EXPECT_EQ(written.size(), c.body.size());
         EXPECT_TRUE(written == c.body);
-        EXPECT_EQ(FolderEntries(), std::vector<std::string>{CountryFileName});
-        EXPECT_EQ(ui.Statuses, (std::vector<std::string>{"Downloading CountryIDs.txt...", ""}));
+        EXPECT_EQ(FolderNames(), std::vector<std::string>{CountryFileName});
+        EXPECT_EQ(view.Statuses, (std::vector<std::string>{"Downloading CountryIDs.txt...", ""}));
     }
 }
 
@@ -149,11 +149,12 @@ TEST_F(DownloadTest, RedirectWithinHttpsIsFollowed) {
     server.Serve(CountryPath, {.Status = 301, .Location = "/lists/CountryIDs.txt"});
     server.Serve("/lists/CountryIDs.txt", {.Body = "1\tCanada\r\n"});
     MakeOldFile(CountryFileName, EarlierList);
-    RecordingUi ui;
+    RecordingView view;
+    StrictDialogs dialogs;
 
-    EXPECT_TRUE(Download(server.Url(CountryPath), CountryFileName, ui));
+    EXPECT_TRUE(Download(server.Url(CountryPath), CountryFileName, view));
 
-    EXPECT_EQ(ReadBytes(CountryFileName), "1\tCanada\r\n");
+    EXPECT_EQ(ReadWholeFile(CountryFileName), "1\tCanada\r\n");
     EXPECT_EQ(server.RequestPaths(),
               (std::vector<std::string>{CountryPath, "/lists/CountryIDs.txt"}));
 }
@@ -170,19 +171,20 @@ TEST_F(DownloadTest, BodyStreamsToATemporaryFileAndReplacesTheTargetOnlyAtTheEnd
     server.Serve(
         CountryPath,
         {.Body = QByteArray::fromStdString(body), .PauseAt = half, .PauseMs = 500, .OnPause = [&] {
-             targetMidway = ReadBytes(CountryFileName);
+             targetMidway = ReadWholeFile(CountryFileName);
              temporaryMidway = OpenFileSizesIn(std::filesystem::current_path(), CountryFileName);
          }});
-    RecordingUi ui;
+    RecordingView view;
+    StrictDialogs dialogs;
 
-    EXPECT_TRUE(Download(server.Url(CountryPath), CountryFileName, ui));
+    EXPECT_TRUE(Download(server.Url(CountryPath), CountryFileName, view));
 
     EXPECT_EQ(targetMidway, EarlierList);
     // Most of the first half is on disk already, not held in memory.
     ASSERT_EQ(temporaryMidway.size(), 1u);
     EXPECT_GT(temporaryMidway[0], static_cast<std::uintmax_t>(half / 2));
-    EXPECT_TRUE(ReadBytes(CountryFileName) == body);
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{CountryFileName});
+    EXPECT_TRUE(ReadWholeFile(CountryFileName) == body);
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{CountryFileName});
 }
 
 // Each failure: the download reports it, Update Country File warns, and the earlier file
@@ -289,7 +291,8 @@ TEST_F(DownloadTest, FailedDownloadsKeepTheEarlierFile) {
         const std::string dateText = DateText(date);
         const std::string url = c.setUp();
         const int requestsBefore = server.TotalRequests() + stranger.TotalRequests();
-        RecordingUi ui;
+        RecordingView view;
+        StrictDialogs dialogs;
         std::vector<bool> results;
         ReferenceData ref;
         CountryListFlags flags;
@@ -298,25 +301,26 @@ TEST_F(DownloadTest, FailedDownloadsKeepTheEarlierFile) {
 
         UpdateCountryFile(
             ref, flags,
-            Options(url, ui, results, {.Limits = {.Stall = 1s, .MaxBytes = PackageMaxBytes}}), ui,
-            ui);
+            Options(url, view, results, {.Limits = {.Stall = 1s, .MaxBytes = PackageMaxBytes}}),
+            view, dialogs);
 
         EXPECT_LT(clock.elapsed(), 10000);
         EXPECT_EQ(results, std::vector<bool>{false});
         // The file on disk stays in use, so the warning says so, with its date and the cause.
-        EXPECT_EQ(
-            ui.Messages,
-            (std::vector<Message>{{MessageKind::Warning,
-                                   "Error downloading country file " + url + " (" + c.reason +
-                                       "). The current list, dated " + dateText + ", is kept."}}));
-        EXPECT_EQ(ReadBytes(CountryFileName), EarlierList);
+        EXPECT_EQ(dialogs.Messages,
+                  (std::vector<ShownMessage>{
+                      {MessageKind::Warning, "Error downloading country file " + url + " (" +
+                                                 c.reason + "). The current list, dated " +
+                                                 dateText + ", is kept."}}));
+        EXPECT_EQ(ReadWholeFile(CountryFileName), EarlierList);
         EXPECT_EQ(std::filesystem::last_write_time(CountryFileName), date);
-        EXPECT_EQ(FolderEntries(), std::vector<std::string>{CountryFileName});
+        EXPECT_EQ(FolderNames(), std::vector<std::string>{CountryFileName});
         EXPECT_FALSE(flags.CountriesLoaded);
         if (url.starts_with("https://"))
-            EXPECT_EQ(ui.Statuses, (std::vector<std::string>{"Downloading CountryIDs.txt...", ""}));
+            EXPECT_EQ(view.Statuses,
+                      (std::vector<std::string>{"Downloading CountryIDs.txt...", ""}));
         else
-            EXPECT_TRUE(ui.Statuses.empty());
+            EXPECT_TRUE(view.Statuses.empty());
         EXPECT_EQ(server.TotalRequests() + stranger.TotalRequests() - requestsBefore,
                   c.requested ? 1 : 0);
     }
@@ -327,30 +331,32 @@ TEST_F(DownloadTest, TotalTimeEndsATransferThatKeepsGoing) {
     HttpsTestServer server;
     server.Serve(CountryPath,
                  {.Body = "1\tCanada\r\n6\tAlaska\r\n", .PauseAt = 5, .PauseMs = 4000});
-    RecordingUi ui;
+    RecordingView view;
+    StrictDialogs dialogs;
     QElapsedTimer clock;
     clock.start();
     const DownloadResult result =
-        Download(server.Url(CountryPath), CountryFileName, ui,
+        Download(server.Url(CountryPath), CountryFileName, view,
                  {.Limits = {.Stall = 10s, .Total = 700ms, .MaxBytes = PackageMaxBytes}});
     const qint64 elapsed = clock.elapsed();
     EXPECT_FALSE(result.Ok);
     EXPECT_EQ(result.Failure, "timed out");
     EXPECT_GE(elapsed, 650);
     EXPECT_LT(elapsed, 3500);
-    EXPECT_TRUE(FolderEntries().empty());
+    EXPECT_TRUE(FolderNames().empty());
 }
 
 TEST_F(DownloadTest, SizeLimitEndsABodyThatIsTooLarge) {
     EXPECT_EQ(DownloadOptions{}.Limits.MaxBytes, 200LL * 1024 * 1024);
     HttpsTestServer server;
     server.Serve(CountryPath, {.Body = QByteArray(5000, 'x')});
-    RecordingUi ui;
+    RecordingView view;
+    StrictDialogs dialogs;
     const DownloadResult result =
-        Download(server.Url(CountryPath), CountryFileName, ui, {.Limits = {.MaxBytes = 4000}});
+        Download(server.Url(CountryPath), CountryFileName, view, {.Limits = {.MaxBytes = 4000}});
     EXPECT_FALSE(result.Ok);
     EXPECT_EQ(result.Failure, "larger than 4000 bytes");
-    EXPECT_TRUE(FolderEntries().empty());
+    EXPECT_TRUE(FolderNames().empty());
 }
 
 TEST_F(DownloadTest, StallTimeoutDefaultsToThirtySecondsAndEndsASilentTransfer) {
@@ -358,34 +364,36 @@ TEST_F(DownloadTest, StallTimeoutDefaultsToThirtySecondsAndEndsASilentTransfer) 
 
     HttpsTestServer server;
     server.Serve(CountryPath, {.Body = QByteArray(100000, 'x'), .StallAt = 1000});
-    RecordingUi ui;
+    RecordingView view;
+    StrictDialogs dialogs;
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(Download(server.Url(CountryPath), CountryFileName, ui,
+    EXPECT_FALSE(Download(server.Url(CountryPath), CountryFileName, view,
                           {.Limits = {.Stall = 700ms, .MaxBytes = PackageMaxBytes}}));
     const qint64 elapsed = clock.elapsed();
     EXPECT_GE(elapsed, 650);
     EXPECT_LT(elapsed, 5000);
-    EXPECT_TRUE(FolderEntries().empty());
+    EXPECT_TRUE(FolderNames().empty());
 }
 
 TEST_F(DownloadTest, MissingFileAndA404FallBackToTheBuiltInList) {
     HttpsTestServer server;
     const std::string url = server.Url(CountryPath);  // nothing served: 404 page
-    RecordingUi ui;
+    RecordingView view;
+    StrictDialogs dialogs;
     std::vector<bool> results;
     ReferenceData ref;
     CountryListFlags flags;
 
-    LoadCountries(ref, flags, Options(url, ui, results), ui, ui);
+    LoadCountries(ref, flags, Options(url, view, results), view, dialogs);
 
     EXPECT_EQ(results, std::vector<bool>{false});
-    EXPECT_EQ(ui.Messages,
-              (std::vector<Message>{
+    EXPECT_EQ(dialogs.Messages,
+              (std::vector<ShownMessage>{
                   {MessageKind::Warning, DownloadWarning(url)},
                   {MessageKind::Error,
                    "Error # 2 reading CountryIDs.txt.\r\n\nUsing list created 05/27/2024."}}));
-    EXPECT_TRUE(ReadBytes(CountryFileName) == BuiltInFileText());
+    EXPECT_TRUE(ReadWholeFile(CountryFileName) == BuiltInFileText());
     EXPECT_EQ(ref.NumOfCountries(), 340);
 }
 
@@ -402,16 +410,17 @@ TEST_F(DownloadTest, UnwritableTargetRaisesAFileErrorAndNoMessage) {
                           {"target is a folder", "folder"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RecordingUi ui;
+        RecordingView view;
+        StrictDialogs dialogs;
         std::vector<bool> results;
         ReferenceData ref;
         CountryListFlags flags;
-        CountryFileOptions options = Options(server.Url(CountryPath), ui, results);
+        CountryFileOptions options = Options(server.Url(CountryPath), view, results);
         options.FileName = c.target;
 
         std::optional<std::string> error;
         try {
-            UpdateCountryFile(ref, flags, options, ui, ui);
+            UpdateCountryFile(ref, flags, options, view, dialogs);
         } catch (const DownloadFileError& e) {
             error = e.what();
         }
@@ -419,17 +428,19 @@ TEST_F(DownloadTest, UnwritableTargetRaisesAFileErrorAndNoMessage) {
         ASSERT_TRUE(error.has_value());
         EXPECT_TRUE(error->starts_with("Cannot write " + c.target + ": ")) << *error;
         EXPECT_GT(error->size(), ("Cannot write " + c.target + ": ").size()) << *error;
-        EXPECT_TRUE(ui.Messages.empty());
-        EXPECT_EQ(ui.Statuses.back(), "");
-        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"folder"});
+        EXPECT_TRUE(dialogs.Messages.empty());
+        EXPECT_EQ(view.Statuses.back(), "");
+        EXPECT_EQ(FolderNames(), std::vector<std::string>{"folder"});
     }
 }
 
 TEST_F(DownloadTest, UnreachableAddressIsAFailureEvenWhenTheFileCouldNotBeWritten) {
-    RecordingUi ui;
-    EXPECT_FALSE(Download(HttpsTestServer::RefusingUrl(CountryPath), "missing/CountryIDs.txt", ui));
-    EXPECT_TRUE(FolderEntries().empty());
+    RecordingView view;
+    StrictDialogs dialogs;
+    EXPECT_FALSE(
+        Download(HttpsTestServer::RefusingUrl(CountryPath), "missing/CountryIDs.txt", view));
+    EXPECT_TRUE(FolderNames().empty());
 }
 
 }  // namespace
-}  // namespace zelvora::testing
+}  // namespace zelvora::test

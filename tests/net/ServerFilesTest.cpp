@@ -7,7 +7,7 @@
 #include "net/Transfer.h"
 #include "reference/CountryListFile.h"
 
-namespace zelvora::testing {
+namespace zelvora::test {
 namespace {
 
 const std::string ServerFiles = ZELVORA_SERVER_FILES;
@@ -22,12 +22,12 @@ TEST(ServerFiles, CountryListIsTheBuiltInListWithCrLf) {
         if (end == std::string_view::npos) break;
         list.remove_prefix(end + 1);
     }
-    EXPECT_TRUE(ReadBytes(ServerFiles + "/CountryIDs.txt") == expected)
+    EXPECT_TRUE(ReadWholeFile(ServerFiles + "/CountryIDs.txt") == expected)
         << "run server/make-files.sh";
 }
 
 TEST(ServerFiles, VersionFileNamesThisVersion) {
-    const std::string text = ReadBytes(ServerFiles + "/Zelvora.txt");
+    const std::string text = ReadWholeFile(ServerFiles + "/Zelvora.txt");
     ASSERT_LE(text.size(), BufferSize);
     const VersionFile published = ParseVersionFile(text);
     EXPECT_EQ(published.NewVer, ZELVORA_FILE_VERSION) << "run server/make-files.sh";
@@ -38,4 +38,4 @@ TEST(ServerFiles, VersionFileNamesThisVersion) {
 }
 
 }  // namespace
-}  // namespace zelvora::testing
+}  // namespace zelvora::test

@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "HttpsTestServer.h"
 #include "NetTestSupport.h"
-#include "RecordingUi.h"
 #include "net/UpdateCheck.h"
 
-namespace zelvora::testing {
+namespace zelvora::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -21,7 +19,7 @@ using namespace std::chrono_literals;
 const std::string DownloadQuestion =
     "There is an update to this application.  Do you want to download it now?";
 const std::string WhatsNewQuestion = "Do you want to see what's new?";
-const Message ExitReminder{
+const ShownMessage ExitReminder{
     MessageKind::Information,
     "Exit the application and replace this version with the newly downloaded one."};
 const std::string WhatsNewPage = "https://zelvora.example.org/whatsnew.html";
@@ -50,12 +48,13 @@ class UpdateCheckTest : public NetTest {
         UpdateCheckOptions options;
         options.URL = url;
         options.Wait = [this](std::chrono::milliseconds time) { waits.push_back(time); };
-        GetNewDownload("1.5.2.0", suppressWarning, ui, ui, options);
+        GetNewDownload("1.5.2.0", suppressWarning, view, dialogs, options);
     }
     void Check() { Check(server.Url("/Zelvora.txt")); }
 
     HttpsTestServer server;
-    RecordingUi ui;
+    RecordingView view;
+    StrictDialogs dialogs;
     bool suppressWarning = false;
     std::vector<std::chrono::milliseconds> waits;
 };
@@ -72,7 +71,7 @@ TEST_F(UpdateCheckTest, Scenarios) {
         bool saveAsked;
         bool downloaded;  // package requested and saved
         std::vector<std::string> opened;
-        std::vector<Message> messages;
+        std::vector<ShownMessage> messages;
     };
     const std::string over1024 = VersionText("1.6.0.0") + std::string(3000, '#') + "\r\n";
     const Scenario scenarios[] = {
@@ -245,23 +244,24 @@ TEST_F(UpdateCheckTest, Scenarios) {
     for (const Scenario& s : scenarios) {
         SCOPED_TRACE(s.name);
         Serve(s.versionFile, s.status);
-        ui = RecordingUi();
-        ui.Answers = s.answers;
-        ui.SaveAnswer = s.saveAs;
+        view = RecordingView();
+        dialogs = StrictDialogs();
+        dialogs.YesNoAnswers = s.answers;
+        dialogs.SaveFileAnswers = {s.saveAs};
         suppressWarning = false;
         waits.clear();
         const std::vector<std::string> requestsBefore = server.RequestPaths();
 
         Check();
 
-        EXPECT_EQ(ui.Questions, s.questions);
-        EXPECT_TRUE(ui.Answers.empty()) << "questions left unasked";
-        EXPECT_EQ(ui.SavePresets, s.saveAsked ? std::vector<std::string>{"Zelvora.zip"}
-                                              : std::vector<std::string>{});
-        EXPECT_EQ(ui.OpenedUrls, s.opened);
+        EXPECT_EQ(dialogs.Questions(), s.questions);
+        EXPECT_TRUE(dialogs.YesNoAnswers.empty()) << "questions left unasked";
+        EXPECT_EQ(dialogs.SaveFileQuestions, s.saveAsked ? std::vector<std::string>{"Zelvora.zip"}
+                                                         : std::vector<std::string>{});
+        EXPECT_EQ(dialogs.OpenedUrls, s.opened);
         EXPECT_EQ(waits, s.opened.empty() ? std::vector<std::chrono::milliseconds>{}
                                           : std::vector<std::chrono::milliseconds>{1000ms});
-        EXPECT_EQ(ui.Messages, s.messages);
+        EXPECT_EQ(dialogs.Notices(), s.messages);
         EXPECT_EQ(suppressWarning, s.downloaded);
 
         std::vector<std::string> requested(server.RequestPaths().begin() + requestsBefore.size(),
@@ -269,26 +269,26 @@ TEST_F(UpdateCheckTest, Scenarios) {
         std::vector<std::string> expectedRequests{"/Zelvora.txt"};
         if (s.saveAsked && s.saveAs) {
             expectedRequests.push_back(s.downloaded ? "/Zelvora.zip" : "/Missing.zip");
-            EXPECT_EQ(ui.Statuses,
+            EXPECT_EQ(view.Statuses,
                       (std::vector<std::string>{"Downloading " + *s.saveAs + "...", ""}));
         } else {
-            EXPECT_TRUE(ui.Statuses.empty());
+            EXPECT_TRUE(view.Statuses.empty());
         }
         EXPECT_EQ(requested, expectedRequests);
         if (s.downloaded) {
-            EXPECT_EQ(ReadBytes(*s.saveAs), Package.toStdString());
+            EXPECT_EQ(ReadWholeFile(*s.saveAs), Package.toStdString());
             std::filesystem::remove(*s.saveAs);
         }
-        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"downloads"});
-        EXPECT_TRUE(FolderEntries("downloads").empty());
+        EXPECT_EQ(FolderNames(), std::vector<std::string>{"downloads"});
+        EXPECT_TRUE(FolderNames("downloads").empty());
     }
 }
 
 TEST_F(UpdateCheckTest, UnreachableServerEndsQuietly) {
     Check(HttpsTestServer::RefusingUrl("/Zelvora.txt"));
-    EXPECT_TRUE(ui.Questions.empty());
-    EXPECT_TRUE(ui.Messages.empty());
-    EXPECT_TRUE(ui.Statuses.empty());
+    EXPECT_TRUE(dialogs.Questions().empty());
+    EXPECT_TRUE(dialogs.Notices().empty());
+    EXPECT_TRUE(view.Statuses.empty());
     EXPECT_FALSE(suppressWarning);
 }
 
@@ -297,26 +297,26 @@ TEST_F(UpdateCheckTest, UnreachableServerEndsQuietly) {
 TEST_F(UpdateCheckTest, ReadsNoMoreThan1024Bytes) {
     const std::string text = VersionText("1.6.0.0") + std::string(2000, '#');
     server.Serve("/Zelvora.txt", {.Body = Resolved(text), .StallAt = 1100});
-    ui.Answers = {false};
+    dialogs.YesNoAnswers = {false};
     QElapsedTimer clock;
     clock.start();
     UpdateCheckOptions options;
     options.URL = server.Url("/Zelvora.txt");
-    GetNewDownload("1.5.2.0", suppressWarning, ui, ui, options);
+    GetNewDownload("1.5.2.0", suppressWarning, view, dialogs, options);
     EXPECT_LT(clock.elapsed(), 10000);
-    EXPECT_EQ(ui.Questions, std::vector<std::string>{DownloadQuestion});
+    EXPECT_EQ(dialogs.Questions(), std::vector<std::string>{DownloadQuestion});
 }
 
 TEST_F(UpdateCheckTest, PackageThatCannotBeWrittenRaisesAFileError) {
     Serve(VersionText("1.6.0.0"));
     server.Serve("/Zelvora.zip", {.Body = Package});
-    ui.Answers = {true};
-    ui.SaveAnswer = "no/such/folder/Zelvora.zip";
+    dialogs.YesNoAnswers = {true};
+    dialogs.SaveFileAnswers = {"no/such/folder/Zelvora.zip"};
     EXPECT_THROW(Check(), DownloadFileError);
-    EXPECT_EQ(ui.Questions, std::vector<std::string>{DownloadQuestion});
-    EXPECT_TRUE(ui.Messages.empty());
+    EXPECT_EQ(dialogs.Questions(), std::vector<std::string>{DownloadQuestion});
+    EXPECT_TRUE(dialogs.Notices().empty());
     EXPECT_FALSE(suppressWarning);
-    EXPECT_EQ(ui.Statuses.back(), "");
+    EXPECT_EQ(view.Statuses.back(), "");
 }
 
 // In the background: the call returns before the server has answered; the answer brings an
@@ -342,17 +342,17 @@ TEST_F(UpdateCheckTest, StartedInTheBackground) {
         UpdateCheckOptions options;
         options.URL = Resolved(c.url).toStdString();
         StartUpdateCheck(
-            &owner, "1.5.2.0", ui, ui, [&answer](UpdateOffer offer) { answer = std::move(offer); },
-            options);
+            &owner, "1.5.2.0", view, dialogs,
+            [&answer](UpdateOffer offer) { answer = std::move(offer); }, options);
         EXPECT_FALSE(answer.has_value());
         ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
         EXPECT_EQ(static_cast<bool>(*answer), c.offered);
-        EXPECT_TRUE(ui.Questions.empty());
+        EXPECT_TRUE(dialogs.Questions().empty());
         if (*answer) {
-            ui.Answers = {false};
+            dialogs.YesNoAnswers = {false};
             (*answer)(suppressWarning);
-            EXPECT_EQ(ui.Questions, std::vector<std::string>{DownloadQuestion});
-            ui.Questions.clear();
+            EXPECT_EQ(dialogs.Questions(), std::vector<std::string>{DownloadQuestion});
+            dialogs.Messages.clear();
         }
     }
 }
@@ -366,7 +366,8 @@ TEST_F(UpdateCheckTest, BackgroundCheckEndsWithItsOwner) {
         UpdateCheckOptions options;
         options.URL = server.Url("/Zelvora.txt");
         StartUpdateCheck(
-            &owner, "1.5.2.0", ui, ui, [&answered](UpdateOffer) { answered = true; }, options);
+            &owner, "1.5.2.0", view, dialogs, [&answered](UpdateOffer) { answered = true; },
+            options);
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests("/Zelvora.txt") == 1; }, 5000));
     }
     QTest::qWait(200);
@@ -376,20 +377,19 @@ TEST_F(UpdateCheckTest, BackgroundCheckEndsWithItsOwner) {
 TEST_F(UpdateCheckTest, ServerAddressComesFromTheEnvironmentAndTheWaitDefaultsToOneSecond) {
     Serve(VersionText("1.6.0.0"));
     server.Serve("/Zelvora.zip", {.Body = Package});
-    ui.Answers = {true, true};
-    ui.SaveAnswer = "Zelvora.zip";
-    qputenv("ZELVORA_SERVER_URL", QByteArray::fromStdString(server.BaseUrl() + "/"));
+    dialogs.YesNoAnswers = {true, true};
+    dialogs.SaveFileAnswers = {"Zelvora.zip"};
+    const ScopedEnv serverUrl("ZELVORA_SERVER_URL", server.BaseUrl() + "/");
     QElapsedTimer clock;
     clock.start();
-    GetNewDownload("1.5.2.0", suppressWarning, ui, ui);
+    GetNewDownload("1.5.2.0", suppressWarning, view, dialogs);
     const qint64 elapsed = clock.elapsed();
-    qunsetenv("ZELVORA_SERVER_URL");
 
     EXPECT_EQ(server.RequestPaths(), (std::vector<std::string>{"/Zelvora.txt", "/Zelvora.zip"}));
-    EXPECT_EQ(ui.OpenedUrls, std::vector<std::string>{WhatsNewPage});
+    EXPECT_EQ(dialogs.OpenedUrls, std::vector<std::string>{WhatsNewPage});
     EXPECT_GE(elapsed, 1000);
     EXPECT_TRUE(suppressWarning);
 }
 
 }  // namespace
-}  // namespace zelvora::testing
+}  // namespace zelvora::test

@@ -1,6 +1,5 @@
 // The About window: texts, picture, the bare title bar, and the link through the dialog service.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QLabel>
 #include <QPushButton>
@@ -8,23 +7,19 @@
 #include <vector>
 
 #include "reference/ServerAddress.h"
+#include "support/RecordingDialogs.h"
+#include "support/ScopedEnv.h"
 #include "ui/AboutForm.h"
 
 using zelvora::TAboutForm;
 
 namespace {
 
-class UrlRecorder : public zelvora::DialogService {
-  public:
-    std::vector<std::string> opened;
-    void ShowMessage(zelvora::MessageKind, const std::string&) override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    std::optional<std::string> AskSaveFileName(const std::string&) override { return {}; }
-    void OpenUrl(const std::string& url) override { opened.push_back(url); }
-};
+using zelvora::test::RecordingDialogs;
+using zelvora::test::ScopedEnv;
 
 TEST(AboutForm, ShowsNameVersionNoticeAndPicture) {
-    UrlRecorder dialogs;
+    RecordingDialogs dialogs;
     TAboutForm form(dialogs);
     EXPECT_EQ(form.windowTitle().toStdString(), "About Zelvora");
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
@@ -46,35 +41,33 @@ TEST(AboutForm, ShowsNameVersionNoticeAndPicture) {
 }
 
 TEST(AboutForm, LinkShowsAndOpensTheMakersHomePage) {
-    UrlRecorder dialogs;
-    ::setenv("ZELVORA_SERVER_URL", "https://maker.example.net", 1);
+    RecordingDialogs dialogs;
+    const ScopedEnv server("ZELVORA_SERVER_URL", "https://maker.example.net");
     TAboutForm form(dialogs);
     EXPECT_TRUE(form.Label1->text().contains("https://maker.example.net"));
     EXPECT_FALSE(form.Label1->openExternalLinks());
     emit form.Label1->linkActivated("https://maker.example.net");
-    ::unsetenv("ZELVORA_SERVER_URL");
-    ASSERT_EQ(dialogs.opened.size(), 1u);
-    EXPECT_EQ(dialogs.opened[0], "https://maker.example.net");
+    ASSERT_EQ(dialogs.OpenedUrls.size(), 1u);
+    EXPECT_EQ(dialogs.OpenedUrls[0], "https://maker.example.net");
 }
 
 TEST(AboutForm, NoLinkWithoutServer) {
-    UrlRecorder dialogs;
-    ::setenv("ZELVORA_SERVER_URL", "", 1);
+    RecordingDialogs dialogs;
+    const ScopedEnv server("ZELVORA_SERVER_URL", "");
     TAboutForm form(dialogs);
     EXPECT_TRUE(form.Label1->isHidden());
     emit form.Label1->linkActivated(QString());
-    ::unsetenv("ZELVORA_SERVER_URL");
-    EXPECT_TRUE(dialogs.opened.empty());
+    EXPECT_TRUE(dialogs.OpenedUrls.empty());
 }
 
 TEST(AboutForm, OkClosesWithAccepted) {
-    UrlRecorder dialogs;
+    RecordingDialogs dialogs;
     TAboutForm form(dialogs);
     form.show();
     form.Button1->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(dialogs.opened.empty());
+    EXPECT_TRUE(dialogs.OpenedUrls.empty());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 #include "reference/CountryListFile.h"
 
 namespace zelvora::test {
@@ -46,7 +46,7 @@ class CallSignPlacement : public ::testing::Test {
         form->AnalyzeBtn->click();
     }
 
-    ScratchFolder folder;
+    QtScratchFolder folder;
     QuietNetwork network;
 };
 

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 #include "ui/CountryListViewForm.h"
 
 using zelvora::TCountryListViewForm;

@@ -23,10 +23,12 @@
 #include <QTextTable>
 #include <QUrl>
 
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 #include "engine/RecordDisposition.h"
 #include "engine/ResultLists.h"
+#include "engine/WorkingFile.h"
 #include "reference/CountryListFile.h"
+#include "support/Files.h"
 #include "ui/AboutForm.h"
 #include "ui/EntryListView.h"
 #include "ui/RadioGroup.h"
@@ -130,7 +132,7 @@ TEST_F(MainFormAnalysis, AnalyzeShowsTheListsOfTheSelectedBandAndMode) {
     for (QTextEdit* list : F().ResultListBoxes()) EXPECT_EQ(list->textCursor().position(), 0);
     EXPECT_TRUE(F().RichEditUnconfirmed->toolTip().isEmpty());
     EXPECT_TRUE(Dialogs().Messages.empty());
-    EXPECT_TRUE(folder.WorkingFiles().isEmpty());
+    EXPECT_TRUE(FolderNames(folder.Path().toStdString(), WorkingFilePrefix).empty());
 }
 
 TEST_F(MainFormAnalysis, BandModeAndAwardRedisplayWithoutReadingTheLog) {
@@ -481,7 +483,7 @@ TEST_F(MainFormAnalysis, AFieldLengthThatIsNoNumberReachesTheGeneralErrorReport)
     EXPECT_EQ(Lines(F().RichEditNeeded), before) << "the lists on screen stay as they were";
     EXPECT_FALSE(F().ProgressBar1->isVisible());
     EXPECT_TRUE(F().StatusPanel->text().isEmpty());
-    EXPECT_TRUE(folder.WorkingFiles().isEmpty());
+    EXPECT_TRUE(FolderNames(folder.Path().toStdString(), WorkingFilePrefix).empty());
     // The window goes on working.
     F().FileName->setText(
         folder.Write(QStringLiteral("good.adi"), QByteArray::fromStdString(SampleLog())));

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <stdexcept>
 
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 #include "reference/CountryListFile.h"
 #include "reference/ServerAddress.h"
 
@@ -14,7 +14,7 @@ namespace zelvora::test {
 namespace {
 
 TEST(MainFormCountryFile, UpdateReloadsTheListOnlyAfterADownloadThatWorked) {
-    ScratchFolder folder;
+    QtScratchFolder folder;
     QuietNetwork network;
     MainFormOptions options = QuietOptions(folder.Path(), network);
     bool serverUp = false;
@@ -47,7 +47,7 @@ TEST(MainFormCountryFile, UpdateReloadsTheListOnlyAfterADownloadThatWorked) {
 }
 
 TEST(MainFormCountryFile, AFileThatCannotBeWrittenReachesTheGeneralErrorReport) {
-    ScratchFolder folder;
+    QtScratchFolder folder;
     QuietNetwork network;
     MainFormOptions options = QuietOptions(folder.Path(), network);
     options.Download = [](const std::string&, const std::string&) -> bool {

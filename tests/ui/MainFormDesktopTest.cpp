@@ -11,39 +11,13 @@
 #include <QTextEdit>
 #include <optional>
 
-#include "HttpsTestServer.h"
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 #include "reference/CountryListFile.h"
+#include "support/HttpsTestServer.h"
+#include "support/ScopedEnv.h"
 
 namespace zelvora::test {
 namespace {
-
-using testing::HttpsTestServer;
-
-// Sets (or, with nothing, unsets) an environment variable for the life of the object.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, std::optional<QByteArray> value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        if (value)
-            qputenv(name, *value);
-        else
-            qunsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-  private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
 
 QByteArray BuiltInAsFile() {
     QByteArray text;
@@ -71,7 +45,7 @@ QByteArray ConfirmedLog() {
 class FromHome : public ::testing::Test {
   protected:
     FromHome()
-        : homeEnv_("HOME", home.Path().toUtf8()),
+        : homeEnv_("HOME", home.Path().toStdString()),
           dataEnv_("XDG_DATA_HOME", std::nullopt),
           serverEnv_("ZELVORA_SERVER_URL", "") {}
 
@@ -85,7 +59,7 @@ class FromHome : public ::testing::Test {
     }
     QString DataFolder() const { return home.File(QStringLiteral(".local/share/Zelvora")); }
 
-    ScratchFolder home;
+    QtScratchFolder home;
 
   private:
     ScopedEnv homeEnv_;
@@ -146,7 +120,7 @@ TEST_F(FromHome, ALogArgumentThatNamesNoFileIsReportedAndTheWindowStaysUsable) {
 TEST_F(FromHome, WhereTheFilesLive) {
     struct Case {
         const char* name;
-        std::optional<QByteArray> xdgDataHome;  // relative to the home folder when not absolute
+        std::optional<std::string> xdgDataHome;  // relative to the home folder when not absolute
         bool absolute;
         QString startIn;  // below the home folder; empty: the home itself
         QString appDir;   // below the home folder
@@ -164,8 +138,8 @@ TEST_F(FromHome, WhereTheFilesLive) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::optional<QByteArray> xdg = c.xdgDataHome;
-        if (xdg && c.absolute) xdg = home.File(QString::fromLatin1(*xdg)).toUtf8();
+        std::optional<std::string> xdg = c.xdgDataHome;
+        if (xdg && c.absolute) xdg = home.File(QString::fromStdString(*xdg)).toStdString();
         ScopedEnv dataHome("XDG_DATA_HOME", xdg);
         const QString start = c.startIn.isEmpty() ? home.Path() : home.File(c.startIn);
         QDir().mkpath(start);
@@ -189,7 +163,7 @@ TEST(StartUpUpdateCheck, TheWindowStaysUsableWhileTheServerIsSilent) {
                                           "/Zelvora.zip\r\n06/01/2026\r\n1.6.0.0\r\n",
                                   .PauseAt = 0,
                                   .PauseMs = 3000});
-    ScratchFolder folder;
+    QtScratchFolder folder;
     MainFormOptions options = ProgramOptions({});
     options.ServerURL = server.BaseUrl();
     StartedForm form(std::move(options), false);
@@ -214,7 +188,7 @@ TEST(StartUpUpdateCheck, TheWindowStaysUsableWhileTheServerIsSilent) {
 
 // An answer that arrives while an analysis runs waits until the analysis has ended.
 TEST(StartUpUpdateCheck, AnAnswerDuringAnAnalysisWaitsForItsEnd) {
-    ScratchFolder folder;
+    QtScratchFolder folder;
     folder.Write(QStringLiteral("CountryIDs.txt"), BuiltInAsFile());
     const QString log = folder.Write(
         QStringLiteral("log.adi"),

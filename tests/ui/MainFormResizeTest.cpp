@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 #include "ui/RadioGroup.h"
 
 namespace zelvora::test {
@@ -30,7 +30,7 @@ class MainFormResize : public ::testing::Test {
     }
     TForm1& F() { return *form; }
 
-    ScratchFolder folder;
+    QtScratchFolder folder;
     QuietNetwork network;
     StartedForm form{QuietOptions(folder.Path(), network)};
 };

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 #include "reference/CountryListFile.h"
 
 namespace zelvora::test {
@@ -27,7 +27,7 @@ class StartUp : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(StartUp, RunsTheDeferredSequenceOnce) {
     const StartCase& c = GetParam();
-    ScratchFolder folder;
+    QtScratchFolder folder;
     if (c.countryFile) folder.Write(QStringLiteral("CountryIDs.txt"), BuiltInList());
     QuietNetwork network;
     StartedForm form(QuietOptions(folder.File(QStringLiteral("Docs")), network, c.arguments),
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartUpUpdate, AnUpdateFetchedAtStartSuppressesTheNotice) {
-    ScratchFolder folder;
+    QtScratchFolder folder;
     QuietNetwork network;
     MainFormOptions options = QuietOptions(folder.Path(), network, {});
     options.CheckForUpdate = [](const std::string& version,
@@ -95,7 +95,7 @@ TEST(StartUpUpdate, AnUpdateFetchedAtStartSuppressesTheNotice) {
 }
 
 TEST(StartUpUpdate, AnErrorInsideTheCheckEndsOnlyTheCheck) {
-    ScratchFolder folder;
+    QtScratchFolder folder;
     QuietNetwork network;
     MainFormOptions options = QuietOptions(folder.Path(), network, {});
     options.CheckForUpdate = [](const std::string&, std::function<void(UpdateOffer)> answered) {
@@ -131,7 +131,7 @@ TEST(StartUpFolders, DesktopRuleFolder) {
     };
     for (const DesktopCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ScratchFolder root;
+        QtScratchFolder root;
         const QString start = root.File(QString::fromLatin1(c.start));
         QDir().mkpath(start);
         if (c.documents == Beside::Folder) QDir().mkpath(root.File(QStringLiteral("Documents")));
@@ -152,7 +152,7 @@ TEST(StartUpFolders, SettingsLiveInTheFolderTheDesktopRuleChose) {
     };
     for (const DesktopCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ScratchFolder root;
+        QtScratchFolder root;
         const QString start = root.File(QString::fromLatin1(c.start));
         const QString documents = root.File(QStringLiteral("Documents"));
         root.Write(QString::fromLatin1(c.start) + QStringLiteral("/CountryIDs.txt"), BuiltInList());

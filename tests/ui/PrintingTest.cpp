@@ -16,7 +16,7 @@
 #include <map>
 #include <vector>
 
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 #include "reference/CountryListFile.h"
 #include "ui/AnalysisDocument.h"
 #include "ui/PageGeometry.h"
@@ -378,7 +378,7 @@ TEST_F(PrintToPdf, LongEntriesWrapInsideTheirOwnColumnOnEveryPage) {
 }
 
 TEST_F(PrintToPdf, ExampleLogsAnalysisPrintsAsATableWithItsHeadingsOnEveryPage) {
-    test::ScratchFolder folder;
+    test::QtScratchFolder folder;
     folder.Write(QStringLiteral("CountryIDs.txt"), test::BuiltInList());
     test::QuietNetwork network;
     test::StartedForm form(test::QuietOptions(folder.Path(), network));

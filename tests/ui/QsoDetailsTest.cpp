@@ -14,7 +14,7 @@
 #include <QTextEdit>
 #include <QToolTip>
 
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 #include "engine/QsoDetails.h"
 #include "reference/CountryListFile.h"
 #include "ui/RadioGroup.h"
@@ -123,7 +123,7 @@ class QsoDetails : public ::testing::Test {
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
     }
 
-    ScratchFolder folder;
+    QtScratchFolder folder;
     QuietNetwork network;
     StartedForm form{QuietOptions(folder.Path(), network)};
 

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 #include "ui/EntryListView.h"
 #include "ui/RadioGroup.h"
 #include "ui/SetAsideListForm.h"
@@ -41,7 +41,7 @@ class SetAsideWindow : public ::testing::Test {
     }
 
     SetAsideList errors;
-    RecordingDialogs dialogs;
+    RecordingWindowDialogs dialogs;
     const QString byCall = QStringLiteral("N0CALL\tAruba\t2024/03/16\nN9CALL\tAlbania\t2024/03/15");
     const QString byCountry =
         QStringLiteral("Albania\tN9CALL\t2024/03/15\nAruba\tN0CALL\t2024/03/16");
@@ -126,7 +126,7 @@ TEST_F(SetAsideWindow, CopyPutsTheHeaderAndTheShownLinesOnTheClipboardWithLf) {
 }
 
 TEST_F(SetAsideWindow, PrintingLeavesTheListAsItWas) {
-    ScratchFolder folder;
+    QtScratchFolder folder;
     TIgnoredCountriesForm form(errors, dialogs, nullptr);
     form.show();
     form.findChild<QPushButton*>(QStringLiteral("PrintBtn"))->click();  // cancelled

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 #include "base/SettingsFile.h"
 #include "ui/RadioGroup.h"
 #include "ui/SetAsideListForm.h"
@@ -36,7 +36,7 @@ TEST(Settings, ASizeLargerThanTheScreenIsCutToItAndTheWindowKeptOnIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
-        ScratchFolder folder;
+        QtScratchFolder folder;
         const QByteArray h = QByteArray::number(c.height);
         const QByteArray w = QByteArray::number(c.width);
         folder.Write(QStringLiteral("Zelvora.ini"),
@@ -56,7 +56,7 @@ TEST(Settings, ASizeLargerThanTheScreenIsCutToItAndTheWindowKeptOnIt) {
 }
 
 TEST(Settings, AllSixValuesAreReadBackAndWrittenAgainOnClose) {
-    ScratchFolder folder;
+    QtScratchFolder folder;
     const QString log = folder.Write(QStringLiteral("old/log.adi"), "<EOH>\n");
     folder.Write(QStringLiteral("Zelvora.ini"),
                  Ini({"/home/ham/logs/", "TRUE", "0", log.toUtf8().constData(), "700", "1100"}));
@@ -87,7 +87,7 @@ TEST(Settings, AllSixValuesAreReadBackAndWrittenAgainOnClose) {
 TEST(Settings, OnlyUpperCaseTrueTurnsOnTheExtendedBands) {
     for (const char* line : {"True", "true", "TRUE ", "", "FALSE"}) {
         SCOPED_TRACE(line);
-        ScratchFolder folder;
+        QtScratchFolder folder;
         folder.Write(QStringLiteral("Zelvora.ini"), Ini({"", line}));
         QuietNetwork network;
         StartedForm form(QuietOptions(folder.Path(), network));
@@ -102,7 +102,7 @@ TEST(Settings, SortChoiceZeroIsByCallSignAnythingElseByCountry) {
     const std::pair<const char*, int> cases[] = {{"0", 0}, {"1", 1}, {"7", 1}, {"", 1}, {" 0", 1}};
     for (const auto& [line, expected] : cases) {
         SCOPED_TRACE(line);
-        ScratchFolder folder;
+        QtScratchFolder folder;
         folder.Write(QStringLiteral("Zelvora.ini"), Ini({"", "FALSE", line}));
         QuietNetwork network;
         StartedForm form(QuietOptions(folder.Path(), network));
@@ -112,7 +112,7 @@ TEST(Settings, SortChoiceZeroIsByCallSignAnythingElseByCountry) {
 }
 
 TEST(Settings, AShortFileReadsItsMissingLinesAsEmpty) {
-    ScratchFolder folder;
+    QtScratchFolder folder;
     folder.Write(QStringLiteral("Zelvora.ini"), "/data/\n");  // LF alone is fine too
     QuietNetwork network;
     StartedForm form(QuietOptions(folder.File(QStringLiteral("Docs")), network));
@@ -124,7 +124,7 @@ TEST(Settings, AShortFileReadsItsMissingLinesAsEmpty) {
 }
 
 TEST(Settings, ASettingsFileThatIsAPipeCountsAsUnreadable) {
-    ScratchFolder folder;
+    QtScratchFolder folder;
     // No one writes into the pipe: reading it, or writing it, would wait for ever.
     ASSERT_EQ(::mkfifo(folder.File(QStringLiteral("Zelvora.ini")).toLocal8Bit().constData(), 0600),
               0);
@@ -142,7 +142,7 @@ TEST(Settings, ASettingsFileThatIsAPipeCountsAsUnreadable) {
 }
 
 TEST(Settings, ASizeBelowTheMinimumSpringsBack) {
-    ScratchFolder folder;
+    QtScratchFolder folder;
     folder.Write(QStringLiteral("Zelvora.ini"), Ini({"", "FALSE", "0", "", "300", "400"}));
     QuietNetwork network;
     StartedForm form(QuietOptions(folder.Path(), network));
@@ -161,7 +161,7 @@ TEST(Settings, ASizeThatIsNoWholeNumberReachesTheGeneralErrorReport) {
     for (const Case& c : {Case{"abc", "1200", "'abc' is not a valid integer value", -1},
                           Case{"700", "12.5", "'12.5' is not a valid integer value", 700}}) {
         SCOPED_TRACE(c.error);
-        ScratchFolder folder;
+        QtScratchFolder folder;
         const QByteArray stored = Ini({"/pref/", "FALSE", "0", "", c.height, c.width});
         folder.Write(QStringLiteral("Zelvora.ini"), stored);
         QuietNetwork network;
@@ -199,7 +199,7 @@ TEST(Settings, StrToIntTakesWholeNumbersOnly) {
 }
 
 TEST(Settings, ClosingByAnyMeansSavesTheCurrentValues) {
-    ScratchFolder folder;
+    QtScratchFolder folder;
     QuietNetwork network;
     StartedForm form(QuietOptions(folder.File(QStringLiteral("Docs")), network));
     const QString log = folder.Write(QStringLiteral("a.adi"), "<EOH>\n");

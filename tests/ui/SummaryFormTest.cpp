@@ -15,7 +15,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 #include "engine/AwardSummary.h"
 #include "reference/CountryListFile.h"
 #include "ui/SummaryForm.h"

@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <set>
 
-#include "TestSupport.h"
 #include "base/Strings.h"
 #include "reference/CountryListFile.h"
 #include "reference/ReferenceTables.h"
+#include "support/Files.h"
+#include "support/RecordingDialogs.h"
+#include "support/RecordingView.h"
+#include "support/ScratchFolder.h"
 
 namespace zelvora {
 namespace {
@@ -100,7 +103,7 @@ TEST_F(CountryListTest, LoadingTheBuiltInList) {
     // Sorted by the upper-cased names, ordinally.
     for (int i = 1; i < ref.NumOfCountries(); ++i)
         EXPECT_LE(ref.CountryUpper(i - 1), ref.CountryUpper(i)) << i;
-    EXPECT_EQ(view.countryListLoads, 1);
+    EXPECT_EQ(view.CountryListLoads, 1);
 }
 
 TEST_F(CountryListTest, ExistingFileIsReadAsItIs) {
@@ -123,7 +126,7 @@ TEST_F(CountryListTest, ExistingFileIsReadAsItIs) {
               "deleted\n"
               "82\tOld One\n");
     Load();
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.Messages.empty());
     const std::vector<std::string> expected = {"Albania", "Albania Again", "American Samoa\t x",
                                                "Asiatic Russia", "Canada"};
     EXPECT_EQ(ref.Country(), expected);
@@ -134,9 +137,9 @@ TEST_F(CountryListTest, ExistingFileIsReadAsItIs) {
     EXPECT_EQ(ref.Entities[12].Name, "");
     EXPECT_TRUE(flags.CountriesLoaded);
     EXPECT_TRUE(flags.CountryFileExists);
-    EXPECT_TRUE(view.countryListDate.has_value());
+    EXPECT_TRUE(view.CountryListDate.has_value());
     EXPECT_EQ(view.StatusLine(), "");
-    EXPECT_EQ(view.status.front(), "Loading country list...");
+    EXPECT_EQ(view.Statuses.front(), "Loading country list...");
     EXPECT_EQ(ReadWholeFile(CountryFileName).substr(0, 9), "7\tAlbania");  // not rewritten
 }
 
@@ -166,9 +169,9 @@ TEST_F(CountryListTest, WebPageIsReplacedByTheBuiltInList) {
     WriteFile(CountryFileName,
               "<!DOCTYPE html>\n<html><head><title>404 Not Found</title></head>\n<body>x</body>\n");
     Load();
-    ASSERT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
-    EXPECT_EQ(dialogs.messages[0].text,
+    ASSERT_EQ(dialogs.Messages.size(), 1U);
+    EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Warning);
+    EXPECT_EQ(dialogs.Messages[0].Text,
               "Error downloading country file " + kUrl + ".\r\n\nUsing list created 05/27/2024.");
     EXPECT_EQ(ReadWholeFile(CountryFileName), BuiltInAsFile());
 
@@ -231,12 +234,12 @@ TEST_F(CountryListTest, FilesThatHoldNoListAreTakenForAWebPage) {
         ReferenceData fresh;
         ref = fresh;
         flags = CountryListFlags();
-        dialogs.messages.clear();
+        dialogs.Messages.clear();
         WriteFile(CountryFileName, text);
         Load();
-        ASSERT_EQ(dialogs.messages.size(), 1U);
-        EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
-        EXPECT_EQ(dialogs.messages[0].text, "Error downloading country file " + kUrl +
+        ASSERT_EQ(dialogs.Messages.size(), 1U);
+        EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Warning);
+        EXPECT_EQ(dialogs.Messages[0].Text, "Error downloading country file " + kUrl +
                                                 ".\r\n\nUsing list created 05/27/2024.");
         // Nothing read before a page stays: no name of the file, no entity it set.
         ExpectTheBuiltInList(ref);
@@ -260,9 +263,9 @@ TEST_F(CountryListTest, BuiltInListThatCannotBeWrittenLeavesTheOldFileWhole) {
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 
-    ASSERT_EQ(dialogs.messages.size(), 2U);
-    EXPECT_EQ(dialogs.messages[1].kind, MessageKind::Warning);
-    EXPECT_EQ(dialogs.messages[1].text, "Error # " + std::to_string(EFBIG) +
+    ASSERT_EQ(dialogs.Messages.size(), 2U);
+    EXPECT_EQ(dialogs.Messages[1].Kind, MessageKind::Warning);
+    EXPECT_EQ(dialogs.Messages[1].Text, "Error # " + std::to_string(EFBIG) +
                                             " writing CountryIDs.txt: File too large.\r\n\n"
                                             "The list created 05/27/2024 is used but not saved.");
     EXPECT_EQ(ReadWholeFile(CountryFileName), page);
@@ -304,12 +307,12 @@ TEST(CountryListCheck, TellsAListFromAnythingElseWhateverThePieces) {
 
 TEST_F(CountryListTest, MissingFileWithoutDownload) {
     Load();
-    ASSERT_EQ(dialogs.messages.size(), 2U);
-    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
-    EXPECT_EQ(dialogs.messages[0].text,
+    ASSERT_EQ(dialogs.Messages.size(), 2U);
+    EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Warning);
+    EXPECT_EQ(dialogs.Messages[0].Text,
               "Error downloading country file " + kUrl + ". Using list created 05/27/2024.");
-    EXPECT_EQ(dialogs.messages[1].kind, MessageKind::Error);
-    EXPECT_EQ(dialogs.messages[1].text,
+    EXPECT_EQ(dialogs.Messages[1].Kind, MessageKind::Error);
+    EXPECT_EQ(dialogs.Messages[1].Text,
               "Error # 2 reading CountryIDs.txt.\r\n\nUsing list created 05/27/2024.");
     EXPECT_EQ(ReadWholeFile(CountryFileName), BuiltInAsFile());
     EXPECT_EQ(ref.NumOfCountries(), 340);
@@ -348,7 +351,7 @@ TEST_F(CountryListTest, MissingFileWithoutServer) {
         };
         LoadCountries(fresh, freshFlags, noServer, view, shown);
         std::vector<std::string> texts;
-        for (const auto& message : shown.messages) texts.push_back(message.text);
+        for (const auto& message : shown.Messages) texts.push_back(message.Text);
         EXPECT_EQ(texts, c.messages);
         EXPECT_EQ(downloads, 0);
         EXPECT_EQ(fresh.NumOfCountries(), 340);
@@ -368,9 +371,9 @@ TEST_F(CountryListTest, UpdateWithoutServerOnlySaysSo) {
     options.CountryURL.clear();
     options.Download = [&](const std::string&, const std::string&) { return ++downloads > 0; };
     UpdateCountryFile(ref, flags, options, view, dialogs);
-    ASSERT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Information);
-    EXPECT_EQ(dialogs.messages[0].text,
+    ASSERT_EQ(dialogs.Messages.size(), 1U);
+    EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Information);
+    EXPECT_EQ(dialogs.Messages[0].Text,
               "This copy of Zelvora has no update server, so it cannot fetch a new country list. "
               "It reads CountryIDs.txt in " +
                   std::filesystem::current_path().string() + "; put a newer list there to use it.");
@@ -388,20 +391,20 @@ TEST_F(CountryListTest, MissingFileIsDownloaded) {
     };
     Load();
     EXPECT_EQ(calls, std::vector<std::string>{kUrl + " -> CountryIDs.txt"});
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.Messages.empty());
     EXPECT_EQ(ref.Country(), (std::vector<std::string>{"Albania", "Canada"}));
 }
 
 TEST_F(CountryListTest, FileThatCannotBeOpenedIsReplaced) {
     std::filesystem::create_directory(CountryFileName);
     Load();
-    ASSERT_EQ(dialogs.messages.size(), 2U);
-    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
-    EXPECT_EQ(dialogs.messages[0].text, "Error # " + std::to_string(EISDIR) +
+    ASSERT_EQ(dialogs.Messages.size(), 2U);
+    EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Error);
+    EXPECT_EQ(dialogs.Messages[0].Text, "Error # " + std::to_string(EISDIR) +
                                             " reading CountryIDs.txt.\r\n\nUsing list created "
                                             "05/27/2024.");
-    EXPECT_EQ(dialogs.messages[1].kind, MessageKind::Warning);
-    EXPECT_EQ(dialogs.messages[1].text, "Error # " + std::to_string(EISDIR) +
+    EXPECT_EQ(dialogs.Messages[1].Kind, MessageKind::Warning);
+    EXPECT_EQ(dialogs.Messages[1].Text, "Error # " + std::to_string(EISDIR) +
                                             " writing CountryIDs.txt: Is a directory.\r\n\n"
                                             "The list created 05/27/2024 is used but not saved.");
     // The folder cannot be written over: the list comes from memory.
@@ -420,9 +423,9 @@ TEST_F(CountryListTest, UpdateCountryFile) {
         return true;
     };
     UpdateCountryFile(ref, flags, options, view, dialogs);
-    ASSERT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Information);
-    EXPECT_EQ(dialogs.messages[0].text, "Country List Updated.");
+    ASSERT_EQ(dialogs.Messages.size(), 1U);
+    EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Information);
+    EXPECT_EQ(dialogs.Messages[0].Text, "Country List Updated.");
     EXPECT_EQ(ref.Country(), (std::vector<std::string>{"Afghanistan", "Canada"}));
 
     // A failed download keeps the file in use and says why and of which day it is.
@@ -436,49 +439,49 @@ TEST_F(CountryListTest, UpdateCountryFile) {
                                     ". The current list, dated 03/04/2025, is kept."},
     };
     for (const auto& [result, text] : failures) {
-        dialogs.messages.clear();
+        dialogs.Messages.clear();
         options.Download = [&result](const std::string&, const std::string&) { return result; };
         UpdateCountryFile(ref, flags, options, view, dialogs);
-        ASSERT_EQ(dialogs.messages.size(), 1U);
-        EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
-        EXPECT_EQ(dialogs.messages[0].text, text);
+        ASSERT_EQ(dialogs.Messages.size(), 1U);
+        EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Warning);
+        EXPECT_EQ(dialogs.Messages[0].Text, text);
         EXPECT_FALSE(flags.CountriesLoaded);
         EXPECT_EQ(ReadWholeFile(CountryFileName), "1\tCanada\n3\tAfghanistan\n");
     }
 
     // Without a file the built-in list is what the next analysis uses: today's text.
     std::filesystem::remove(CountryFileName);
-    dialogs.messages.clear();
+    dialogs.Messages.clear();
     UpdateCountryFile(ref, flags, options, view, dialogs);
-    ASSERT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(dialogs.messages[0].text,
+    ASSERT_EQ(dialogs.Messages.size(), 1U);
+    EXPECT_EQ(dialogs.Messages[0].Text,
               "Error downloading country file " + kUrl + ". Using list created 05/27/2024.");
 
     // A download that brought a page in place of the list claims no success.
-    dialogs.messages.clear();
+    dialogs.Messages.clear();
     options.Download = [](const std::string&, const std::string& file) {
         WriteFile(file, "<!DOCTYPE html>\n");
         return true;
     };
     UpdateCountryFile(ref, flags, options, view, dialogs);
-    ASSERT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
+    ASSERT_EQ(dialogs.Messages.size(), 1U);
+    EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Warning);
     ExpectTheBuiltInList(ref);
 }
 
 TEST_F(CountryListTest, CountryListDate) {
     GetCountryListDate(flags, CountryFileName, view);
     EXPECT_FALSE(flags.CountryFileExists);
-    EXPECT_FALSE(view.countryListDate.has_value());
+    EXPECT_FALSE(view.CountryListDate.has_value());
 
     WriteFile(CountryFileName, "7\tAlbania\n");
     const auto when = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
     std::filesystem::last_write_time(CountryFileName, when);
     GetCountryListDate(flags, CountryFileName, view);
     EXPECT_TRUE(flags.CountryFileExists);
-    ASSERT_TRUE(view.countryListDate.has_value());
+    ASSERT_TRUE(view.CountryListDate.has_value());
     const std::time_t now = std::time(nullptr);
-    EXPECT_NEAR(static_cast<double>(now - *view.countryListDate), 400.0 * 24 * 3600, 120.0);
+    EXPECT_NEAR(static_cast<double>(now - *view.CountryListDate), 400.0 * 24 * 3600, 120.0);
 }
 
 TEST(DownloadWarning, Text) {

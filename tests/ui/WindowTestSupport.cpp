@@ -1,3 +1,5 @@
+#include "WindowTestSupport.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -14,8 +16,6 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "TestSupport.h"
-#include "engine/WorkingFile.h"
 #include "reference/CountryListFile.h"
 #include "ui/ErrorReportingApplication.h"
 
@@ -46,48 +46,7 @@ QString RunTool(const QString& program, const QStringList& args) {
         .normalized(QString::NormalizationForm_KC);
 }
 
-void PrintTo(const ShownMessage& message, std::ostream* out) {
-    static const char* const kinds[] = {"Information", "Warning", "Error", "Question"};
-    std::string text;
-    for (char c : message.Text) text += c == '\r' ? std::string("\\r") : std::string(1, c);
-    *out << kinds[static_cast<int>(message.Kind)] << " \"" << text << "\"";
-}
-
-void RecordingDialogs::ShowMessage(MessageKind kind, const std::string& text) {
-    Messages.push_back({kind, text});
-}
-
-bool RecordingDialogs::AskYesNo(const std::string& text) {
-    Messages.push_back({MessageKind::Question, text});
-    if (YesNoAnswers.empty()) return false;
-    const bool answer = YesNoAnswers.front();
-    YesNoAnswers.pop_front();
-    return answer;
-}
-
-std::optional<std::string> RecordingDialogs::AskOpenFileName(const std::string& title,
-                                                             const std::string& filter,
-                                                             const std::string& startFolder) {
-    OpenFileQuestions.push_back({title, filter, startFolder});
-    if (OpenFileAnswers.empty()) return std::nullopt;
-    auto answer = OpenFileAnswers.front();
-    OpenFileAnswers.pop_front();
-    return answer;
-}
-
-std::optional<std::string> RecordingDialogs::AskSaveFileName(const std::string& presetName) {
-    SaveFileQuestions.push_back(presetName);
-    if (SaveFileAnswers.empty()) return std::nullopt;
-    auto answer = SaveFileAnswers.front();
-    SaveFileAnswers.pop_front();
-    return answer;
-}
-
-void RecordingDialogs::OpenUrl(const std::string& url) {
-    OpenedUrls.push_back(url);
-}
-
-bool RecordingDialogs::AskPrint(QPrinter& printer) {
+bool RecordingWindowDialogs::AskPrint(QPrinter& printer) {
     ++PrintQuestions;
     if (!PrintToPdf) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -95,59 +54,12 @@ bool RecordingDialogs::AskPrint(QPrinter& printer) {
     return true;
 }
 
-void RecordingDialogs::ShowModal(QDialog& window) {
+void RecordingWindowDialogs::ShowModal(QDialog& window) {
     ModalWindows.push_back(window.objectName().toStdString());
     window.show();
     QApplication::processEvents();
     if (OnModal) OnModal(window);
     window.close();
-}
-
-std::vector<std::string> RecordingDialogs::TextsOf(MessageKind kind) const {
-    std::vector<std::string> texts;
-    for (const ShownMessage& message : Messages)
-        if (message.Kind == kind) texts.push_back(message.Text);
-    return texts;
-}
-
-ScratchFolder::ScratchFolder() : previous_(QDir::currentPath()) {
-    if (!dir_.isValid() || !QDir::setCurrent(dir_.path()))
-        throw std::runtime_error("cannot make a scratch folder current");
-    hadTmpDir_ = qEnvironmentVariableIsSet("TMPDIR");
-    previousTmpDir_ = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(dir_.path()));
-}
-
-ScratchFolder::~ScratchFolder() {
-    QDir::setCurrent(previous_);
-    if (hadTmpDir_)
-        qputenv("TMPDIR", previousTmpDir_);
-    else
-        qunsetenv("TMPDIR");
-}
-
-QStringList ScratchFolder::WorkingFiles() const {
-    return QDir(dir_.path())
-        .entryList({QLatin1String(WorkingFilePrefix) + QLatin1Char('*')}, QDir::Files);
-}
-
-QString ScratchFolder::File(const QString& name) const {
-    return dir_.path() + QLatin1Char('/') + name;
-}
-
-QString ScratchFolder::Write(const QString& name, const QByteArray& bytes) const {
-    const QString path = File(name);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        throw std::runtime_error("cannot write " + path.toStdString());
-    return path;
-}
-
-QByteArray ScratchFolder::Read(const QString& name) const {
-    QFile file(File(name));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
 }
 
 MainFormOptions QuietOptions(const QString& documentsFolder, QuietNetwork& network,
@@ -190,13 +102,6 @@ void StartedForm::WaitForStartUp() {
     if (!QTest::qWaitFor([this] { return !form->Load->isActive(); }, 5000))
         throw std::runtime_error("the start-up sequence did not run");
     QApplication::processEvents();
-}
-
-std::string AdifRecord(std::initializer_list<std::pair<std::string, std::string>> fields) {
-    std::string record;
-    for (const auto& [name, value] : fields)
-        record += "<" + name + ":" + std::to_string(value.size()) + ">" + value + " ";
-    return record + "<EOR>\n";
 }
 
 HandleAndTrack HandleAndTrackGrey(QScrollBar* bar) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "base/Strings.h"
+#include "reference/CountryListFile.h"
 #include "reference/Lookups.h"
+#include "reference/ReferenceData.h"
+#include "support/RecordingView.h"
+#include "support/ScratchFolder.h"
 
 namespace zelvora {
 namespace {
@@ -12,11 +16,13 @@ struct CountryCase {
     const char* found;  // name at the returned position, nullptr for -1
 };
 
-class LookupsTest : public test::EngineTest {
+// The built-in list loaded, in a scratch folder.
+class LookupsTest : public ::testing::Test {
   protected:
+    LookupsTest() { LoadBuiltInCountries(reference, flags, view); }
+
     int Country(const std::string& country, const std::string& dxcc) {
-        return GetCountryNum(session.Reference, country, dxcc,
-                             [this](int p) { insertions.push_back(p); });
+        return GetCountryNum(reference, country, dxcc, [this](int p) { insertions.push_back(p); });
     }
     template <std::size_t N>
     void ExpectFound(const CountryCase (&cases)[N]) {
@@ -27,11 +33,18 @@ class LookupsTest : public test::EngineTest {
                 EXPECT_EQ(n, -1);
             } else {
                 ASSERT_GE(n, 0);
-                EXPECT_EQ(session.Reference.Country()[static_cast<std::size_t>(n)], c.found);
+                EXPECT_EQ(reference.Country()[static_cast<std::size_t>(n)], c.found);
             }
         }
     }
+    int Row(const std::string& countryName) const {
+        return reference.FindCountryUpper(UpperCase(countryName));
+    }
     std::vector<int> insertions;
+    test::ScratchFolder folder;
+    ReferenceData reference;
+    CountryListFlags flags;
+    test::RecordingView view;
 };
 
 TEST_F(LookupsTest, GetCountryNumWithTheBuiltInList) {
@@ -74,7 +87,7 @@ TEST_F(LookupsTest, GetCountryNumWithTheBuiltInList) {
     };
     ExpectFound(cases);
     EXPECT_TRUE(insertions.empty());
-    EXPECT_EQ(session.Reference.NumOfCountries(), 340);
+    EXPECT_EQ(reference.NumOfCountries(), 340);
 }
 
 // Names the built-in list does not hold: parts of an entity, and ADIF's own entity names,
@@ -120,16 +133,16 @@ TEST_F(LookupsTest, OtherSpellingsOfAnEntity) {
 TEST_F(LookupsTest, AdifNameOfADeletedEntityInsertsItsRow) {
     const int n = Country("CANAL ZONE", "");
     ASSERT_GE(n, 0);
-    EXPECT_EQ(session.Reference.Country()[static_cast<std::size_t>(n)], "Canal Zone");
+    EXPECT_EQ(reference.Country()[static_cast<std::size_t>(n)], "Canal Zone");
     EXPECT_EQ(insertions, std::vector<int>{n});
-    EXPECT_TRUE(session.Reference.IsInsertedCountry(n));
+    EXPECT_TRUE(reference.IsInsertedCountry(n));
 }
 
 TEST_F(LookupsTest, AdifNameResolvesThroughTheLoadedList) {
     // A list of the user's own: the code's name there decides, a code it lacks is unknown.
-    session.Reference.Entities = {};
-    session.Reference.Entities[291].Name = "U.S.A. (lower 48)";
-    session.Reference.SetCountries({"Albania", "U.S.A. (lower 48)"});
+    reference.Entities = {};
+    reference.Entities[291].Name = "U.S.A. (lower 48)";
+    reference.SetCountries({"Albania", "U.S.A. (lower 48)"});
     EXPECT_EQ(Country("United States of America", ""), 1);
     EXPECT_EQ(Country("Japan", ""), -1);
 }
@@ -138,15 +151,15 @@ TEST_F(LookupsTest, DeletedEntityIsInsertedAtItsAlphabeticalPlaceOnce) {
     const int ghana = Row("Ghana");
     ASSERT_EQ(ghana, 116);
     EXPECT_EQ(Country("", "81"), ghana);
-    EXPECT_EQ(session.Reference.Country()[116], "Germany");
-    EXPECT_EQ(session.Reference.Country()[117], "Ghana");
-    EXPECT_EQ(session.Reference.NumOfCountries(), 341);
+    EXPECT_EQ(reference.Country()[116], "Germany");
+    EXPECT_EQ(reference.Country()[117], "Ghana");
+    EXPECT_EQ(reference.NumOfCountries(), 341);
     EXPECT_EQ(insertions, std::vector<int>{116});
     // Met again, by code or by name, it is found where it is.
     EXPECT_EQ(Country("", "81"), 116);
     EXPECT_EQ(Country("germany", ""), 116);
     EXPECT_EQ(insertions.size(), 1U);
-    EXPECT_EQ(session.Reference.NumOfCountries(), 341);
+    EXPECT_EQ(reference.NumOfCountries(), 341);
 }
 
 TEST_F(LookupsTest, DeletedNameThatIsAlsoCurrentIsNotInsertedAgain) {
@@ -181,13 +194,13 @@ TEST_F(LookupsTest, GetBandNumFollowsTheActiveList) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.band);
-        session.Reference.SetBandList(false);
-        EXPECT_EQ(GetBandNum(session.Reference, c.band), c.basic);
-        session.Reference.SetBandList(true);
-        EXPECT_EQ(GetBandNum(session.Reference, c.band), c.extended);
+        reference.SetBandList(false);
+        EXPECT_EQ(GetBandNum(reference, c.band), c.basic);
+        reference.SetBandList(true);
+        EXPECT_EQ(GetBandNum(reference, c.band), c.extended);
     }
     // The list keeps its own name for the 137 kHz band.
-    EXPECT_EQ(session.Reference.Band[1], "2200M");
+    EXPECT_EQ(reference.Band[1], "2200M");
 }
 
 TEST_F(LookupsTest, GetModeNumIsExactAndCaseSensitive) {
@@ -202,7 +215,7 @@ TEST_F(LookupsTest, GetModeNumIsExactAndCaseSensitive) {
 }
 
 TEST_F(LookupsTest, AddtoCountryList) {
-    ReferenceData& ref = session.Reference;
+    ReferenceData& ref = reference;
     const RowInsertion record = [this](int p) { insertions.push_back(p); };
 
     AddtoCountryList(ref, "ALBANIA", record);
@@ -222,7 +235,7 @@ TEST_F(LookupsTest, AddtoCountryList) {
 }
 
 TEST_F(LookupsTest, FullCountryListRefusesANewName) {
-    ReferenceData& ref = session.Reference;
+    ReferenceData& ref = reference;
     std::vector<std::string> names;
     for (int i = 0; i < MaxCountries; ++i) names.push_back("Name " + std::to_string(1000 + i));
     ref.SetCountries(names);

@@ -1,32 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
-#include "engine/RecordDisposition.h"
 #include "reference/CallSignLookup.h"
-#include "reference/Lookups.h"
-#include "reference/ReferenceTables.h"
+#include "support/Files.h"
+#include "support/PrefixFile.h"
+#include "support/ScratchFolder.h"
 
 namespace zelvora {
 namespace {
 
-using test::Record;
-
-// A small country file of the community's comma-separated form, made up for these tests:
-// overrides after prefixes and exact calls, a sub-area row with a leading "*", a prefix
-// ("KH6") longer than another entity's ("K"), and the file's version entry.
-constexpr const char* kPrefixes =
-    "K,United States,291,NA,5,8,37.00,90.00,5.0,AA0(4)[7] K N W =N7SEA/MM "
-    "=VE3XYZ<40.0/70.0>;\n"
-    "KH6,Hawaii,110,OC,31,61,21.00,157.00,10.0,KH6 KH7{OC} =W1HI =K1ABC/KH6;\r\n"
-    "VE,Canada,1,NA,5,9,45.00,75.00,5.0,VA VE =VER20240110;\n"
-    "VP2V,British Virgin Islands,65,NA,8,11,18.40,64.60,4.0,VP2V;\n"
-    "VP9,Bermuda,64,NA,5,11,32.30,64.70,4.0,VP9 ~4.0~;\n"
-    "DL,Fed. Rep. of Germany,230,EU,14,28,51.00,-10.00,-1.0,DA DL;\n"
-    "I,Italy,248,EU,15,28,42.00,-12.00,-1.0,I IW;\n"
-    "*IT9,Sicily,248,EU,15,28,37.50,-14.00,-1.0,IT9 IW9 =IW9XX/LH;\n"
-    "B,China,318,AS,24,44,36.00,-102.00,-8.0,B BY;\n"
-    "KG4,Guantanamo Bay,105,NA,8,11,20.00,75.00,5.0,KG4 =KG44WW;\n"
-    "UA,European Russia,54,EU,16,29,53.65,-41.37,-4.0,R U;\n";
+using test::kPrefixes;
 
 class CallSignLookupTest : public ::testing::Test {
   protected:
@@ -128,57 +110,6 @@ TEST(CallSignLookupFile, FirstReadableCandidateIsUsed) {
     EXPECT_EQ(LoadPrefixFile(lookup, {"missing.csv", "empty.csv"}), "");
     EXPECT_TRUE(lookup.Empty());
     EXPECT_EQ(lookup.DxccOf("DL1ABC"), -1);
-}
-
-class PlacementTest : public test::EngineTest {
-  protected:
-    PlacementTest() { session.Calls.LoadText(kPrefixes); }
-    bool Worked(const std::string& country) const {
-        return session.Tallies.Worked(session.Tallies.CountrySlot(Row(country), mixed, any));
-    }
-    std::string Details(const std::string& country) const {
-        return session.Tallies.Read(session.Tallies.CountrySlot(Row(country), mixed, any)).HintList;
-    }
-    const std::vector<std::string>& Errors() const {
-        return session.SetAside.CountryErrors.ByCall.Entries();
-    }
-};
-
-TEST_F(PlacementTest, OnlyRecordsWithoutCountryArePlacedByCall) {
-    ASSERT_TRUE(Analyze(
-        Record({{"CALL", "DL1ABC"}, {"BAND", "20M"}, {"MODE", "CW"}, {"QSO_DATE", "20240301"}}) +
-        Record({{"CALL", "K1ABC"}, {"DXCC", "248"}}) +         // the log's code holds
-        Record({{"CALL", "K2ABC"}, {"COUNTRY", "Bermuda"}}) +  // so does its name
-        Record({{"CALL", "K3ABC"}, {"COUNTRY", "Kingdom of Nowhere"}}) +
-        Record({{"CALL", "ZZ1ZZ"}, {"QSO_DATE", "20240302"}}) +  // no prefix fits
-        Record({{"CALL", "W1ABC/MM"}, {"QSO_DATE", "20240303"}}) +
-        Record({{"CALL", "IW9ABC"}, {"QSL_RCVD", "Y"}})));
-    EXPECT_EQ(Details("Fed. Rep. of Germany"),
-              "Fed. Rep. of Germany:\tDL1ABC, 20M, CW, 2024/03/01,  (by call sign)");
-    // The Sicilian station confirms the entity of code 248, whatever the list calls it.
-    const int italy = Row(session.Reference.Entities[248].Name);
-    EXPECT_TRUE(session.Tallies.Confirmed(session.Tallies.CountrySlot(italy, mixed, any)));
-    EXPECT_TRUE(Worked("Bermuda"));
-    EXPECT_EQ(Details("Bermuda"), "Bermuda:\tK2ABC, , , , ");
-    EXPECT_FALSE(Worked("United States"));
-    EXPECT_EQ(Errors(), (std::vector<std::string>{"K3ABC\tKingdom of Nowhere\t",
-                                                  "W1ABC/MM\t[No country enterred]\t2024/03/03",
-                                                  "ZZ1ZZ\t[No country enterred]\t2024/03/02"}));
-}
-
-TEST_F(PlacementTest, WithoutLookupEveryRecordWithoutCountryIsAnError) {
-    session.Calls.Clear();  // switched off, or no prefix file found
-    ASSERT_TRUE(Analyze(Record({{"CALL", "DL1ABC"}, {"QSO_DATE", "20240301"}})));
-    EXPECT_FALSE(Worked("Fed. Rep. of Germany"));
-    EXPECT_EQ(Errors(), std::vector<std::string>{"DL1ABC\t[No country enterred]\t2024/03/01"});
-}
-
-TEST_F(PlacementTest, PlacedUsContactCountsForWasByItsStateField) {
-    ASSERT_TRUE(Analyze(Record({{"CALL", "W1XYZ"}, {"STATE", "CT"}, {"QSL_RCVD", "Y"}}) +
-                        Record({{"CALL", "W2XYZ"}})));
-    EXPECT_TRUE(
-        session.Tallies.Confirmed(session.Tallies.StateSlot(GetStateNum("CT"), mixed, any)));
-    EXPECT_TRUE(Errors().empty());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Shared helpers of the window tests: a dialog service that records every text it is asked
-// to show and answers from a script, and a scratch folder made current for one test.
+// Shared helpers of the window tests: the dialog service with the windows' own dialogs, a
+// main window started as the program starts it, and the fixture of the analysis tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,92 +7,36 @@
 #include <QByteArray>
 #include <QScrollBar>
 #include <QString>
-#include <QTemporaryDir>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/Session.h"
+#include "support/AdifText.h"
+#include "support/QtScratchFolder.h"
+#include "support/RecordingDialogs.h"
 #include "ui/MainForm.h"
 #include "ui/UiDialogService.h"
 
 namespace zelvora::test {
 
-struct ShownMessage {
-    MessageKind Kind;
-    std::string Text;
-    bool operator==(const ShownMessage&) const = default;
-};
-
-// Readable failures: the kind and the text with its CR characters shown.
-void PrintTo(const ShownMessage& message, std::ostream* out);
-
-// Records what the program shows and answers what it asks. Unscripted questions get the
-// cautious answer: No, Cancel, no file, no printing.
-class RecordingDialogs : public UiDialogService {
+// The tests' dialog service with the windows' own dialogs: the print dialog and the program's
+// modal windows.
+class RecordingWindowDialogs final : public RecordingDialogsFor<UiDialogService> {
   public:
-    void ShowMessage(MessageKind kind, const std::string& text) override;
-    bool AskYesNo(const std::string& text) override;
-    std::optional<std::string> AskOpenFileName(const std::string& title, const std::string& filter,
-                                               const std::string& startFolder) override;
-    std::optional<std::string> AskSaveFileName(const std::string& presetName) override;
-    void OpenUrl(const std::string& url) override;
     bool AskPrint(QPrinter& printer) override;
     // Shows the window without a modal loop (so its show handler runs), remembers its object
     // name, lets the test look at it through OnModal, then closes it.
     void ShowModal(QDialog& window) override;
 
-    // Everything shown with ShowMessage and every AskYesNo question (as Question), in order.
-    std::vector<ShownMessage> Messages;
-    std::vector<std::string> OpenedUrls;
     std::vector<std::string> ModalWindows;  // object names of the windows shown modally
-    struct OpenFileQuestion {
-        std::string Title, Filter, StartFolder;
-    };
-    std::vector<OpenFileQuestion> OpenFileQuestions;
-    std::vector<std::string> SaveFileQuestions;  // preset names
     int PrintQuestions = 0;
-
-    // Scripted answers, taken from the front.
-    std::deque<bool> YesNoAnswers;
-    std::deque<std::optional<std::string>> OpenFileAnswers;
-    std::deque<std::optional<std::string>> SaveFileAnswers;
     // When set, AskPrint points the printer at this PDF file and confirms.
     std::optional<QString> PrintToPdf;
     // Called while a modal window is shown.
     std::function<void(QDialog&)> OnModal;
-
-    // The texts of the messages of one kind.
-    std::vector<std::string> TextsOf(MessageKind kind) const;
-};
-
-// A fresh temporary folder made the current folder and the temporary folder ($TMPDIR) for the
-// life of the object; the previous ones come back afterwards.
-class ScratchFolder {
-  public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    QString Path() const { return dir_.path(); }
-    // Path() + "/" + name.
-    QString File(const QString& name) const;
-    // Writes bytes to a file below the folder (creating sub-folders); returns its path.
-    QString Write(const QString& name, const QByteArray& bytes) const;
-    QByteArray Read(const QString& name) const;
-    // The analysis working files left in the folder.
-    QStringList WorkingFiles() const;
-
-  private:
-    QTemporaryDir dir_;
-    QString previous_;
-    QByteArray previousTmpDir_;
-    bool hadTmpDir_ = false;
 };
 
 // Options that keep a test off the network: a server address that is never reached, the
@@ -122,7 +66,7 @@ class StartedForm {
     TForm1* operator->() { return form.get(); }
 
     Session session;
-    RecordingDialogs dialogs;
+    RecordingWindowDialogs dialogs;
     std::unique_ptr<TForm1> form;
 };
 
@@ -134,9 +78,9 @@ class AnalysisWindowTest : public ::testing::Test {
     void Analyze(const std::string& log);
 
     TForm1& F() { return **form; }
-    RecordingDialogs& Dialogs() { return form->dialogs; }
+    RecordingWindowDialogs& Dialogs() { return form->dialogs; }
 
-    ScratchFolder folder;
+    QtScratchFolder folder;
     QuietNetwork network;
     std::unique_ptr<StartedForm> form;
 };
@@ -146,9 +90,6 @@ QByteArray BuiltInList();
 
 // What a poppler tool (pdftotext, pdfinfo, pdffonts) prints, ligatures read back as letters.
 QString RunTool(const QString& program, const QStringList& args);
-
-// An ADIF record with the given fields, "<EOR>" included: {{"CALL","N0CALL"},{"BAND","20m"}}.
-std::string AdifRecord(std::initializer_list<std::pair<std::string, std::string>> fields);
 
 // The grey levels of a vertical scroll bar's handle and of the track below it, as drawn.
 // The bar must scroll and its handle must leave some track below it.

@@ -1,4 +1,4 @@
-#include "HttpsTestServer.h"
+#include "support/HttpsTestServer.h"
 
 #include <QFile>
 #include <QProcess>
@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <memory>
 
-namespace zelvora::testing {
+namespace zelvora::test {
 
 namespace {
 
@@ -184,4 +184,4 @@ void HttpsTestServer::Respond(QSslSocket* socket, const std::string& path) {
     }
 }
 
-}  // namespace zelvora::testing
+}  // namespace zelvora::test

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "reference/ServerAddress.h"
+#include "support/ScopedEnv.h"
 
 namespace zelvora {
 namespace {
@@ -24,12 +24,11 @@ TEST(ServerAddress, ComesFromTheEnvironment) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.environment);
-        ::setenv("ZELVORA_SERVER_URL", c.environment, 1);
+        test::ScopedEnv server("ZELVORA_SERVER_URL", c.environment);
         EXPECT_EQ(ServerBaseUrl(), c.base);
         EXPECT_EQ(CountryURL(), c.country);
         EXPECT_EQ(UpdateURL(), c.update);
     }
-    ::unsetenv("ZELVORA_SERVER_URL");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace zelvora::testing {
+namespace zelvora::test {
 
 class HttpsTestServer : public QObject {
     Q_OBJECT
@@ -67,4 +67,4 @@ class HttpsTestServer : public QObject {
     std::vector<std::string> requestPaths_;
 };
 
-}  // namespace zelvora::testing
+}  // namespace zelvora::test

@@ -1,0 +1,69 @@
+// Contacts without a country placed by their call, as an analysis does it.
+#include <gtest/gtest.h>
+
+#include "EngineTest.h"
+#include "engine/RecordDisposition.h"
+#include "reference/CallSignLookup.h"
+#include "reference/Lookups.h"
+#include "reference/ReferenceTables.h"
+#include "support/PrefixFile.h"
+
+namespace zelvora {
+namespace {
+
+using test::kPrefixes;
+using test::Record;
+
+class PlacementTest : public test::EngineTest {
+  protected:
+    PlacementTest() { session.Calls.LoadText(kPrefixes); }
+    bool Worked(const std::string& country) const {
+        return session.Tallies.Worked(session.Tallies.CountrySlot(Row(country), mixed, any));
+    }
+    std::string Details(const std::string& country) const {
+        return session.Tallies.Read(session.Tallies.CountrySlot(Row(country), mixed, any)).HintList;
+    }
+    const std::vector<std::string>& Errors() const {
+        return session.SetAside.CountryErrors.ByCall.Entries();
+    }
+};
+
+TEST_F(PlacementTest, OnlyRecordsWithoutCountryArePlacedByCall) {
+    ASSERT_TRUE(Analyze(
+        Record({{"CALL", "DL1ABC"}, {"BAND", "20M"}, {"MODE", "CW"}, {"QSO_DATE", "20240301"}}) +
+        Record({{"CALL", "K1ABC"}, {"DXCC", "248"}}) +         // the log's code holds
+        Record({{"CALL", "K2ABC"}, {"COUNTRY", "Bermuda"}}) +  // so does its name
+        Record({{"CALL", "K3ABC"}, {"COUNTRY", "Kingdom of Nowhere"}}) +
+        Record({{"CALL", "ZZ1ZZ"}, {"QSO_DATE", "20240302"}}) +  // no prefix fits
+        Record({{"CALL", "W1ABC/MM"}, {"QSO_DATE", "20240303"}}) +
+        Record({{"CALL", "IW9ABC"}, {"QSL_RCVD", "Y"}})));
+    EXPECT_EQ(Details("Fed. Rep. of Germany"),
+              "Fed. Rep. of Germany:\tDL1ABC, 20M, CW, 2024/03/01,  (by call sign)");
+    // The Sicilian station confirms the entity of code 248, whatever the list calls it.
+    const int italy = Row(session.Reference.Entities[248].Name);
+    EXPECT_TRUE(session.Tallies.Confirmed(session.Tallies.CountrySlot(italy, mixed, any)));
+    EXPECT_TRUE(Worked("Bermuda"));
+    EXPECT_EQ(Details("Bermuda"), "Bermuda:\tK2ABC, , , , ");
+    EXPECT_FALSE(Worked("United States"));
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"K3ABC\tKingdom of Nowhere\t",
+                                                  "W1ABC/MM\t[No country enterred]\t2024/03/03",
+                                                  "ZZ1ZZ\t[No country enterred]\t2024/03/02"}));
+}
+
+TEST_F(PlacementTest, WithoutLookupEveryRecordWithoutCountryIsAnError) {
+    session.Calls.Clear();  // switched off, or no prefix file found
+    ASSERT_TRUE(Analyze(Record({{"CALL", "DL1ABC"}, {"QSO_DATE", "20240301"}})));
+    EXPECT_FALSE(Worked("Fed. Rep. of Germany"));
+    EXPECT_EQ(Errors(), std::vector<std::string>{"DL1ABC\t[No country enterred]\t2024/03/01"});
+}
+
+TEST_F(PlacementTest, PlacedUsContactCountsForWasByItsStateField) {
+    ASSERT_TRUE(Analyze(Record({{"CALL", "W1XYZ"}, {"STATE", "CT"}, {"QSL_RCVD", "Y"}}) +
+                        Record({{"CALL", "W2XYZ"}})));
+    EXPECT_TRUE(
+        session.Tallies.Confirmed(session.Tallies.StateSlot(GetStateNum("CT"), mixed, any)));
+    EXPECT_TRUE(Errors().empty());
+}
+
+}  // namespace
+}  // namespace zelvora
