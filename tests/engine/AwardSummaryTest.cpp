@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "EngineTest.h"
@@ -134,11 +135,8 @@ TEST_F(AwardSummaryTest, BandSlotsAndChallenge) {
     // worked adds Albania 40M and United States 17M. 11M is in no band list, 70CM only in the
     // extended one; 60M and 2M are no Challenge bands. Germany (DXCC 81) is a deleted entity:
     // listed where worked, in no slot.
-    AwardSummary dx = BuildAwardSummary(session, AnalysisKind::DX);
+    const AwardSummary dx = BuildAwardSummary(session, AnalysisKind::DX);
     EXPECT_EQ(dx.Bands.front(), "Mixed");
-    EXPECT_EQ(dx.BandSlotsConfirmed, 6);
-    EXPECT_EQ(dx.BandSlotsWorked, 8);
-    EXPECT_EQ(dx.Challenge, 4);
     EXPECT_EQ(dx.Cells[0][any], (SummaryCounts{5, 5, session.Reference.NumOfCountries() - 5}));
     EXPECT_EQ(dx.Cells[6][any].Confirmed, 3);  // 20M: Albania, United States, Germany
     EXPECT_EQ(dx.Cells[6][1].Confirmed, 1);    // 20M CW: Albania
@@ -151,13 +149,28 @@ TEST_F(AwardSummaryTest, BandSlotsAndChallenge) {
     EXPECT_EQ(was.BandSlotsWorked, 2);
     EXPECT_FALSE(was.Challenge.has_value());
 
-    session.Reference.SetBandList(true);
-    ASSERT_TRUE(Analyze(test::ReadWholeFile("log.adi")));
-    dx = BuildAwardSummary(session, AnalysisKind::DX);
-    EXPECT_EQ(dx.Bands.size(), 19U);
-    EXPECT_EQ(dx.BandSlotsConfirmed, 7);
-    EXPECT_EQ(dx.BandSlotsWorked, 9);
-    EXPECT_EQ(dx.Challenge, 4);
+    // The slots on each band list; the extended one adds 70CM.
+    const struct {
+        bool extended;
+        std::optional<std::size_t> bands;
+        int slotsConfirmed, slotsWorked, challenge;
+    } bandLists[] = {
+        {.extended = false, .bands = {}, .slotsConfirmed = 6, .slotsWorked = 8, .challenge = 4},
+        {.extended = true, .bands = 19U, .slotsConfirmed = 7, .slotsWorked = 9, .challenge = 4},
+    };
+    const std::string log = test::ReadWholeFile("log.adi");
+    for (const auto& list : bandLists) {
+        SCOPED_TRACE(list.extended ? "more bands" : "basic bands");
+        session.Reference.SetBandList(list.extended);
+        ASSERT_TRUE(Analyze(log));
+        const AwardSummary summary = BuildAwardSummary(session, AnalysisKind::DX);
+        if (list.bands) {
+            EXPECT_EQ(summary.Bands.size(), *list.bands);
+        }
+        EXPECT_EQ(summary.BandSlotsConfirmed, list.slotsConfirmed);
+        EXPECT_EQ(summary.BandSlotsWorked, list.slotsWorked);
+        EXPECT_EQ(summary.Challenge, list.challenge);
+    }
 }
 
 }  // namespace

@@ -120,21 +120,23 @@ TEST_F(FromHome, ALogArgumentThatNamesNoFileIsReportedAndTheWindowStaysUsable) {
 TEST_F(FromHome, WhereTheFilesLive) {
     struct Case {
         const char* name;
-        std::optional<std::string> xdgDataHome;  // relative to the home folder when not absolute
-        bool absolute;
-        QString startIn;  // below the home folder; empty: the home itself
-        QString appDir;   // below the home folder
+        std::optional<std::string> xdgDataHome = {};  // made a path below home when absolute
+        bool absolute = false;
+        QString startIn = {};  // below the home folder; empty: the home itself
+        QString appDir;        // below the home folder
     };
     const Case cases[] = {
-        {"default", std::nullopt, false, {}, QStringLiteral(".local/share/Zelvora")},
-        {"XDG_DATA_HOME set", "data", true, {}, QStringLiteral("data/Zelvora")},
-        {"XDG_DATA_HOME relative, so ignored",
-         "data",
-         false,
-         {},
-         QStringLiteral(".local/share/Zelvora")},
-        {"a folder below home", std::nullopt, false, QStringLiteral("logs"),
-         QStringLiteral("logs")},
+        {.name = "default", .appDir = QStringLiteral(".local/share/Zelvora")},
+        {.name = "XDG_DATA_HOME set",
+         .xdgDataHome = "data",
+         .absolute = true,
+         .appDir = QStringLiteral("data/Zelvora")},
+        {.name = "XDG_DATA_HOME relative, so ignored",
+         .xdgDataHome = "data",
+         .appDir = QStringLiteral(".local/share/Zelvora")},
+        {.name = "a folder below home",
+         .startIn = QStringLiteral("logs"),
+         .appDir = QStringLiteral("logs")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -118,6 +118,20 @@ struct DesktopCase {
     bool usesDocuments;
 };
 
+// The start folder of a case and what is named Documents beside it, in a scratch root.
+struct DesktopLayout {
+    explicit DesktopLayout(const DesktopCase& c)
+        : start(root.File(QString::fromLatin1(c.start))),
+          documents(root.File(QStringLiteral("Documents"))) {
+        QDir().mkpath(start);
+        if (c.documents == Beside::Folder) QDir().mkpath(documents);
+        if (c.documents == Beside::File) root.Write(QStringLiteral("Documents"), "a file");
+    }
+    QtScratchFolder root;
+    const QString start;
+    const QString documents;
+};
+
 // Only a start folder named exactly "Desktop" with a sibling Documents folder hands over.
 TEST(StartUpFolders, DesktopRuleFolder) {
     const DesktopCase cases[] = {
@@ -131,13 +145,9 @@ TEST(StartUpFolders, DesktopRuleFolder) {
     };
     for (const DesktopCase& c : cases) {
         SCOPED_TRACE(c.name);
-        QtScratchFolder root;
-        const QString start = root.File(QString::fromLatin1(c.start));
-        QDir().mkpath(start);
-        if (c.documents == Beside::Folder) QDir().mkpath(root.File(QStringLiteral("Documents")));
-        if (c.documents == Beside::File) root.Write(QStringLiteral("Documents"), "a file");
-        EXPECT_EQ(DesktopRuleFolder(start),
-                  c.usesDocuments ? root.File(QStringLiteral("Documents")) : start);
+        const DesktopLayout layout(c);
+        EXPECT_EQ(DesktopRuleFolder(layout.start),
+                  c.usesDocuments ? layout.documents : layout.start);
     }
 }
 
@@ -152,15 +162,14 @@ TEST(StartUpFolders, SettingsLiveInTheFolderTheDesktopRuleChose) {
     };
     for (const DesktopCase& c : cases) {
         SCOPED_TRACE(c.name);
-        QtScratchFolder root;
-        const QString start = root.File(QString::fromLatin1(c.start));
-        const QString documents = root.File(QStringLiteral("Documents"));
-        root.Write(QString::fromLatin1(c.start) + QStringLiteral("/CountryIDs.txt"), BuiltInList());
-        if (c.documents == Beside::Folder) QDir().mkpath(documents);
+        const DesktopLayout layout(c);
+        const QString& start = layout.start;
+        layout.root.Write(QString::fromLatin1(c.start) + QStringLiteral("/CountryIDs.txt"),
+                          BuiltInList());
         ASSERT_TRUE(QDir::setCurrent(start));
         QuietNetwork network;
-        StartedForm form(QuietOptions(root.File(QStringLiteral("Docs")), network));
-        const QString chosen = c.usesDocuments ? documents : start;
+        StartedForm form(QuietOptions(layout.root.File(QStringLiteral("Docs")), network));
+        const QString chosen = c.usesDocuments ? layout.documents : start;
         EXPECT_EQ(form->AppDir, chosen);
         EXPECT_EQ(QDir::currentPath(), chosen);
         EXPECT_TRUE(QFile::exists(chosen + QStringLiteral("/Zelvora.ini")));

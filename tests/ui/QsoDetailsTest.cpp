@@ -65,10 +65,10 @@ TEST(QsoDetailTexts, TooltipPutsEachRecordOnALineOfItsOwn) {
               "    Press Tab to view calls on QRZ");
 }
 
-class QsoDetails : public ::testing::Test {
+class QsoDetails : public AnalysisWindowTest {
   protected:
     void SetUp() override {
-        folder.Write(QStringLiteral("CountryIDs.txt"), test::BuiltInList());
+        AnalysisWindowTest::SetUp();
         std::string log = "<EOH>\n";
         log += AdifRecord({{"CALL", "N0CALL"},
                            {"BAND", "20m"},
@@ -100,16 +100,13 @@ class QsoDetails : public ::testing::Test {
                            {"DXCC", "291"},
                            {"STATE", "MA"},
                            {"LOTW_QSL_RCVD", "Y"}});
-        F().FileName->setText(
-            folder.Write(QStringLiteral("log.adi"), QByteArray::fromStdString(log)));
-        F().AnalyzeBtn->click();
+        Analyze(log);
         ASSERT_EQ(Unconfirmed()->document()->blockCount(), 2);
-        form.dialogs.Messages.clear();  // the first-run notice of the start
+        Dialogs().Messages.clear();  // the first-run notice of the start
         F().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
     }
 
-    TForm1& F() { return *form; }
     QTextEdit* Unconfirmed() { return F().RichEditUnconfirmed; }
 
     QPoint PointOfLine(int line) {
@@ -122,10 +119,6 @@ class QsoDetails : public ::testing::Test {
     void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
     }
-
-    QtScratchFolder folder;
-    QuietNetwork network;
-    StartedForm form{QuietOptions(folder.Path(), network)};
 
     const std::string albania =
         "Albania:\tN0CALL, 20M, CW, 2024/03/15, 12:34\tN0CALL/P, 40M, SSB, 2024/03/16, "
@@ -169,31 +162,31 @@ TEST_F(QsoDetails, TabOnTheUnconfirmedListOpensOnePagePerRecord) {
     const std::vector<std::string> pages{"https://www.qrz.com/db/N0CALL",
                                          "https://www.qrz.com/db/N0CALL/P",
                                          "https://www.qrz.com/db/ZA/N9CALL"};
-    EXPECT_EQ(form.dialogs.OpenedUrls, pages);
+    EXPECT_EQ(Dialogs().OpenedUrls, pages);
     EXPECT_EQ(QApplication::focusWidget(), Unconfirmed()) << "the key is consumed";
 
-    form.dialogs.OpenedUrls.clear();
+    Dialogs().OpenedUrls.clear();
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(form.dialogs.OpenedUrls, pages);
+    EXPECT_EQ(Dialogs().OpenedUrls, pages);
     EXPECT_EQ(QApplication::focusWidget(), Unconfirmed());
 
     // The menu command does the same while the list has the focus.
-    form.dialogs.OpenedUrls.clear();
+    Dialogs().OpenedUrls.clear();
     F().ViewQRZ->trigger();
-    EXPECT_EQ(form.dialogs.OpenedUrls, pages);
-    EXPECT_TRUE(form.dialogs.Messages.empty());
+    EXPECT_EQ(Dialogs().OpenedUrls, pages);
+    EXPECT_TRUE(Dialogs().Messages.empty());
 }
 
 TEST_F(QsoDetails, WithTheFocusElsewhereTabMovesOnAndViewWarns) {
     // Right after the analysis the needed list has the focus.
     ASSERT_EQ(QApplication::focusWidget(), F().RichEditNeeded);
     Key(Qt::Key_Tab);
-    EXPECT_TRUE(form.dialogs.OpenedUrls.empty());
+    EXPECT_TRUE(Dialogs().OpenedUrls.empty());
     EXPECT_NE(QApplication::focusWidget(), F().RichEditNeeded) << "Tab keeps its normal meaning";
 
     F().ViewQRZ->trigger();
-    EXPECT_TRUE(form.dialogs.OpenedUrls.empty());
-    EXPECT_EQ(form.dialogs.Messages,
+    EXPECT_TRUE(Dialogs().OpenedUrls.empty());
+    EXPECT_EQ(Dialogs().Messages,
               (std::vector<ShownMessage>{
                   {MessageKind::Warning,
                    "No call selected.  Please click on a line in the Unconfirmed List."}}));
@@ -237,13 +230,13 @@ TEST_F(QsoDetails, UpAndDownMoveTheCaretLineForTabViewAndCopy) {
         const int line = Unconfirmed()->textCursor().blockNumber();
         EXPECT_EQ(Unconfirmed()->toolTip().toStdString(),
                   DetailTooltip(F().RichEditUnconfirmed->Details()[line]));
-        form.dialogs.OpenedUrls.clear();
+        Dialogs().OpenedUrls.clear();
         Key(Qt::Key_Tab);
-        ASSERT_FALSE(form.dialogs.OpenedUrls.empty());
-        EXPECT_EQ(form.dialogs.OpenedUrls.front(), step.call);
+        ASSERT_FALSE(Dialogs().OpenedUrls.empty());
+        EXPECT_EQ(Dialogs().OpenedUrls.front(), step.call);
     }
     F().ViewQRZ->trigger();
-    EXPECT_EQ(form.dialogs.OpenedUrls.back(), "https://www.qrz.com/db/DL1AAA");
+    EXPECT_EQ(Dialogs().OpenedUrls.back(), "https://www.qrz.com/db/DL1AAA");
     Key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("DL1AAA"));
 }
@@ -255,11 +248,11 @@ TEST_F(QsoDetails, AnEmptyListDoesNothingAndViewWarns) {
     F().CopyCallSigns1Click();
     F().RichEditUnconfirmedClick();
     Key(Qt::Key_Tab);
-    EXPECT_TRUE(form.dialogs.OpenedUrls.empty());
+    EXPECT_TRUE(Dialogs().OpenedUrls.empty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     EXPECT_TRUE(Unconfirmed()->toolTip().isEmpty());
     F().ViewQRZClick();
-    EXPECT_EQ(form.dialogs.TextsOf(MessageKind::Warning).size(), 1u);
+    EXPECT_EQ(Dialogs().TextsOf(MessageKind::Warning).size(), 1u);
 }
 
 }  // namespace
