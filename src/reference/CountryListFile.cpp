@@ -227,6 +227,16 @@ bool LoadCountryFile(ReferenceData& ref, CountryListFlags& flags, const CountryF
     return ReadCountries(std::move(source), ref, flags, options, view, &dialogs);
 }
 
+// Reads the list with "Loading country list..." on the status line, cleared afterwards.
+bool LoadCountryFileShown(ReferenceData& ref, CountryListFlags& flags,
+                          const CountryFileOptions& options, AnalysisView& view,
+                          DialogService& dialogs, bool alreadyLoaded) {
+    view.UpdateStatus(LoadingCountryListText);
+    const bool listed = !alreadyLoaded && LoadCountryFile(ref, flags, options, view, dialogs);
+    view.UpdateStatus("");
+    return listed;
+}
+
 // "12/15/2026", the file's modification date; empty when it has none.
 std::string FileDateText(const std::string& path) {
     struct stat info {};
@@ -242,9 +252,7 @@ std::string FileDateText(const std::string& path) {
 
 void LoadCountries(ReferenceData& ref, CountryListFlags& flags, const CountryFileOptions& options,
                    AnalysisView& view, DialogService& dialogs) {
-    view.UpdateStatus(LoadingCountryListText);
-    if (!flags.CountriesLoaded) LoadCountryFile(ref, flags, options, view, dialogs);
-    view.UpdateStatus("");
+    LoadCountryFileShown(ref, flags, options, view, dialogs, flags.CountriesLoaded);
 }
 
 void LoadBuiltInCountries(ReferenceData& ref, CountryListFlags& flags, AnalysisView& view) {
@@ -275,10 +283,8 @@ void UpdateCountryFile(ReferenceData& ref, CountryListFlags& flags,
                                           : DownloadResult{};
     if (downloaded.Ok) {
         // A body that is no list has already been reported; it is no update.
-        view.UpdateStatus(LoadingCountryListText);
-        const bool listed = LoadCountryFile(ref, flags, options, view, dialogs);
-        view.UpdateStatus("");
-        if (listed) dialogs.ShowMessage(MessageKind::Information, CountryListUpdatedText);
+        if (LoadCountryFileShown(ref, flags, options, view, dialogs, false))
+            dialogs.ShowMessage(MessageKind::Information, CountryListUpdatedText);
         return;
     }
     // The file on disk stays in use; only without one is the built-in list used.
