@@ -283,6 +283,7 @@ class TForm1 : public QMainWindow, public AnalysisView {
     // window is moved onto the screen.
     void FitOnScreen(QSize wanted);
 
+    // Controls and windows only the form itself reaches.
     QLabel* ExclusionFileLabel;
     QLabel* Title;
     QLabel* Image1;
