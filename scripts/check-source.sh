@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks what the compiler does not: every C++ file is formatted with the root .clang-format,
-# and no file in src/ includes a folder its layer must not see (the arrows in
-# docs/ARCHITECTURE.md). Prints each offence; exits 1 if there was one.
+# no file in src/ includes a folder its layer must not see (the arrows in
+# docs/ARCHITECTURE.md), and the file map of docs/ARCHITECTURE.md lists exactly the files of
+# src/ and tests/support/. Prints each offence; exits 1 if there was one.
 #
 #   scripts/check-source.sh [--no-format]
 set -uo pipefail
@@ -38,6 +39,24 @@ for dir in src/*/; do
       status=1
     fi
   done < <(grep -rnE '^#include "' "$dir" --include='*.h' --include='*.cpp' --include='*.in')
+done
+
+# The file map: one "### folder/" section per folder, its table naming each file in backticks
+# in the first column.
+map=docs/ARCHITECTURE.md
+for dir in src/*/ tests/support/; do
+  listed=$(awk -v head="### $dir" '
+    $0 == head { inside = 1; next }
+    /^#/ { inside = 0 }
+    inside && /^\|/ { split($0, cell, "|"); print cell[2] }' "$map" |
+    grep -oE '`[^`]+`' | tr -d '`' | sort)
+  present=$(cd "$dir" && ls | grep -vx CMakeLists.txt | sort)
+  while read -r file; do
+    [ -n "$file" ] && echo "$map: $dir$file is not in the file map" && status=1
+  done < <(comm -13 <(echo "$listed") <(echo "$present"))
+  while read -r file; do
+    [ -n "$file" ] && echo "$map: the file map lists $dir$file, which is not there" && status=1
+  done < <(comm -23 <(echo "$listed") <(echo "$present"))
 done
 
 if [ "${1:-}" != "--no-format" ]; then
