@@ -35,6 +35,26 @@ inline const char* FindInPadded(const char* from, const char* end, char c) {
 #endif
 }
 
+// True when none of the n bytes from `from` is a LF or a byte of 0x80 or more; reads up to
+// kSearchSlack - 1 bytes past them.
+inline bool IsPlainText(const char* from, std::size_t n) {
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (std::size_t i = 0; i < n; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        auto bad = static_cast<unsigned>(_mm_movemask_epi8(block) |
+                                         _mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)));
+        if (n - i < 16) bad &= (1U << (n - i)) - 1;
+        if (bad != 0) return false;
+    }
+    return true;
+#else
+    for (std::size_t i = 0; i < n; ++i)
+        if (from[i] == '\n' || static_cast<unsigned char>(from[i]) >= 0x80) return false;
+    return true;
+#endif
+}
+
 // Copies n bytes; reads and writes up to kSearchSlack - 1 bytes past the ends of both.
 inline void CopyPadded(char* to, const char* from, std::size_t n) {
 #if defined(__SSE2__)

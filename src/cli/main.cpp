@@ -16,6 +16,7 @@
 #include "engine/LogReader.h"
 #include "engine/ResultLists.h"
 #include "engine/Session.h"
+#include "engine/TextArena.h"
 #include "reference/CountryListFile.h"
 #include "reference/ServerAddress.h"
 
@@ -111,6 +112,9 @@ int Run(const zelvora::report::ReportOptions& options) {
     try {
         ok = zelvora::ReadFile(session, options.logFile, view, dialogs);
     } catch (const zelvora::ConversionError& error) {
+        std::cerr << ForTerminal(error.what()) << '\n';
+        return 1;
+    } catch (const zelvora::TalliesFullError& error) {
         std::cerr << ForTerminal(error.what()) << '\n';
         return 1;
     }

@@ -66,6 +66,7 @@ bool ReadFile(Session& session, const std::string& FileName, AnalysisView& view,
         return false;
     }
     guard.Disarm();
+    session.Tallies.FinishAdding();
 
     session.RecordsAnalyzed = RecCount;
     view.SetRecordsAnalyzed(RecordsAnalyzedText(RecCount));

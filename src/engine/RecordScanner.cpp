@@ -24,12 +24,17 @@ bool RecordScanner::NextRecord(CurrentRecord& record) {
         const Field f = FieldAt(head);
         if (f == EndOfRecord) return true;
         if (f >= FieldCount) continue;
-        // A tag's name and the letters around it hold no blank or line end, so what `head`
-        // matched lies inside the trimmed line.
-        const std::string_view line = in_.TagLine();
+        const std::size_t tagLength = kFieldTags[f].text.size();
+        std::string_view value;
+        std::string_view line;
         try {
+            if (!in_.PlainValue(tagLength, value)) {
+                // A tag's name and the letters around it hold no blank or line end, so what
+                // `head` matched lies inside the trimmed line.
+                line = in_.TagLine();
+                value = TaggedValueView(line, tagLength);
+            }
             std::string& target = record.*kFieldTags[f].target;
-            const std::string_view value = TaggedValueView(line, kFieldTags[f].text.size());
             if (f == Band) {
                 // The band alone is read from the upper-cased line.
                 AssignUpper(target, value);

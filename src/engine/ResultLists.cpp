@@ -54,7 +54,9 @@ ResultLists BuildResultLists(const Session& session, AnalysisKind kind, int band
                 Tconfirmation t =
                     tallies.Read(kind == AnalysisKind::DX ? tallies.CountrySlot(row, band, mode)
                                                           : tallies.StateSlot(row, band, mode));
-                out.Unconfirmed.push_back(std::string(name) + "  " + t.callList + ")");
+                std::string& line = out.Unconfirmed.emplace_back();
+                line.reserve(name.size() + 2 + t.callList.size() + 1);
+                line.append(name).append("  ").append(t.callList).push_back(')');
                 out.Details.push_back(std::move(t.HintList));
                 break;
             }

@@ -75,6 +75,33 @@ std::string_view TagReader::TagLine() {
     return std::string_view(in_.Data() + tag_, stop - tag_);
 }
 
+bool TagReader::PlainValue(std::size_t tagLength, std::string_view& value) {
+    const char* data = in_.Data();
+    const char* end = data + in_.End();
+    const char* at = data + tag_ + tagLength;
+    const char* digits = at;
+    std::size_t length = 0;
+    // Nine digits at most: no overflow, and longer lengths take the general way.
+    while (at < end && at - digits < 9 && *at >= '0' && *at <= '9')
+        length = length * 10 + static_cast<std::size_t>(*at++ - '0');
+    if (at == digits || at == end) return false;
+    if (*at == ':') {  // a type indicator, "<QSO_DATE:8:D>"
+        while (++at < end && *at != '>')
+            if (*at == '\n') return false;
+    }
+    if (at == end || *at != '>') return false;
+    const char* from = at + 1;
+    if (static_cast<std::size_t>(end - from) < length + 2) return false;
+    if (!IsPlainText(from, length) || from[length] != '\r' || from[length + 1] != '\n')
+        return false;
+    // The line's trailing blanks are no part of it, nor of its value.
+    const char* stop = from + length;
+    while (stop > from && stop[-1] == ' ') --stop;
+    value = std::string_view(from, static_cast<std::size_t>(stop - from));
+    next_ = static_cast<std::size_t>(from + length + 2 - data);
+    return true;
+}
+
 long long TagReader::TagLineNumber() const {
     const long long before = offset_ + static_cast<long long>(tag_);
     std::vector<char> chunk(kChunk);

@@ -30,6 +30,12 @@ class TagReader {
     // The current tag's line from its "<", without the line end and trailing blanks, as the
     // reader of lines would give it trimmed. Lines after it are not searched for tags.
     std::string_view TagLine();
+    // The value of the current tag's field, whose tag (such as "<CALL:") has `tagLength`
+    // characters, when its line is the plain case: a length in digits, a value of that many
+    // ASCII characters, then the line's end. The value is what TaggedValueView gives of
+    // TagLine() then, and the reader goes on after the line. False, with nothing moved, for
+    // any other line.
+    bool PlainValue(std::size_t tagLength, std::string_view& value);
     // The number of the current tag's line in the file, from 0; -1 when the file cannot be
     // read again.
     long long TagLineNumber() const;

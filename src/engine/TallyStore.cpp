@@ -32,9 +32,10 @@ std::uint64_t HashText(std::string_view text) {
 
 }  // namespace
 
-TallyStore::TallyStore()
+TallyStore::TallyStore(std::size_t textBytes)
     : slots_(static_cast<std::size_t>((CountryRows + StateRows) * kSlotsPerRow)),
       latestCall_(slots_.size()),
+      texts_(textBytes),
       callIndex_(kInitialIndex) {
     std::iota(countryRowMap_.begin(), countryRowMap_.end(), 0);
 }
@@ -56,7 +57,6 @@ void TallyStore::ZeroData() {
     for (std::string& call : latestCall_) call.clear();
     std::iota(countryRowMap_.begin(), countryRowMap_.end(), 0);
     texts_.Clear();
-    hints_.clear();
     calls_.clear();
     moreListings_.clear();
     blocks_.clear();
@@ -80,6 +80,29 @@ void TallyStore::InsertCountryRow(int p) {
     }
 }
 
+TallyStore::CallId TallyStore::CallOf(HintId hint) const {
+    CallId call;
+    std::memcpy(&call, texts_.View(hint).data(), sizeof call);
+    return call;
+}
+
+std::string_view TallyStore::DetailsOf(HintId hint) const {
+    return texts_.View(hint).substr(sizeof(CallId));
+}
+
+template <typename F>
+void TallyStore::ForEachHint(const Slot& slot, F&& f) const {
+    const std::uint32_t inlined = std::min<std::uint32_t>(slot.count, kInlineHints);
+    for (std::uint32_t i = 0; i < inlined; ++i) f(slot.first[i], i == 0);
+    std::uint32_t left = slot.count - inlined;
+    for (std::uint32_t b = slot.headBlock; left > 0; b = blocks_[b].next) {
+        const Block& block = blocks_[b];
+        const std::uint32_t n = std::min<std::uint32_t>(left, block.hints.size());
+        for (std::uint32_t i = 0; i < n; ++i) f(block.hints[i], false);
+        left -= n;
+    }
+}
+
 Tconfirmation TallyStore::Read(SlotId id) const {
     const Slot& slot = slots_[id];
     Tconfirmation out;
@@ -87,33 +110,36 @@ Tconfirmation TallyStore::Read(SlotId id) const {
     out.call = latestCall_[id];
     if (slot.count == 0) return out;
 
+    // The lengths first: a list of a million calls is then allocated once, at its size.
+    const std::string& name = names_[slot.name];
+    std::size_t callsLength = 1 + 2 * (slot.count - 1);
+    std::size_t hintsLength = name.size() + 2 + (slot.count - 1);
+    ForEachHint(slot, [&](HintId h, bool) {
+        const std::size_t call = texts_.View(calls_[CallOf(h)].text).size();
+        callsLength += call;
+        hintsLength += call + DetailsOf(h).size();
+    });
+    out.callList.reserve(callsLength);
+    out.HintList.reserve(hintsLength);
+
     out.callList.push_back('(');
-    out.HintList = names_[slot.name];
+    out.HintList = name;
     out.HintList += ":\t";
-    const auto add = [&](HintId h, bool first) {
-        const Hint& hint = hints_[h];
-        const std::string_view call = texts_.View(calls_[hint.call].text);
+    ForEachHint(slot, [&](HintId h, bool first) {
+        const std::string_view call = texts_.View(calls_[CallOf(h)].text);
         if (!first) {
             out.callList += ", ";
             out.HintList += '\t';
         }
         out.callList += call;
         out.HintList += call;
-        out.HintList += texts_.View(hint.details);
-    };
-    const std::uint32_t inlined = std::min<std::uint32_t>(slot.count, kInlineHints);
-    for (std::uint32_t i = 0; i < inlined; ++i) add(slot.first[i], i == 0);
-    std::uint32_t left = slot.count - inlined;
-    for (std::uint32_t b = slot.headBlock; left > 0; b = blocks_[b].next) {
-        const Block& block = blocks_[b];
-        const std::uint32_t n = std::min<std::uint32_t>(left, block.hints.size());
-        for (std::uint32_t i = 0; i < n; ++i) add(block.hints[i], false);
-        left -= n;
-    }
+        out.HintList += DetailsOf(h);
+    });
     return out;
 }
 
 TallyStore::CallId TallyStore::InternCall(std::string_view call) {
+    if (callIndex_.empty()) RebuildIndex();
     const std::uint64_t hash = HashText(call);
     const std::uint64_t tag = hash >> 32;
     const std::size_t mask = callIndex_.size() - 1;
@@ -133,6 +159,24 @@ TallyStore::CallId TallyStore::InternCall(std::string_view call) {
     }
 }
 
+void TallyStore::FinishAdding() {
+    callIndex_.clear();
+    callIndex_.shrink_to_fit();
+}
+
+void TallyStore::RebuildIndex() {
+    std::size_t size = kInitialIndex;
+    while (calls_.size() * 2 >= size) size *= 2;
+    callIndex_.assign(size, 0);
+    const std::size_t mask = size - 1;
+    for (std::size_t id = 0; id < calls_.size(); ++id) {
+        const std::uint64_t tag = HashText(texts_.View(calls_[id].text)) >> 32;
+        std::size_t at = static_cast<std::size_t>(tag) & mask;
+        while (callIndex_[at] != 0) at = (at + 1) & mask;
+        callIndex_[at] = (tag << 32) | (static_cast<std::uint64_t>(id) + 1);
+    }
+}
+
 void TallyStore::GrowIndex() {
     std::vector<std::uint64_t> grown(callIndex_.size() * 2, 0);
     const std::size_t mask = grown.size() - 1;
@@ -147,10 +191,12 @@ void TallyStore::GrowIndex() {
 
 TallyStore::HintId TallyStore::AddHint(CallId call, std::initializer_list<std::string_view> details,
                                        std::string_view tail) {
-    std::size_t length = tail.size();
+    std::size_t length = sizeof call + tail.size();
     for (const std::string_view d : details) length += 2 + d.size();
-    Hint hint{call, {}};
-    char* at = texts_.Allocate(length, hint.details);
+    HintId hint;
+    char* at = texts_.Allocate(length, hint);
+    std::memcpy(at, &call, sizeof call);
+    at += sizeof call;
     for (const std::string_view d : details) {
         *at++ = ',';
         *at++ = ' ';
@@ -158,8 +204,7 @@ TallyStore::HintId TallyStore::AddHint(CallId call, std::initializer_list<std::s
         at += d.size();
     }
     if (!tail.empty()) std::memcpy(at, tail.data(), tail.size());
-    hints_.push_back(hint);
-    return static_cast<HintId>(hints_.size() - 1);
+    return hint;
 }
 
 bool TallyStore::IsListed(SlotId slot, CallId call) const {
@@ -167,8 +212,7 @@ bool TallyStore::IsListed(SlotId slot, CallId call) const {
     const unsigned bit = slot % kSlotsPerRow;
     const Listing* l = &calls_[call].listed;
     for (;;) {
-        if (l->row == row)
-            return bit < 64 ? ((l->low >> bit) & 1) != 0 : ((l->high >> (bit - 64)) & 1) != 0;
+        if (l->row == row) return ((l->bits[bit >> 4] >> (bit & 15)) & 1) != 0;
         if (l->next == kNone) return false;
         l = &moreListings_[l->next];
     }
@@ -196,10 +240,8 @@ void TallyStore::MarkListed(SlotId slot, CallId call) {
             l = &moreListings_[at];
         }
     }
-    if (bit < 64)
-        l->low |= std::uint64_t{1} << bit;
-    else
-        l->high = static_cast<std::uint16_t>(l->high | (1U << (bit - 64)));
+    std::uint16_t& bits = l->bits[bit >> 4];
+    bits = static_cast<std::uint16_t>(bits | (1U << (bit & 15)));
 }
 
 std::uint16_t TallyStore::NameId(std::string_view name) {
@@ -219,7 +261,7 @@ void TallyStore::StartList(SlotId slot, HintId hint, std::string_view name) {
     s.count = 1;
     s.first[0] = hint;
     s.headBlock = s.tailBlock = kNone;
-    MarkListed(slot, hints_[hint].call);
+    MarkListed(slot, CallOf(hint));
 }
 
 void TallyStore::AppendToList(SlotId slot, HintId hint) {
@@ -240,7 +282,7 @@ void TallyStore::AppendToList(SlotId slot, HintId hint) {
         blocks_[s.tailBlock].hints[at] = hint;
     }
     ++s.count;
-    MarkListed(slot, hints_[hint].call);
+    MarkListed(slot, CallOf(hint));
 }
 
 }  // namespace zelvora

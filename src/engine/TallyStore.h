@@ -38,9 +38,10 @@ class TallyStore {
   public:
     using SlotId = std::uint32_t;
     using CallId = std::uint32_t;
-    using HintId = std::uint32_t;
+    using HintId = TextArena::Ref;  // the hint's text: its call id, then its details
 
-    TallyStore();
+    // `textBytes` caps the texts of calls and hints (TextArena); tests make it small.
+    explicit TallyStore(std::size_t textBytes = TextArena::kMaxBytes);
 
     // Empties every slot; the next analysis starts from nothing.
     void ZeroData();
@@ -57,8 +58,14 @@ class TallyStore {
     // Classifier primitives.
     void SetConfirmed(SlotId slot) { slots_[slot].confirmed = true; }
     void SetCall(SlotId slot, std::string_view call) { latestCall_[slot].assign(call); }
+    // Throws TalliesFullError when the texts reach their cap.
     CallId InternCall(std::string_view call);
+    // Gives back what only adding contacts needs (the index of calls by their text, 16 bytes
+    // a call), so that the result lists of a large log have that room; the next InternCall
+    // rebuilds it.
+    void FinishAdding();
     // The hint of one contact: its call followed by each detail, joined by ", ", then `tail`.
+    // Throws TalliesFullError when the texts reach their cap.
     HintId AddHint(CallId call, std::initializer_list<std::string_view> details,
                    std::string_view tail = {});
     bool HasCalls(SlotId slot) const { return slots_[slot].count != 0; }
@@ -85,14 +92,9 @@ class TallyStore {
         std::array<HintId, 15> hints;
         std::uint32_t next;
     };
-    struct Hint {
-        CallId call;
-        TextArena::Ref details;  // ", " + band + ", " + ... : the call is not repeated
-    };
     // The slots of one tally row (80 of them) whose list names a call, as a bit set.
     struct Listing {
-        std::uint64_t low = 0;
-        std::uint16_t high = 0;
+        std::array<std::uint16_t, 5> bits{};
         std::uint16_t row = 0xFFFF;
         std::uint32_t next = kNone;
     };
@@ -102,9 +104,16 @@ class TallyStore {
     };
 
     SlotId Index(int physicalRow, int band, int mode) const;
+    CallId CallOf(HintId hint) const;
+    // The hint's details: ", " + band + ", " + ...; the call is not repeated.
+    std::string_view DetailsOf(HintId hint) const;
+    // Calls f(hint, first) for each hint of the slot's list, in order.
+    template <typename F>
+    void ForEachHint(const Slot& slot, F&& f) const;
     std::uint16_t NameId(std::string_view name);
     void MarkListed(SlotId slot, CallId call);
     void GrowIndex();
+    void RebuildIndex();
 
     std::vector<Slot> slots_;
     std::vector<std::string> latestCall_;
@@ -113,7 +122,6 @@ class TallyStore {
     std::array<int, CountryRows> countryRowMap_{};
 
     TextArena texts_;
-    PagedVector<Hint> hints_;
     PagedVector<Call> calls_;
     PagedVector<Listing> moreListings_;
     PagedVector<Block> blocks_;

@@ -7,7 +7,8 @@ namespace zelvora {
 
 namespace {
 
-constexpr std::size_t kChunk = std::size_t{1} << 20;
+constexpr unsigned kChunkBits = 20;
+constexpr std::size_t kChunk = std::size_t{1} << kChunkBits;
 
 // Each text is preceded by its length, seven bits a byte, low bits first: one byte for
 // texts shorter than 128 bytes.
@@ -22,16 +23,29 @@ std::size_t LengthBytes(std::size_t length) {
 
 }  // namespace
 
+TalliesFullError::TalliesFullError()
+    : std::runtime_error(
+          "The log is too large to analyse: the calls and details of its contacts need more "
+          "than 4 GiB.") {}
+
+TextArena::TextArena(std::size_t maxBytes)
+    : maxChunks_(std::min(maxBytes, kMaxBytes) >> kChunkBits) {}
+
 char* TextArena::Allocate(std::size_t length, Ref& ref) {
     const std::size_t need = LengthBytes(length) + length;
     if (chunks_.empty() || used_ + need > capacity_) {
-        capacity_ = std::max(kChunk, need);
+        // A text longer than a chunk takes as many chunk numbers as it spans.
+        const std::size_t spans = (need + kChunk - 1) >> kChunkBits;
+        if (need > kMaxBytes || chunks_.size() + spans > maxChunks_) throw TalliesFullError();
+        capacity_ = spans * kChunk;
         chunks_.push_back(std::make_unique_for_overwrite<char[]>(capacity_));
+        chunks_.resize(chunks_.size() + spans - 1);
         used_ = 0;
     }
-    ref.chunk = static_cast<std::uint32_t>(chunks_.size() - 1);
-    ref.offset = static_cast<std::uint32_t>(used_);
-    char* at = chunks_.back().get() + used_;
+    // A long text's place is that of the first chunk number it took.
+    const std::size_t first = chunks_.size() - (capacity_ >> kChunkBits);
+    ref = static_cast<Ref>(first << kChunkBits | used_);
+    char* at = chunks_[first].get() + used_;
     for (std::size_t rest = length;; rest >>= 7) {
         if (rest < 0x80) {
             *at++ = static_cast<char>(rest);
@@ -39,7 +53,8 @@ char* TextArena::Allocate(std::size_t length, Ref& ref) {
         }
         *at++ = static_cast<char>(0x80 | (rest & 0x7F));
     }
-    used_ += need;
+    // Offsets have 20 bits: nothing follows a long text in its chunks.
+    used_ = capacity_ > kChunk ? capacity_ : used_ + need;
     return at;
 }
 
@@ -51,7 +66,7 @@ TextArena::Ref TextArena::Add(std::string_view text) {
 }
 
 std::string_view TextArena::View(Ref ref) const {
-    const char* at = chunks_[ref.chunk].get() + ref.offset;
+    const char* at = chunks_[ref >> kChunkBits].get() + (ref & (kChunk - 1));
     std::size_t length = 0;
     for (unsigned shift = 0;; shift += 7) {
         const auto byte = static_cast<unsigned char>(*at++);

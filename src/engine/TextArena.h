@@ -6,19 +6,32 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 namespace zelvora {
 
+// The tallies cannot hold the texts of one more contact; the run is abandoned with this
+// error rather than cut short.
+class TalliesFullError : public std::runtime_error {
+  public:
+    TalliesFullError();
+};
+
 class TextArena {
   public:
-    struct Ref {
-        std::uint32_t chunk = 0;
-        std::uint32_t offset = 0;
-    };
+    // A text's place: a chunk number in the high bits, the offset in it in the low ones. Four
+    // bytes, so a million calls and hints keep their places in a few megabytes.
+    using Ref = std::uint32_t;
+    // What 32-bit places can reach.
+    static constexpr std::size_t kMaxBytes = std::size_t{1} << 32;
 
-    // Room for a text of `length` bytes, to be filled before the next call.
+    // `maxBytes` (a multiple of a megabyte, at most kMaxBytes) caps what the arena holds.
+    explicit TextArena(std::size_t maxBytes = kMaxBytes);
+
+    // Room for a text of `length` bytes, to be filled before the next call. Throws
+    // TalliesFullError when the arena would pass its cap.
     char* Allocate(std::size_t length, Ref& ref);
     Ref Add(std::string_view text);
     std::string_view View(Ref ref) const;
@@ -27,7 +40,8 @@ class TextArena {
     void Clear();
 
   private:
-    std::vector<std::unique_ptr<char[]>> chunks_;
+    std::vector<std::unique_ptr<char[]>> chunks_;  // a long text's chunk is followed by empty ones
+    std::size_t maxChunks_;
     std::size_t used_ = 0;
     std::size_t capacity_ = 0;
 };

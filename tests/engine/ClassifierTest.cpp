@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "EngineTest.h"
 #include "engine/Classifier.h"
 #include "engine/RecordDisposition.h"
@@ -358,6 +362,21 @@ TEST(TallyStore, EmptyAfterZeroDataAndRowsMoveOnInsertion) {
             }
     EXPECT_FALSE(t.Worked(t.StateSlot(49, 18, 3)));
     EXPECT_EQ(t.CountrySlot(6, 3, 2), TallyStore().CountrySlot(6, 3, 2));
+}
+
+// A call is one id for the whole analysis, also when the index that finds it was given back
+// between contacts.
+TEST(TallyStore, CallsKeepTheirIdsWhenTheIndexIsGivenBack) {
+    TallyStore t;
+    std::vector<TallyStore::CallId> ids;
+    for (int i = 0; i < 3000; ++i) ids.push_back(t.InternCall("K" + std::to_string(i)));
+    t.FinishAdding();
+    EXPECT_EQ(t.InternCall("K2999"), ids[2999]);
+    t.FinishAdding();
+    const TallyStore::CallId added = t.InternCall("NEW");
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), added), 0);
+    for (int i = 0; i < 3000; ++i) ASSERT_EQ(t.InternCall("K" + std::to_string(i)), ids[i]) << i;
+    EXPECT_EQ(t.InternCall("NEW"), added);
 }
 
 }  // namespace

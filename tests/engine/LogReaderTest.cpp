@@ -259,6 +259,35 @@ TEST_F(ReadFileTest, LengthThatIsNoNumberAbandonsTheRunNamingLineAndTag) {
     }
 }
 
+TEST_F(ReadFileTest, LogTooLargeForTheTalliesAbandonsTheRunWithAnError) {
+    session.Tallies = TallyStore(1 << 20);
+    // Each unconfirmed contact with a new call keeps its call and a hint of over 2,000 bytes.
+    const auto log = [](int records) {
+        std::string text;
+        for (int i = 0; i < records; ++i)
+            text += Record({{"CALL", "K" + std::to_string(i)},
+                            {"DXCC", "291"},
+                            {"MODE", std::string(2000, 'M')}});
+        return text;
+    };
+    test::WriteFile("big.adi", log(600));
+    try {
+        ReadFile(session, "big.adi", view, dialogs);
+        ADD_FAILURE() << "no TalliesFullError";
+    } catch (const TalliesFullError& error) {
+        EXPECT_NE(std::string(error.what()).find("too large"), std::string::npos);
+    }
+    EXPECT_EQ(test::WorkingFiles(), std::vector<std::string>{});
+    EXPECT_FALSE(view.ProgressVisible);
+    EXPECT_EQ(view.StatusLine(), "");
+    EXPECT_FALSE(session.FileLoaded);
+
+    // The cap is the store's, not the run's: a log within it is read in full afterwards.
+    test::WriteFile("big.adi", log(200));
+    ASSERT_TRUE(ReadFile(session, "big.adi", view, dialogs));
+    EXPECT_EQ(view.RecordsLabel, "Records Analyzed: 200");
+}
+
 // The same text in UTF-16, with the byte-order mark of the given order.
 std::string Utf16(const std::string& utf8, bool bigEndian) {
     std::u16string units;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EngineTest.h"
+#include "engine/AdifNormaliser.h"
 #include "engine/FieldTags.h"
 #include "engine/TagReader.h"
 
@@ -111,9 +112,17 @@ TEST(TagReader, FindsEveryTagAndItsLineWhateverTheBufferSize) {
             while (in.NextTag(head)) {
                 ASSERT_LT(n, expected.size());
                 EXPECT_EQ(head, expected[n].head);
-                // Every other tag has its line read; the rest are skipped by the next search.
+                // Every other tag has its line read; the rest are skipped by the next search,
+                // or, for a field the analysis reads, have their value taken the short way
+                // when their line allows it, to the same effect.
+                const Field field = FieldAt(head);
+                std::string_view value;
                 if (n % 2 == 0) {
                     EXPECT_EQ(in.TagLine(), expected[n].line);
+                } else if (field < FieldCount &&
+                           in.PlainValue(kFieldTags[field].text.size(), value)) {
+                    EXPECT_EQ(value,
+                              TaggedValueView(expected[n].line, kFieldTags[field].text.size()));
                 }
                 EXPECT_EQ(in.TagLineNumber(), expected[n].lineNumber);
                 ++n;
@@ -121,6 +130,58 @@ TEST(TagReader, FindsEveryTagAndItsLineWhateverTheBufferSize) {
             EXPECT_EQ(n, expected.size());
             EXPECT_EQ(in.ReadError(), 0);
         }
+    }
+}
+
+// The short way is taken for the common line and gives what the general way gives; any
+// other line is left to the general way, with the reader where it was.
+TEST(TagReader, PlainValueTakesOnlyTheCommonLine) {
+    struct Case {
+        const char* line;
+        bool plain;
+        const char* value;  // of TaggedValueView over TagLine()
+    };
+    const Case cases[] = {
+        {"<CALL:4>K1AB\r\n", true, "K1AB"},
+        {"<call:4>k1ab\r\n", true, "k1ab"},
+        {"<QSO_DATE:8:D>20240101\r\n", true, "20240101"},
+        {"<CALL:6>K1AB  \r\n", true, "K1AB"},  // blanks at the line's end go
+        {"<CALL:0>\r\n", true, ""},
+        {"<COMMENT:3>   \r\n", true, ""},
+        {"<COMMENT:22>tnx fer QSO 73, gl dx!\r\n", true, "tnx fer QSO 73, gl dx!"},
+        {"<CALL:004>K1AB\r\n", true, "K1AB"},
+        {"<CALL:2>K1AB\r\n", false, "K1"},    // more follows the value
+        {"<CALL:5>K1AB\r\n", false, "K1AB"},  // the line ends sooner
+        {"<CALL:4>K1AB\r\r\n", false, "K1AB"},
+        {"<CALL:6>K1AB\r\n\r\n", false, "K1AB"},           // a line end inside the length
+        {"<COMMENT:2>J\xC3\xA9\r\n", false, "J\xC3\xA9"},  // lengths count code points
+        {"<CALL:+4>K1AB\r\n", false, "K1AB"},
+        {"<CALL:0000000004>K1AB\r\n", false, "K1AB"},
+        {"<CALL:4 >K1AB\r\n", false, nullptr},
+        {"<CALL:>K1AB\r\n", false, nullptr},
+        {"<CALL:4K1AB\r\n<EOR>\r\n", false, nullptr},
+        {"<QSO_DATE:8:D\r\n<EOR>\r\n", false, nullptr},
+    };
+    const test::ScratchFolder scratch;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        test::WriteFile("work.tmp", std::string(c.line) + "<EOR>\r\n");
+        TagReader in(OpenFile{::open("work.tmp", O_RDONLY | O_CLOEXEC)});
+        std::string_view head;
+        ASSERT_TRUE(in.NextTag(head));
+        ASSERT_LT(FieldAt(head), FieldCount);
+        const std::size_t tagLength = kFieldTags[FieldAt(head)].text.size();
+        std::string_view value;
+        EXPECT_EQ(in.PlainValue(tagLength, value), c.plain);
+        if (c.plain) {
+            EXPECT_EQ(value, c.value);
+        } else if (c.value == nullptr) {
+            EXPECT_THROW(TaggedValueView(in.TagLine(), tagLength), ConversionError);
+        } else {
+            EXPECT_EQ(TaggedValueView(in.TagLine(), tagLength), c.value);
+        }
+        ASSERT_TRUE(in.NextTag(head));
+        EXPECT_EQ(FieldAt(head), EndOfRecord);
     }
 }
 
