@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zelvora {
 
 namespace {
@@ -11,6 +15,10 @@ bool IsContinuation(unsigned char c) {
 }  // namespace
 
 const char* AsciiRunEnd(const char* from, const char* end) {
+#if defined(__SSE2__)
+    for (; end - from >= 16; from += 16)
+        if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from))) != 0) break;
+#endif
     for (; end - from >= 8; from += 8) {
         std::uint64_t word;
         std::memcpy(&word, from, 8);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zelvora {
 
@@ -9,5 +10,8 @@ namespace zelvora {
 // are cut where they stand, whatever they are: "2024-03-15" gives "2024/-0/3-".
 std::string FormatQsoDate(const std::string& value);
 std::string FormatQsoTime(const std::string& value);
+// The same into `out`, whose room is kept from record to record.
+void FormatQsoDate(std::string_view value, std::string& out);
+void FormatQsoTime(std::string_view value, std::string& out);
 
 }  // namespace zelvora

@@ -12,7 +12,8 @@ namespace zelvora {
 namespace {
 
 void AssignUpper(std::string& out, std::string_view text) {
-    out.assign(text);
+    out.clear();
+    out.append(text);
     for (char& c : out) c = FoldAscii(c);
 }
 
@@ -38,11 +39,14 @@ bool RecordScanner::NextRecord(CurrentRecord& record) {
             if (f == Band) {
                 // The band alone is read from the upper-cased line.
                 AssignUpper(target, value);
-            } else if (f == Date || f == Time) {
-                formatted_.assign(value);
-                target = f == Date ? FormatQsoDate(formatted_) : FormatQsoTime(formatted_);
+            } else if (f == Date) {
+                FormatQsoDate(value, target);
+            } else if (f == Time) {
+                FormatQsoTime(value, target);
             } else {
-                target.assign(value);
+                // Cheaper than assign for a short text into a string with room for it.
+                target.clear();
+                target.append(value);
             }
             if (f == Qsl || f == LotwQsl) qslFound_ = true;
         } catch (const ConversionError&) {

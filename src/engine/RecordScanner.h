@@ -25,7 +25,6 @@ class RecordScanner {
     TagReader& in_;
     const std::string& logName_;
     bool& qslFound_;
-    std::string formatted_;
 };
 
 }  // namespace zelvora

@@ -97,10 +97,21 @@ int GetCountryNum(ReferenceData& ref, const std::string& CountryStr, const std::
 
 int GetStateNum(const std::string& StateStr) {
     if (StateStr.size() != 2) return -1;  // every abbreviation has two letters
-    int result = -1;
-    for (int i = 0; i < NumOfStates; ++i)
-        if (EqualsUpper(StateStr, StateAbbr[static_cast<std::size_t>(i)])) result = i;
-    return result;
+    // The row of each pair of capitals; the last row wins should a pair stand twice.
+    static const std::array<signed char, 26 * 26> kRows = [] {
+        std::array<signed char, 26 * 26> rows;
+        rows.fill(-1);
+        for (int i = 0; i < NumOfStates; ++i) {
+            const std::string_view abbr = StateAbbr[static_cast<std::size_t>(i)];
+            rows[static_cast<std::size_t>((abbr[0] - 'A') * 26 + (abbr[1] - 'A'))] =
+                static_cast<signed char>(i);
+        }
+        return rows;
+    }();
+    const char first = FoldAscii(StateStr[0]);
+    const char second = FoldAscii(StateStr[1]);
+    if (first < 'A' || first > 'Z' || second < 'A' || second > 'Z') return -1;
+    return kRows[static_cast<std::size_t>((first - 'A') * 26 + (second - 'A'))];
 }
 
 int GetBandNum(const ReferenceData& ref, const std::string& BandStr) {

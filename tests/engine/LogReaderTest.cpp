@@ -122,17 +122,37 @@ TEST_F(ReadFileTest, ValueBrokenOverLinesBeforeATag) {
 }
 
 TEST(FormatQso, DatesAndTimes) {
-    const std::pair<const char*, const char*> dates[] = {
-        {"20240315", "2024/03/15"}, {"2024", "2024//"}, {"", ""}, {"202403151", "2024/03/15"}};
+    // Both forms; the second writes over a longer text left from the record before.
+    const std::pair<const char*, const char*> dates[] = {{"20240315", "2024/03/15"},
+                                                         {"2024", "2024//"},
+                                                         {"", ""},
+                                                         {"202403151", "2024/03/15"},
+                                                         {"20240315\xC3\xA9", "2024/03/15"},
+                                                         {"2024\xC3\xA9"
+                                                          "0315",
+                                                          "2024/\xC3\xA9"
+                                                          "0/31"}};
     for (const auto& [in, out] : dates) {
         SCOPED_TRACE(in);
         EXPECT_EQ(FormatQsoDate(in), out);
+        std::string target = "a longer date from before";
+        FormatQsoDate(std::string_view(in), target);
+        EXPECT_EQ(target, out);
     }
-    const std::pair<const char*, const char*> times[] = {
-        {"0915", "09:15"}, {"123456", "12:34"}, {"1", "1:"}, {"", ""}};
+    const std::pair<const char*, const char*> times[] = {{"0915", "09:15"},
+                                                         {"123456", "12:34"},
+                                                         {"1", "1:"},
+                                                         {"", ""},
+                                                         {"\xC3\xA9"
+                                                          "915",
+                                                          "\xC3\xA9"
+                                                          "9:15"}};
     for (const auto& [in, out] : times) {
         SCOPED_TRACE(in);
         EXPECT_EQ(FormatQsoTime(in), out);
+        std::string target = "a longer time from before";
+        FormatQsoTime(std::string_view(in), target);
+        EXPECT_EQ(target, out);
     }
 }
 
