@@ -3,7 +3,8 @@
 // The reader's shortcuts (views into its buffer, skipping the check of plain stretches)
 // must give the same lines as the model, also when a tiny buffer makes every line cross a
 // refill. The working file's tag reader is held to its model over the same bytes: every
-// "<" with what follows it, or, when each tag's line is taken, the first "<" of each line.
+// "<" with what follows it, or, when each tag's line is taken, the first "<" of each line;
+// and a value taken the short way is the one the general way gives of that line.
 #include <fcntl.h>
 
 #include <string>
@@ -14,6 +15,8 @@
 #include "base/LineDecoding.h"
 #include "base/LineReader.h"
 #include "base/RegularFile.h"
+#include "engine/AdifNormaliser.h"
+#include "engine/FieldTags.h"
 #include "engine/TagReader.h"
 
 using namespace zelvora;
@@ -77,6 +80,35 @@ void CheckTagReader(std::string_view text, std::size_t bufferSize) {
         ZELVORA_FUZZ_CHECK(n == model.size());
         ZELVORA_FUZZ_CHECK(in.ReadError() == 0);
     }
+
+    // Values of the fields the analysis reads, the short way where it applies; it goes on
+    // after the line, as TagLine does.
+    TagReader in(OpenFile{::open("lines.txt", O_RDONLY | O_CLOEXEC)}, bufferSize);
+    std::string_view head;
+    std::size_t n = 0;
+    bool skipLine = false;
+    while (in.NextTag(head)) {
+        while (skipLine && n < model.size() && !model[n].second) ++n;
+        skipLine = false;
+        ZELVORA_FUZZ_CHECK(n < model.size());
+        ZELVORA_FUZZ_CHECK(head == model[n].first.head);
+        const Field field = FieldAt(head);
+        std::string_view value;
+        if (field < FieldCount && in.PlainValue(kFieldTags[field].text.size(), value)) {
+            std::string_view expected;
+            bool valid = true;
+            try {
+                expected = TaggedValueView(model[n].first.line, kFieldTags[field].text.size());
+            } catch (const ConversionError&) {
+                valid = false;
+            }
+            ZELVORA_FUZZ_CHECK(valid && value == expected);
+            skipLine = true;
+        }
+        ++n;
+    }
+    while (skipLine && n < model.size() && !model[n].second) ++n;
+    ZELVORA_FUZZ_CHECK(n == model.size());
 }
 
 }  // namespace

@@ -53,10 +53,11 @@ bool ReadFile(Session& session, const std::string& FileName, AnalysisView& view,
     AbandonGuard guard(view);
     RecordScanner records(in, FileName, session.QSLFound);
     CurrentRecord record;
+    CountryRowMemo rows;
     while (records.NextRecord(record)) {
         view.ProgressStep();
         ++RecCount;
-        DisposeRecord(session, record, view);
+        DisposeRecord(session, record, view, &rows);
         record.Clear();
     }
     if (in.ReadError() != 0) {

@@ -13,22 +13,38 @@ bool HasIgnoreMarker(const std::string& comment) {
     return UpperCase(comment).find(IgnoreMarker) != std::string::npos;
 }
 
+int RowOfCode(Session& session, int code, const RowInsertion& insertRow, CountryRowMemo* rows) {
+    if (rows == nullptr || code < 1 || code > NumOfEntities)
+        return GetCountryNumByCode(session.Reference, code, insertRow);
+    int row = rows->Row(code);
+    if (row == CountryRowMemo::kUnknown) {
+        row = GetCountryNumByCode(session.Reference, code, insertRow);
+        rows->Remember(code, row);  // after any insertion the lookup made
+    }
+    return row;
+}
+
 // A record that names no country is placed by its call sign when it can be: the code found
 // then stands for the DXCC value the log did not give.
-int PlaceRecord(Session& session, CurrentRecord& record, const RowInsertion& insertRow) {
+int PlaceRecord(Session& session, CurrentRecord& record, const RowInsertion& insertRow,
+                CountryRowMemo* rows) {
     if (record.TempDXCC.empty() && record.TempCountry.empty() && !session.Calls.Empty()) {
         const int code = session.Calls.DxccOf(record.TempCall);
         if (code >= 0) {
             record.PlacedByCall = true;
-            return GetCountryNumByCode(session.Reference, code, insertRow);
+            return RowOfCode(session, code, insertRow, rows);
         }
     }
+    // A DXCC value decides alone, as GetCountryNum takes it.
+    if (!record.TempDXCC.empty())
+        return RowOfCode(session, ParseDxccCode(record.TempDXCC), insertRow, rows);
     return GetCountryNum(session.Reference, record.TempCountry, record.TempDXCC, insertRow);
 }
 
 }  // namespace
 
-void DisposeRecord(Session& session, CurrentRecord& record, AnalysisView& view) {
+void DisposeRecord(Session& session, CurrentRecord& record, AnalysisView& view,
+                   CountryRowMemo* rows) {
     if (HasIgnoreMarker(record.TempComment)) {
         if (record.TempCountry.empty()) record.TempCountry = NoCountryText;
         session.SetAside.Ignored.Add(record.TempCountry, record.TempCall, record.TempDate);
@@ -37,8 +53,11 @@ void DisposeRecord(Session& session, CurrentRecord& record, AnalysisView& view) 
     }
 
     TallyStore& tallies = session.Tallies;
-    const RowInsertion insertRow = [&tallies](int p) { tallies.InsertCountryRow(p); };
-    const int CountryNum = PlaceRecord(session, record, insertRow);
+    const RowInsertion insertRow = [&tallies, rows](int p) {
+        tallies.InsertCountryRow(p);
+        if (rows != nullptr) rows->Forget();
+    };
+    const int CountryNum = PlaceRecord(session, record, insertRow, rows);
 
     int StateNum;
     if (EqualsUpper(record.TempCountry, "HAWAII"))

@@ -125,20 +125,31 @@ TEST_F(DispositionTest, IgnoredContactIsNeverLookedUp) {
 }
 
 TEST_F(DispositionTest, DeletedEntityMovesTheRowsAfterIt) {
-    ASSERT_TRUE(Analyze(Record({{"CALL", "9G1AA"}, {"COUNTRY", "Ghana"}, {"QSL_RCVD", "Y"}}) +
-                        Record({{"CALL", "ZB2A"}, {"COUNTRY", "Gibraltar"}}) +
-                        Record({{"CALL", "DL1OLD"}, {"DXCC", "81"}, {"BAND", "20M"}}) +
-                        Record({{"CALL", "9G1BB"}, {"COUNTRY", "Ghana"}})));
-    EXPECT_EQ(session.Reference.NumOfCountries(), 341);
-    EXPECT_EQ(Row("Germany"), 116);
-    EXPECT_EQ(Row("Ghana"), 117);
-    const TallyStore& t = session.Tallies;
-    EXPECT_TRUE(t.Confirmed(t.CountrySlot(117, mixed, any)));
-    EXPECT_EQ(t.Read(t.CountrySlot(117, mixed, any)).call, "9G1BB");
-    EXPECT_EQ(t.Read(t.CountrySlot(118, mixed, any)).callList, "(ZB2A");
-    EXPECT_EQ(t.Read(t.CountrySlot(116, 6, any)).HintList, "Germany:\tDL1OLD, 20M, , , ");
-    // The row of Georgia, before it, did not move.
-    EXPECT_FALSE(t.Worked(t.CountrySlot(115, mixed, any)));
+    // By name, and by DXCC code, whose rows a run remembers: Ghana is met before and after
+    // the row inserted in front of it.
+    struct Case {
+        const char* field;
+        const char* ghana;
+        const char* gibraltar;
+    };
+    for (const Case& c : {Case{"COUNTRY", "Ghana", "Gibraltar"}, Case{"DXCC", "424", "233"}}) {
+        SCOPED_TRACE(c.field);
+        ASSERT_TRUE(Analyze(Record({{"CALL", "9G1AA"}, {c.field, c.ghana}, {"QSL_RCVD", "Y"}}) +
+                            Record({{"CALL", "ZB2A"}, {c.field, c.gibraltar}}) +
+                            Record({{"CALL", "DL1OLD"}, {"DXCC", "81"}, {"BAND", "20M"}}) +
+                            Record({{"CALL", "9G1BB"}, {c.field, c.ghana}}) +
+                            Record({{"CALL", "ZB2B"}, {c.field, c.gibraltar}})));
+        EXPECT_EQ(session.Reference.NumOfCountries(), 341);
+        EXPECT_EQ(Row("Germany"), 116);
+        EXPECT_EQ(Row("Ghana"), 117);
+        const TallyStore& t = session.Tallies;
+        EXPECT_TRUE(t.Confirmed(t.CountrySlot(117, mixed, any)));
+        EXPECT_EQ(t.Read(t.CountrySlot(117, mixed, any)).call, "9G1BB");
+        EXPECT_EQ(t.Read(t.CountrySlot(118, mixed, any)).callList, "(ZB2A, ZB2B");
+        EXPECT_EQ(t.Read(t.CountrySlot(116, 6, any)).HintList, "Germany:\tDL1OLD, 20M, , , ");
+        // The row of Georgia, before it, did not move.
+        EXPECT_FALSE(t.Worked(t.CountrySlot(115, mixed, any)));
+    }
 }
 
 TEST_F(DispositionTest, EndOfRunReportWithoutARun) {
