@@ -35,19 +35,6 @@ inline const char* FindInPadded(const char* from, const char* end, char c) {
 #endif
 }
 
-// Bit i set when at[i] == c, for the 16 bytes from `at`.
-inline unsigned MatchMask16(const char* at, char c) {
-#if defined(__SSE2__)
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(c))));
-#else
-    unsigned mask = 0;
-    for (unsigned i = 0; i < 16; ++i)
-        if (at[i] == c) mask |= 1U << i;
-    return mask;
-#endif
-}
-
 // True when none of the n bytes from `from` is a LF or a byte of 0x80 or more; reads up to
 // kSearchSlack - 1 bytes past them.
 inline bool IsPlainText(const char* from, std::size_t n) {
