@@ -28,6 +28,11 @@ std::string WorkingFileErrorText(int errorNumber, const std::string& folder);
 std::string NotAnIntegerText(const std::string& lengthText);
 std::string NoValidLengthText(long long line, const std::string& fileName, std::string_view tag);
 
+// A log whose calls and contact details would pass what the tallies can address.
+inline constexpr const char* TalliesFullText =
+    "The log is too large to analyse: the calls and details of its contacts need more than "
+    "4 GiB.";
+
 // Stands for the country of a set-aside contact that names none. "enterred" is the documented
 // text, misspelling included; it stays.
 inline constexpr const char* NoCountryText = "[No country enterred]";

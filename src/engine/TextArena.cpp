@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/AnalysisTexts.h"
+
 namespace zelvora {
 
 namespace {
@@ -23,10 +25,7 @@ std::size_t LengthBytes(std::size_t length) {
 
 }  // namespace
 
-TalliesFullError::TalliesFullError()
-    : std::runtime_error(
-          "The log is too large to analyse: the calls and details of its contacts need more "
-          "than 4 GiB.") {}
+TalliesFullError::TalliesFullError() : std::runtime_error(TalliesFullText) {}
 
 TextArena::TextArena(std::size_t maxBytes)
     : maxChunks_(std::min(maxBytes, kMaxBytes) >> kChunkBits) {}
