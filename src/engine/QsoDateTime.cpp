@@ -1,62 +1,57 @@
 #include "engine/QsoDateTime.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "base/Strings.h"
 
 namespace zelvora {
 
 namespace {
 
-// Characters first..first+count-1 (1-based, code points) of s, as Copy does.
-std::string Copy(const std::string& s, std::size_t first, std::size_t count) {
-    const std::size_t from = CodePointOffset(s, first - 1);
-    const std::size_t to = CodePointOffset(s, first - 1 + count);
-    return s.substr(from, to - from);
-}
-
-// Copy for a text whose characters are single bytes.
-void AppendPart(std::string& out, std::string_view s, std::size_t first, std::size_t count) {
-    if (first - 1 < s.size()) out.append(s.substr(first - 1, count));
+// The first characters of `value` cut into parts of the given widths and joined by `sep`, as
+// Copy cuts them: a part past the text's end is empty. Empty stays empty.
+template <std::size_t... Widths>
+void JoinParts(std::string_view value, char sep, std::string& out) {
+    constexpr std::size_t widths[] = {Widths...};
+    constexpr std::size_t N = sizeof...(Widths);
+    constexpr std::size_t total = (Widths + ...);
+    out.clear();
+    if (value.empty()) return;
+    const std::string_view head = value.substr(0, total);
+    if (!IsAscii(head)) {
+        // Characters, not bytes.
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (i > 0) out += sep;
+            const std::size_t from = CodePointOffset(value, first);
+            out.append(value.substr(from, CodePointOffset(value, first + widths[i]) - from));
+            first += widths[i];
+        }
+        return;
+    }
+    // The usual case: one assignment into the room the string keeps from record to record.
+    char joined[total + N];
+    std::size_t n = 0;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0) joined[n++] = sep;
+        const std::size_t take = at < head.size() ? std::min(widths[i], head.size() - at) : 0;
+        if (take > 0) std::memcpy(joined + n, head.data() + at, take);
+        n += take;
+        at += widths[i];
+    }
+    out.assign(joined, n);
 }
 
 }  // namespace
 
 void FormatQsoDate(std::string_view value, std::string& out) {
-    if (value.size() >= 8 && IsAscii(value.substr(0, 8))) {  // the usual "20240315"
-        const char date[] = {value[0], value[1], value[2], value[3], '/',
-                             value[4], value[5], '/',      value[6], value[7]};
-        out.assign(date, sizeof date);
-        return;
-    }
-    out.clear();
-    if (value.empty()) return;
-    if (!IsAscii(value)) {
-        const std::string text(value);
-        out = Copy(text, 1, 4) + "/" + Copy(text, 5, 2) + "/" + Copy(text, 7, 2);
-        return;
-    }
-    AppendPart(out, value, 1, 4);
-    out += '/';
-    AppendPart(out, value, 5, 2);
-    out += '/';
-    AppendPart(out, value, 7, 2);
+    JoinParts<4, 2, 2>(value, '/', out);  // "20240315" -> "2024/03/15"
 }
 
 void FormatQsoTime(std::string_view value, std::string& out) {
-    if (value.size() >= 4 && IsAscii(value.substr(0, 4))) {  // the usual "1234" or "123456"
-        const char time[] = {value[0], value[1], ':', value[2], value[3]};
-        out.assign(time, sizeof time);
-        return;
-    }
-    out.clear();
-    if (value.empty()) return;
-    if (!IsAscii(value)) {
-        const std::string text(value);
-        out = Copy(text, 1, 2) + ":" + Copy(text, 3, 2);
-        return;
-    }
-    AppendPart(out, value, 1, 2);
-    out += ':';
-    AppendPart(out, value, 3, 2);
+    JoinParts<2, 2>(value, ':', out);  // "1234" or "123456" -> "12:34"
 }
 
 std::string FormatQsoDate(const std::string& value) {
