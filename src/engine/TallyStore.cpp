@@ -30,6 +30,20 @@ std::uint64_t HashText(std::string_view text) {
     return h ^ (h >> 32);
 }
 
+// An entry of the call index: the text's hash tag in the high half, the call id + 1 (0 marks
+// a free place) in the low half.
+std::uint64_t IndexEntry(std::uint64_t tag, std::size_t id) {
+    return (tag << 32) | (static_cast<std::uint64_t>(id) + 1);
+}
+
+// Puts an entry in the first free place from its tag on.
+void PlaceEntry(std::vector<std::uint64_t>& index, std::uint64_t entry) {
+    const std::size_t mask = index.size() - 1;
+    std::size_t at = static_cast<std::size_t>(entry >> 32) & mask;
+    while (index[at] != 0) at = (at + 1) & mask;
+    index[at] = entry;
+}
+
 }  // namespace
 
 TallyStore::TallyStore(std::size_t textBytes)
@@ -148,7 +162,7 @@ TallyStore::CallId TallyStore::InternCall(std::string_view call) {
         if (entry == 0) {
             const auto id = static_cast<CallId>(calls_.size());
             calls_.push_back(Call{texts_.Add(call), Listing{}});
-            callIndex_[at] = (tag << 32) | (static_cast<std::uint64_t>(id) + 1);
+            callIndex_[at] = IndexEntry(tag, id);
             if (calls_.size() * 2 > callIndex_.size()) GrowIndex();
             return id;
         }
@@ -168,24 +182,14 @@ void TallyStore::RebuildIndex() {
     std::size_t size = kInitialIndex;
     while (calls_.size() * 2 >= size) size *= 2;
     callIndex_.assign(size, 0);
-    const std::size_t mask = size - 1;
-    for (std::size_t id = 0; id < calls_.size(); ++id) {
-        const std::uint64_t tag = HashText(texts_.View(calls_[id].text)) >> 32;
-        std::size_t at = static_cast<std::size_t>(tag) & mask;
-        while (callIndex_[at] != 0) at = (at + 1) & mask;
-        callIndex_[at] = (tag << 32) | (static_cast<std::uint64_t>(id) + 1);
-    }
+    for (std::size_t id = 0; id < calls_.size(); ++id)
+        PlaceEntry(callIndex_, IndexEntry(HashText(texts_.View(calls_[id].text)) >> 32, id));
 }
 
 void TallyStore::GrowIndex() {
     std::vector<std::uint64_t> grown(callIndex_.size() * 2, 0);
-    const std::size_t mask = grown.size() - 1;
-    for (const std::uint64_t entry : callIndex_) {
-        if (entry == 0) continue;
-        std::size_t at = static_cast<std::size_t>(entry >> 32) & mask;
-        while (grown[at] != 0) at = (at + 1) & mask;
-        grown[at] = entry;
-    }
+    for (const std::uint64_t entry : callIndex_)
+        if (entry != 0) PlaceEntry(grown, entry);
     callIndex_.swap(grown);
 }
 
