@@ -227,15 +227,18 @@ bool LoadCountryFile(ReferenceData& ref, CountryListFlags& flags, const CountryF
     return ReadCountries(std::move(source), ref, flags, options, view, &dialogs);
 }
 
-// Reads the list with "Loading country list..." on the status line, cleared afterwards.
-bool LoadCountryFileShown(ReferenceData& ref, CountryListFlags& flags,
-                          const CountryFileOptions& options, AnalysisView& view,
-                          DialogService& dialogs, bool alreadyLoaded) {
+namespace {
+
+// Runs `load` with "Loading country list..." on the status line, cleared afterwards.
+template <typename Load>
+bool WithLoadingStatus(AnalysisView& view, Load&& load) {
     view.UpdateStatus(LoadingCountryListText);
-    const bool listed = !alreadyLoaded && LoadCountryFile(ref, flags, options, view, dialogs);
+    const bool listed = load();
     view.UpdateStatus("");
     return listed;
 }
+
+}  // namespace
 
 // "12/15/2026", the file's modification date; empty when it has none.
 std::string FileDateText(const std::string& path) {
@@ -252,7 +255,9 @@ std::string FileDateText(const std::string& path) {
 
 void LoadCountries(ReferenceData& ref, CountryListFlags& flags, const CountryFileOptions& options,
                    AnalysisView& view, DialogService& dialogs) {
-    LoadCountryFileShown(ref, flags, options, view, dialogs, flags.CountriesLoaded);
+    WithLoadingStatus(view, [&] {
+        return !flags.CountriesLoaded && LoadCountryFile(ref, flags, options, view, dialogs);
+    });
 }
 
 void LoadBuiltInCountries(ReferenceData& ref, CountryListFlags& flags, AnalysisView& view) {
@@ -283,7 +288,8 @@ void UpdateCountryFile(ReferenceData& ref, CountryListFlags& flags,
                                           : DownloadResult{};
     if (downloaded.Ok) {
         // A body that is no list has already been reported; it is no update.
-        if (LoadCountryFileShown(ref, flags, options, view, dialogs, false))
+        if (WithLoadingStatus(view,
+                              [&] { return LoadCountryFile(ref, flags, options, view, dialogs); }))
             dialogs.ShowMessage(MessageKind::Information, CountryListUpdatedText);
         return;
     }
