@@ -19,19 +19,6 @@ using namespace std::chrono_literals;
 const std::string EarlierList = "1\tCanada\r\n291\tUnited States\r\n";
 const std::string CountryPath = "/CountryIDs.txt";
 
-// The built-in list as the loader writes it to disk.
-std::string BuiltInFileText() {
-    std::string text;
-    std::string_view list = BuiltInCountryList();
-    while (!list.empty()) {
-        const std::size_t end = list.find('\n');
-        text.append(list.substr(0, end)).append("\r\n");
-        if (end == std::string_view::npos) break;
-        list.remove_prefix(end + 1);
-    }
-    return text;
-}
-
 // "03/04/2025": a file's date as the warnings give it.
 std::string DateText(std::filesystem::file_time_type when) {
     const std::time_t t = std::chrono::system_clock::to_time_t(
@@ -393,7 +380,7 @@ TEST_F(DownloadTest, MissingFileAndA404FallBackToTheBuiltInList) {
                   {MessageKind::Warning, DownloadWarning(url)},
                   {MessageKind::Error,
                    "Error # 2 reading CountryIDs.txt.\r\n\nUsing list created 05/27/2024."}}));
-    EXPECT_TRUE(ReadWholeFile(CountryFileName) == BuiltInFileText());
+    EXPECT_TRUE(ReadWholeFile(CountryFileName) == CrLfLines(BuiltInCountryList()));
     EXPECT_EQ(ref.NumOfCountries(), 340);
 }
 

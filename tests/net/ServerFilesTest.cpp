@@ -14,15 +14,7 @@ const std::string ServerFiles = ZELVORA_SERVER_FILES;
 
 // What the server publishes must follow the program: server/make-files.sh rewrites it.
 TEST(ServerFiles, CountryListIsTheBuiltInListWithCrLf) {
-    std::string expected;
-    std::string_view list = BuiltInCountryList();
-    while (!list.empty()) {
-        const std::size_t end = list.find('\n');
-        expected.append(list.substr(0, end)).append("\r\n");
-        if (end == std::string_view::npos) break;
-        list.remove_prefix(end + 1);
-    }
-    EXPECT_TRUE(ReadWholeFile(ServerFiles + "/CountryIDs.txt") == expected)
+    EXPECT_TRUE(ReadWholeFile(ServerFiles + "/CountryIDs.txt") == CrLfLines(BuiltInCountryList()))
         << "run server/make-files.sh";
 }
 

@@ -17,6 +17,7 @@
 namespace zelvora {
 namespace {
 
+using test::CrLfLines;
 using test::Exists;
 using test::ReadWholeFile;
 using test::RecordingDialogs;
@@ -39,9 +40,7 @@ std::vector<std::string> Lines(std::string_view text) {
 
 // The built-in list as written to a file: each line closed by CR LF.
 std::string BuiltInAsFile() {
-    std::string out;
-    for (const std::string& line : Lines(BuiltInCountryList())) out += line + "\r\n";
-    return out;
+    return CrLfLines(BuiltInCountryList());
 }
 
 class CountryListTest : public ::testing::Test {

@@ -25,6 +25,17 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(path);
 }
 
+std::string CrLfLines(std::string_view lfText) {
+    std::string text;
+    while (!lfText.empty()) {
+        const std::size_t end = lfText.find('\n');
+        text.append(lfText.substr(0, end)).append("\r\n");
+        if (end == std::string_view::npos) break;
+        lfText.remove_prefix(end + 1);
+    }
+    return text;
+}
+
 std::vector<std::string> FolderNames(const std::string& folder, const std::string& prefix) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {

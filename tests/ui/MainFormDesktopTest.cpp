@@ -13,6 +13,7 @@
 
 #include "WindowTestSupport.h"
 #include "reference/CountryListFile.h"
+#include "support/Files.h"
 #include "support/HttpsTestServer.h"
 #include "support/ScopedEnv.h"
 
@@ -20,10 +21,7 @@ namespace zelvora::test {
 namespace {
 
 QByteArray BuiltInAsFile() {
-    QByteArray text;
-    for (const QByteArray& line : test::BuiltInList().split('\n'))
-        if (!line.isEmpty()) text += line + "\r\n";
-    return text;
+    return QByteArray::fromStdString(CrLfLines(BuiltInCountryList()));
 }
 
 // Two confirmed contacts: the analysis itself has nothing to say.
