@@ -25,9 +25,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using zelvora::test::Field;
 using zelvora::test::FolderNames;
 using zelvora::test::ReadWholeFile;
+using zelvora::test::Record;
 using zelvora::test::ScratchFolder;
 using zelvora::test::WriteFile;
 
@@ -309,9 +309,9 @@ TEST_F(ReportTest, BandAndModeChooseTheSlots) {
 }
 
 TEST_F(ReportTest, MoreBands) {
-    WriteFile(In("lf.adi"), Field("CALL", "W1ZLF") + Field("BAND", "2190m") + Field("DXCC", "291") +
-                                Field("QSL_RCVD", "Y") + "<EOR>\n" + Field("CALL", "VE1ZZ") +
-                                Field("BAND", "70cm") + Field("COUNTRY", "Canada") + "<EOR>\n");
+    WriteFile(In("lf.adi"),
+              Record({{"CALL", "W1ZLF"}, {"BAND", "2190m"}, {"DXCC", "291"}, {"QSL_RCVD", "Y"}}) +
+                  Record({{"CALL", "VE1ZZ"}, {"BAND", "70cm"}, {"COUNTRY", "Canada"}}));
     RunResult r = Run({"lf.adi", "--more-bands", "--band", "2200M", "--format", "json"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.Parsed()["analysis"].Str(), "DX Analysis, 2200M, Any Mode");
@@ -397,9 +397,7 @@ pid_t StartReport(const fs::path& dir, const std::vector<std::string>& args) {
 }
 
 bool HasWorkingFile(const fs::path& dir) {
-    for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.path().filename().string().starts_with("ADIFFileReformat-")) return true;
-    return false;
+    return !FolderNames(dir, "ADIFFileReformat-").empty();
 }
 
 TEST_F(ReportTest, SignalsEndingARunRemoveItsWorkingFile) {
@@ -477,8 +475,8 @@ TEST_F(ReportTest, ReportThatCannotBeWrittenExitsWithOne) {
 }
 
 TEST_F(ReportTest, LengthThatIsNoNumberExitsWithOne) {
-    WriteFile(In("bad.adi"), Field("CALL", "A1A") + Field("COUNTRY", "Albania") + "<EOR>\n" +
-                                 "<CALL:x>B1B<EOR>\n");
+    WriteFile(In("bad.adi"),
+              Record({{"CALL", "A1A"}, {"COUNTRY", "Albania"}}) + "<CALL:x>B1B<EOR>\n");
     const RunResult r = Run({"bad.adi", "--format", "json"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
@@ -487,7 +485,7 @@ TEST_F(ReportTest, LengthThatIsNoNumberExitsWithOne) {
 }
 
 TEST_F(ReportTest, LogWithoutConfirmationFields) {
-    WriteFile(In("plain.adi"), Field("CALL", "ZA1A") + Field("COUNTRY", "Albania") + "<EOR>\n");
+    WriteFile(In("plain.adi"), Record({{"CALL", "ZA1A"}, {"COUNTRY", "Albania"}}));
     const RunResult r = Run({"plain.adi", "--format", "json"});
     ASSERT_EQ(r.status, 0);
     const Json j = r.Parsed();
@@ -530,10 +528,12 @@ TEST_F(ReportTest, EntitiesByOtherNamesAndDeletedOnes) {
         {"CANARY IS.", "EA8ZZ"}, {"Timor Leste", "4W1ZZ"},
         {"Turkey", "TA1ZZ"},     {"Shetland Islands", "GM1ZZ"}};
     for (const auto& [country, call] : contacts)
-        log += Field("CALL", call) + Field("COUNTRY", country) + Field("STATE", "NH") +
-               Field("BAND", "20M") + Field("QSL_RCVD", "Y") + "<EOR>\n";
-    log += Field("CALL", "DL1OLD") + Field("DXCC", "81") + Field("BAND", "20M") +
-           Field("QSL_RCVD", "N") + "<EOR>\n";
+        log += Record({{"CALL", call},
+                       {"COUNTRY", country},
+                       {"STATE", "NH"},
+                       {"BAND", "20M"},
+                       {"QSL_RCVD", "Y"}});
+    log += Record({{"CALL", "DL1OLD"}, {"DXCC", "81"}, {"BAND", "20M"}, {"QSL_RCVD", "N"}});
     WriteFile(In("log.adi"), log);
 
     RunResult r = Run({"log.adi", "--format", "json"});
@@ -558,9 +558,8 @@ TEST_F(ReportTest, EntitiesByOtherNamesAndDeletedOnes) {
 
 TEST_F(ReportTest, CountryFileInTheCurrentFolderIsUsed) {
     WriteFile(In("CountryIDs.txt"), "7\tAlbania\r\n1\tCanada\r\n");
-    WriteFile(In("log.adi"), Field("CALL", "ZA1A") + Field("DXCC", "7") + Field("QSL_RCVD", "Y") +
-                                 "<EOR>\n" + Field("CALL", "JA1A") + Field("COUNTRY", "Japan") +
-                                 "<EOR>\n");
+    WriteFile(In("log.adi"), Record({{"CALL", "ZA1A"}, {"DXCC", "7"}, {"QSL_RCVD", "Y"}}) +
+                                 Record({{"CALL", "JA1A"}, {"COUNTRY", "Japan"}}));
     const RunResult r = Run({"log.adi", "--format", "json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const Json j = r.Parsed();
@@ -605,8 +604,8 @@ TEST_F(ReportTest, CountryFileThatIsMissing) {
 }
 
 TEST_F(ReportTest, ContactsWithoutCountryArePlacedByCallSign) {
-    WriteFile(In("log.adi"), Field("CALL", "DL1ABC") + Field("QSL_RCVD", "Y") + "<EOR>\n" +
-                                 Field("CALL", "ZZ9ZZ") + "<EOR>\n");
+    WriteFile(In("log.adi"),
+              Record({{"CALL", "DL1ABC"}, {"QSL_RCVD", "Y"}}) + Record({{"CALL", "ZZ9ZZ"}}));
     WriteFile(In("cty.csv"), "DL,Fed. Rep. of Germany,230,EU,14,28,51.00,-10.00,-1.0,DA DL;\n");
     WriteFile(In("other.csv"), "Z,Albania,7,EU,15,28,41.00,-20.00,-1.0,ZA ZZ;\n");
     const struct {
@@ -732,7 +731,7 @@ TEST_F(ReportTest, Summary) {
 }
 
 TEST_F(ReportTest, MessagesOnTheTerminalBreakLinesWithLfAlone) {
-    WriteFile(In("plain.adi"), Field("CALL", "ZA1A") + Field("COUNTRY", "Albania") + "<EOR>\n");
+    WriteFile(In("plain.adi"), Record({{"CALL", "ZA1A"}, {"COUNTRY", "Albania"}}));
     const struct {
         std::vector<std::string> args;
         std::string expected;  // a part of stderr
