@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "EngineTest.h"
 #include "engine/AwardSummary.h"
@@ -77,14 +75,13 @@ class AwardSummaryTest : public test::EngineTest {
 
 TEST_F(AwardSummaryTest, CellsAreTheListLengthsOnEveryBandAndMode) {
     std::vector<std::string> countries = session.Reference.Country();
-    std::ifstream example(std::string(ZELVORA_EXAMPLES) + "/sample-log.adi", std::ios::binary);
-    ASSERT_TRUE(example.good());
-    std::ostringstream exampleText;
-    exampleText << example.rdbuf();
+    const std::string exampleText =
+        test::ReadWholeFile(std::string(ZELVORA_EXAMPLES) + "/sample-log.adi");
+    ASSERT_FALSE(exampleText.empty());
     const struct {
         const char* name;
         std::string log;
-    } logs[] = {{"example log", exampleText.str()}, {"generated log", GeneratedLog(countries)}};
+    } logs[] = {{"example log", exampleText}, {"generated log", GeneratedLog(countries)}};
     for (const auto& [name, log] : logs)
         for (const bool extended : {false, true}) {
             SCOPED_TRACE(testing::Message()
