@@ -4,6 +4,7 @@
 #include "engine/LogReader.h"
 #include "engine/WorkingFile.h"
 #include "reference/CountryListFile.h"
+#include "reference/ReferenceTables.h"
 
 namespace zelvora::test {
 
@@ -22,6 +23,10 @@ bool EngineTest::Analyze(const std::string& logText, const std::string& name) {
 
 int EngineTest::Row(const std::string& countryName) const {
     return session.Reference.FindCountryUpper(UpperCase(countryName));
+}
+
+bool EngineTest::Worked(const std::string& countryName) const {
+    return session.Tallies.Worked(session.Tallies.CountrySlot(Row(countryName), mixed, any));
 }
 
 }  // namespace zelvora::test

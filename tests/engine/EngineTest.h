@@ -25,6 +25,8 @@ class EngineTest : public ::testing::Test {
     // Writes the log and runs ReadFile on it.
     bool Analyze(const std::string& logText, const std::string& name = "log.adi");
     int Row(const std::string& countryName) const;  // position of a name in Country
+    // Whether the entity of that name was worked at all (Mixed, Any Mode).
+    bool Worked(const std::string& countryName) const;
 
     ScratchFolder folder;
     Session session;

@@ -17,9 +17,6 @@ using test::Record;
 class PlacementTest : public test::EngineTest {
   protected:
     PlacementTest() { session.Calls.LoadText(kPrefixes); }
-    bool Worked(const std::string& country) const {
-        return session.Tallies.Worked(session.Tallies.CountrySlot(Row(country), mixed, any));
-    }
     std::string Details(const std::string& country) const {
         return session.Tallies.Read(session.Tallies.CountrySlot(Row(country), mixed, any)).HintList;
     }

@@ -27,9 +27,6 @@ class DispositionTest : public test::EngineTest {
     const std::vector<std::string>& Ignored2() const {
         return session.SetAside.Ignored.ByCall.Entries();
     }
-    bool Worked(const std::string& country) const {
-        return session.Tallies.Worked(session.Tallies.CountrySlot(Row(country), mixed, any));
-    }
 };
 
 TEST_F(DispositionTest, CountryErrorsAreListedTwiceSortedAndTheWindowOpens) {
