@@ -63,52 +63,50 @@ std::vector<std::pair<ModelTag, bool>> ModelTags(std::string_view text) {
     return tags;
 }
 
+// Every tag's head; with Lines, each tag's line is taken too; with PlainValues, the value of
+// a field the analysis reads is taken the short way where it applies. Taking the line, or
+// the value, goes on after the line, so the reader skips its other tags.
+enum class Take { Heads, Lines, PlainValues };
+
 void CheckTagReader(std::string_view text, std::size_t bufferSize) {
     const std::vector<std::pair<ModelTag, bool>> model = ModelTags(text);
-    for (const bool takeLines : {false, true}) {
+    for (const Take take : {Take::Heads, Take::Lines, Take::PlainValues}) {
         TagReader in(OpenFile{::open("lines.txt", O_RDONLY | O_CLOEXEC)}, bufferSize);
         std::string_view head;
         std::size_t n = 0;
+        bool lineTaken = false;
+        const auto skipRestOfLine = [&] {
+            while (lineTaken && n < model.size() && !model[n].second) ++n;
+            lineTaken = false;
+        };
         while (in.NextTag(head)) {
-            while (takeLines && n < model.size() && !model[n].second) ++n;
+            skipRestOfLine();
             ZELVORA_FUZZ_CHECK(n < model.size());
             ZELVORA_FUZZ_CHECK(head == model[n].first.head);
-            if (takeLines) ZELVORA_FUZZ_CHECK(in.TagLine() == model[n].first.line);
+            if (take == Take::Lines) {
+                ZELVORA_FUZZ_CHECK(in.TagLine() == model[n].first.line);
+                lineTaken = true;
+            }
+            const Field field = FieldAt(head);
+            std::string_view value;
+            if (take == Take::PlainValues && field < FieldCount &&
+                in.PlainValue(kFieldTags[field].text.size(), value)) {
+                std::string_view expected;
+                bool valid = true;
+                try {
+                    expected = TaggedValueView(model[n].first.line, kFieldTags[field].text.size());
+                } catch (const ConversionError&) {
+                    valid = false;
+                }
+                ZELVORA_FUZZ_CHECK(valid && value == expected);
+                lineTaken = true;
+            }
             ++n;
         }
-        while (takeLines && n < model.size() && !model[n].second) ++n;
+        skipRestOfLine();
         ZELVORA_FUZZ_CHECK(n == model.size());
         ZELVORA_FUZZ_CHECK(in.ReadError() == 0);
     }
-
-    // Values of the fields the analysis reads, the short way where it applies; it goes on
-    // after the line, as TagLine does.
-    TagReader in(OpenFile{::open("lines.txt", O_RDONLY | O_CLOEXEC)}, bufferSize);
-    std::string_view head;
-    std::size_t n = 0;
-    bool skipLine = false;
-    while (in.NextTag(head)) {
-        while (skipLine && n < model.size() && !model[n].second) ++n;
-        skipLine = false;
-        ZELVORA_FUZZ_CHECK(n < model.size());
-        ZELVORA_FUZZ_CHECK(head == model[n].first.head);
-        const Field field = FieldAt(head);
-        std::string_view value;
-        if (field < FieldCount && in.PlainValue(kFieldTags[field].text.size(), value)) {
-            std::string_view expected;
-            bool valid = true;
-            try {
-                expected = TaggedValueView(model[n].first.line, kFieldTags[field].text.size());
-            } catch (const ConversionError&) {
-                valid = false;
-            }
-            ZELVORA_FUZZ_CHECK(valid && value == expected);
-            skipLine = true;
-        }
-        ++n;
-    }
-    while (skipLine && n < model.size() && !model[n].second) ++n;
-    ZELVORA_FUZZ_CHECK(n == model.size());
 }
 
 }  // namespace
