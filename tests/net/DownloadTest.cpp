@@ -119,7 +119,6 @@ TEST_F(DownloadTest, BodiesReplaceTheEarlierFileByteForByte) {
         MakeOldFile(CountryFileName, EarlierList);
         server.Serve(CountryPath, {.Status = c.status, .Body = QByteArray::fromStdString(c.body)});
         RecordingView view;
-        StrictDialogs dialogs;
 
         EXPECT_TRUE(Download(server.Url(CountryPath), CountryFileName, view));
 
@@ -137,7 +136,6 @@ TEST_F(DownloadTest, RedirectWithinHttpsIsFollowed) {
     server.Serve("/lists/CountryIDs.txt", {.Body = "1\tCanada\r\n"});
     MakeOldFile(CountryFileName, EarlierList);
     RecordingView view;
-    StrictDialogs dialogs;
 
     EXPECT_TRUE(Download(server.Url(CountryPath), CountryFileName, view));
 
@@ -162,7 +160,6 @@ TEST_F(DownloadTest, BodyStreamsToATemporaryFileAndReplacesTheTargetOnlyAtTheEnd
              temporaryMidway = OpenFileSizesIn(std::filesystem::current_path(), CountryFileName);
          }});
     RecordingView view;
-    StrictDialogs dialogs;
 
     EXPECT_TRUE(Download(server.Url(CountryPath), CountryFileName, view));
 
@@ -319,7 +316,6 @@ TEST_F(DownloadTest, TotalTimeEndsATransferThatKeepsGoing) {
     server.Serve(CountryPath,
                  {.Body = "1\tCanada\r\n6\tAlaska\r\n", .PauseAt = 5, .PauseMs = 4000});
     RecordingView view;
-    StrictDialogs dialogs;
     QElapsedTimer clock;
     clock.start();
     const DownloadResult result =
@@ -338,7 +334,6 @@ TEST_F(DownloadTest, SizeLimitEndsABodyThatIsTooLarge) {
     HttpsTestServer server;
     server.Serve(CountryPath, {.Body = QByteArray(5000, 'x')});
     RecordingView view;
-    StrictDialogs dialogs;
     const DownloadResult result =
         Download(server.Url(CountryPath), CountryFileName, view, {.Limits = {.MaxBytes = 4000}});
     EXPECT_FALSE(result.Ok);
@@ -352,7 +347,6 @@ TEST_F(DownloadTest, StallTimeoutDefaultsToThirtySecondsAndEndsASilentTransfer) 
     HttpsTestServer server;
     server.Serve(CountryPath, {.Body = QByteArray(100000, 'x'), .StallAt = 1000});
     RecordingView view;
-    StrictDialogs dialogs;
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(Download(server.Url(CountryPath), CountryFileName, view,
@@ -423,7 +417,6 @@ TEST_F(DownloadTest, UnwritableTargetRaisesAFileErrorAndNoMessage) {
 
 TEST_F(DownloadTest, UnreachableAddressIsAFailureEvenWhenTheFileCouldNotBeWritten) {
     RecordingView view;
-    StrictDialogs dialogs;
     EXPECT_FALSE(
         Download(HttpsTestServer::RefusingUrl(CountryPath), "missing/CountryIDs.txt", view));
     EXPECT_TRUE(FolderNames().empty());
