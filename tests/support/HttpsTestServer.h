@@ -39,7 +39,6 @@ class HttpsTestServer : public QObject {
     // Listens at once; an unknown path is answered with 404. Calls TrustTestCertificate.
     explicit HttpsTestServer(Certificate certificate = Certificate::Trusted);
 
-    bool IsListening() const { return server_.isListening(); }
     quint16 Port() const { return server_.serverPort(); }
     // "https://127.0.0.1:PORT"
     std::string BaseUrl() const;
