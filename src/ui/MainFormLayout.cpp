@@ -310,8 +310,6 @@ void TForm1::FormResize() {
     Panel2->resize(mainW,
                    ClientHeight - (Panel1->height() + StatusBar1->height() + 3 * spacing + 7));
     const int RichEditHeight = Panel2->height() - (RichEditConfirmed->y() + 2 * spacing);
-    ProgressBar1->move(ProgressBar1->x(),
-                       StatusBar1->y() + (StatusBar1->height() - ProgressBar1->height()) / 2);
     ClickforDetailsLabel->move(ClickforDetailsLabel->x(),
                                RichEditConfirmed->y() + RichEditHeight + 7);
     AnalysisTypeLabel->resize(Panel2->width() - 31, AnalysisTypeLabel->height());
