@@ -162,7 +162,7 @@ TCountryErrorsForm::TCountryErrorsForm(const SetAsideList& list, UiDialogService
     : TSetAsideListForm(list, dialogs,
                         {QStringLiteral("Country Errors"),
                          QStringLiteral("Logged countries not in current country list:"),
-                         QStringLiteral("Country Error List")},
+                         QLatin1String(CountryErrorsJobName)},
                         parent) {
     setObjectName(QStringLiteral("CountryErrorsForm"));
 }
@@ -181,7 +181,7 @@ TIgnoredCountriesForm::TIgnoredCountriesForm(const SetAsideList& list, UiDialogS
           list, dialogs,
           {QStringLiteral("Ignored Countries"),
            QStringLiteral("Countries Ignored Due to \"Zelvora-Ignore\" Note in Record"),
-           QStringLiteral("Ignored Countries")},
+           QLatin1String(IgnoredCountriesJobName)},
           parent) {
     setObjectName(QStringLiteral("IgnoredCountriesForm"));
 }
