@@ -32,9 +32,6 @@ void ComposeAnalysisPrint(QTextDocument* doc, const QString& analysisLabel, cons
                           const QStringList& confirmed, const QStringList& unconfirmed,
                           const QStringList& needed) {
     doc->clear();
-    QTextOption wrap = doc->defaultTextOption();
-    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    doc->setDefaultTextOption(wrap);
     QTextCursor cursor(doc);
 
     QTextCharFormat bold;

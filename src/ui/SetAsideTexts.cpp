@@ -2,7 +2,6 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextOption>
 
 #include "ui/PageGeometry.h"
 #include "ui/PrintTable.h"
@@ -41,9 +40,6 @@ void PrintSetAsideList(const std::vector<std::string>& entries, qreal firstWidth
                        QPrinter& printer) {
     QTextDocument doc;
     doc.setDefaultFont(font);
-    QTextOption wrap = doc.defaultTextOption();
-    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    doc.setDefaultTextOption(wrap);
     QTextCursor cursor(&doc);
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
