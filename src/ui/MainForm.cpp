@@ -228,10 +228,7 @@ void TForm1::OpenLogArgument() {
                              "File \"" + logArgumentPath_.toStdString() + "\" Not Found.");
         return;
     }
-    FileName->setText(logArgumentPath_);
-    FileNameChange();
-    PreferredDir = QFileInfo(logArgumentPath_).absolutePath() + QLatin1Char('/');
-    AnalyzeBtn->setFocus();
+    TakeLogFile(logArgumentPath_);
     AnalyzeBtnClick();
 }
 
@@ -291,12 +288,14 @@ void TForm1::FindDirectoryClick() {
     const auto chosen = dialogs_.AskOpenFileName("ADIF File to Import:", "ADIF file (*.adi)|*.adi",
                                                  PreferredDir.toStdString());
     if (!chosen) return;
-    const QString path = QString::fromStdString(*chosen);
-    AnalyzeBtn->setEnabled(true);
+    TakeLogFile(QString::fromStdString(*chosen));
+}
+
+void TForm1::TakeLogFile(const QString& path) {
     FileName->setText(path);
-    AnalyzeBtn->setFocus();
     FileNameChange();  // choosing the same file again resets as well
     PreferredDir = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    AnalyzeBtn->setFocus();
 }
 
 void TForm1::FileNameChange() {
@@ -510,11 +509,7 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
 void TForm1::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.size() != 1 || !IsAdifFile(urls.constFirst())) return;
-    const QString path = urls.constFirst().toLocalFile();
-    FileName->setText(path);
-    FileNameChange();
-    PreferredDir = QFileInfo(path).absolutePath() + QLatin1Char('/');
-    AnalyzeBtn->setFocus();
+    TakeLogFile(urls.constFirst().toLocalFile());
     event->acceptProposedAction();
 }
 

@@ -268,6 +268,9 @@ class TForm1 : public QMainWindow, public AnalysisView {
     void RunHeldMessages();
     bool StartedInHomeFolder() const;
     void OpenLogArgument();
+    // A log chosen, dropped or named on the command line: in the file name box, the lists
+    // reset, its folder remembered for the next choice and Analyze focused.
+    void TakeLogFile(const QString& path);
     void BuildControls();
     void BuildMenus();
     CountryFileOptions CountryOptions() const;
