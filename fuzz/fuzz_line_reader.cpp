@@ -87,10 +87,11 @@ void CheckTagReader(std::string_view text, std::size_t bufferSize) {
                 ZELVORA_FUZZ_CHECK(in.TagLine() == model[n].first.line);
                 lineTaken = true;
             }
-            const Field field = FieldAt(head);
+            // Only here is `head` read after NextTag: taking the line may refill the buffer
+            // it points into.
+            const Field field = take == Take::PlainValues ? FieldAt(head) : NoField;
             std::string_view value;
-            if (take == Take::PlainValues && field < FieldCount &&
-                in.PlainValue(kFieldTags[field].text.size(), value)) {
+            if (field < FieldCount && in.PlainValue(kFieldTags[field].text.size(), value)) {
                 std::string_view expected;
                 bool valid = true;
                 try {
