@@ -48,6 +48,7 @@ void PlaceEntry(std::vector<std::uint64_t>& index, std::uint64_t entry) {
 
 TallyStore::TallyStore(std::size_t textBytes)
     : slots_(static_cast<std::size_t>((CountryRows + StateRows) * kSlotsPerRow)),
+      confirmed_((slots_.size() + 63) / 64),
       latestCall_(slots_.size()),
       texts_(textBytes),
       callIndex_(kInitialIndex) {
@@ -68,6 +69,7 @@ TallyStore::SlotId TallyStore::StateSlot(int row, int band, int mode) const {
 
 void TallyStore::ZeroData() {
     std::fill(slots_.begin(), slots_.end(), Slot{});
+    std::fill(confirmed_.begin(), confirmed_.end(), 0);
     for (std::string& call : latestCall_) call.clear();
     std::iota(countryRowMap_.begin(), countryRowMap_.end(), 0);
     texts_.Clear();
@@ -90,6 +92,7 @@ void TallyStore::InsertCountryRow(int p) {
     for (int i = 0; i < kSlotsPerRow; ++i) {
         const auto at = static_cast<std::size_t>(physical * kSlotsPerRow + i);
         slots_[at] = Slot{};
+        confirmed_[at / 64] &= ~(std::uint64_t{1} << (at % 64));
         latestCall_[at].clear();
     }
 }
@@ -120,7 +123,7 @@ void TallyStore::ForEachHint(const Slot& slot, F&& f) const {
 Tconfirmation TallyStore::Read(SlotId id) const {
     const Slot& slot = slots_[id];
     Tconfirmation out;
-    out.confirmed = slot.confirmed;
+    out.confirmed = Confirmed(id);
     out.call = latestCall_[id];
     if (slot.count == 0) return out;
 

@@ -53,10 +53,10 @@ class TallyStore {
 
     Tconfirmation Read(SlotId slot) const;
     bool Worked(SlotId slot) const { return !latestCall_[slot].empty(); }
-    bool Confirmed(SlotId slot) const { return slots_[slot].confirmed; }
+    bool Confirmed(SlotId slot) const { return (confirmed_[slot / 64] >> (slot % 64)) & 1; }
 
     // Classifier primitives.
-    void SetConfirmed(SlotId slot) { slots_[slot].confirmed = true; }
+    void SetConfirmed(SlotId slot) { confirmed_[slot / 64] |= std::uint64_t{1} << (slot % 64); }
     void SetCall(SlotId slot, std::string_view call) { latestCall_[slot].assign(call); }
     // Throws TalliesFullError when the texts reach their cap.
     CallId InternCall(std::string_view call);
@@ -85,7 +85,6 @@ class TallyStore {
         std::uint32_t headBlock = kNone;  // the hints after the first few
         std::uint32_t tailBlock = kNone;
         std::uint16_t name = 0;
-        bool confirmed = false;
     };
     // One cache line of further hint ids.
     struct Block {
@@ -116,6 +115,9 @@ class TallyStore {
     void RebuildIndex();
 
     std::vector<Slot> slots_;
+    // A bit a slot, apart from the slots: a few kilobytes that stay in the cache, where most
+    // contacts of a large log only need to learn that their slots are confirmed already.
+    std::vector<std::uint64_t> confirmed_;
     std::vector<std::string> latestCall_;
     // Country positions (-1..532, stored at +1) to physical rows, so inserting a row moves
     // no slot and the slot ids held below stay valid.
