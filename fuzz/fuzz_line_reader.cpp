@@ -1,12 +1,16 @@
 // The text file reader against a plain model of its rules: a leading UTF-8 byte-order mark
 // is dropped, lines end at LF with or without CR, and each line is decoded on its own.
-// The reader's shortcuts (views into its buffer, skipping the check of plain stretches)
-// must give the same lines as the model, also when a tiny buffer makes every line cross a
-// refill. The working file's tag reader is held to its model over the same bytes: every
-// "<" with what follows it, or, when each tag's line is taken, the first "<" of each line;
-// and a value taken the short way is the one the general way gives of that line.
+// The reader's shortcuts (views into its buffer, skipping the check of plain stretches,
+// stretches of plain lines at once) must give the same lines as the model, also when a tiny
+// buffer makes every line cross a refill. The normaliser's working file and record count
+// follow the rule that splits the model's lines. The working file's tag reader is held to
+// its model over the same bytes: every "<" with what follows it, or, when each tag's line is
+// taken, the first "<" of each line; and a value taken the short way is the one the general
+// way gives of that line.
 #include <fcntl.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,9 +19,11 @@
 #include "base/LineDecoding.h"
 #include "base/LineReader.h"
 #include "base/RegularFile.h"
+#include "base/Strings.h"
 #include "engine/AdifNormaliser.h"
 #include "engine/FieldTags.h"
 #include "engine/TagReader.h"
+#include "engine/WorkingFile.h"
 
 using namespace zelvora;
 
@@ -37,6 +43,74 @@ std::vector<std::string> ModelLines(std::string_view text) {
         text.remove_prefix(end + 1);
     }
     return lines;
+}
+
+// The working file by its rule: a line with two or more "<" is cut before each of them and
+// loses the text in front of the first; every piece ends in CR LF. Also the records: pieces
+// that read "<EOR>" in any letter case.
+std::pair<std::string, int> ModelWorkingFile(std::string_view text) {
+    std::string file;
+    int records = 0;
+    const auto add = [&](std::string_view piece) {
+        file += piece;
+        file += "\r\n";
+        if (piece.size() == 5 && EqualsUpper(piece, "<EOR>")) ++records;
+    };
+    for (const std::string& line : ModelLines(text)) {
+        std::vector<std::size_t> opens;
+        for (std::size_t i = 0; i < line.size(); ++i)
+            if (line[i] == '<') opens.push_back(i);
+        if (opens.size() < 2) {
+            add(line);
+            continue;
+        }
+        opens.push_back(line.size());
+        for (std::size_t k = 0; k + 1 < opens.size(); ++k)
+            add(std::string_view(line).substr(opens[k], opens[k + 1] - opens[k]));
+    }
+    return {file, records};
+}
+
+void CheckNormaliser(std::string_view text) {
+    // Decoded from UTF-16 first, which the model does not do.
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return;
+    const auto [expected, records] = ModelWorkingFile(text);
+    fuzz::QuietView view;
+    fuzz::QuietDialogs dialogs;
+    WorkingFile work;
+    int counted = -1;
+    ZELVORA_FUZZ_CHECK(ReformatFile("lines.txt", work, counted, view, dialogs));
+    std::ifstream in(work.Path(), std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ZELVORA_FUZZ_CHECK(written == expected);
+    ZELVORA_FUZZ_CHECK(counted == records);
+}
+
+// Stretches of plain lines taken at once, the other lines one by one, give the model's lines.
+void CheckPlainLines(const std::vector<std::string>& expected, std::size_t bufferSize) {
+    LineReader in("lines.txt", bufferSize);
+    std::size_t n = 0;
+    std::string_view view;
+    for (;;) {
+        std::string_view lines = in.PlainLines();
+        if (lines.empty()) {
+            if (!in.ReadLine(view)) break;
+            ZELVORA_FUZZ_CHECK(n < expected.size() && view == expected[n]);
+            ++n;
+            continue;
+        }
+        ZELVORA_FUZZ_CHECK(lines.ends_with('\n') && IsAscii(lines));
+        while (!lines.empty()) {
+            const std::size_t lf = lines.find('\n');
+            std::string_view line = lines.substr(0, lf);
+            if (line.ends_with('\r')) line.remove_suffix(1);
+            ZELVORA_FUZZ_CHECK(n < expected.size() && line == expected[n]);
+            ++n;
+            lines.remove_prefix(lf + 1);
+        }
+    }
+    ZELVORA_FUZZ_CHECK(n == expected.size());
+    ZELVORA_FUZZ_CHECK(in.ReadError() == 0);
 }
 
 struct ModelTag {
@@ -137,6 +211,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ZELVORA_FUZZ_CHECK(!copies.ReadLine(copy));
     ZELVORA_FUZZ_CHECK(n == expected.size());
     ZELVORA_FUZZ_CHECK(views.ReadError() == 0);
+    CheckPlainLines(expected, 1 + size % 19);
+    CheckNormaliser(text);
     CheckTagReader(text, 1 + size % 29);
     return 0;
 }

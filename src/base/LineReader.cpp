@@ -154,6 +154,35 @@ std::string_view LineReader::Decoded(std::size_t from, std::size_t stop) {
     return std::string_view(decoded_.data(), size);
 }
 
+bool LineReader::Start() {
+    if (!atStart_) return true;
+    while (in_.End() - begin_ < 3 && Fill()) {
+    }
+    if (in_.Error() != 0) return false;
+    if (in_.End() - begin_ >= 3 &&
+        std::memcmp(in_.Data() + begin_, Utf8ByteOrderMark.data(), 3) == 0)
+        begin_ += Utf8ByteOrderMark.size();
+    atStart_ = false;
+    return true;
+}
+
+std::string_view LineReader::PlainLines() {
+    if (fd_ < 0 || in_.Error() != 0 || !Start()) return {};
+    for (;;) {
+        const char* data = in_.Data();
+        asciiEnd_ = static_cast<std::size_t>(
+            AsciiRunEnd(data + std::max(asciiEnd_, begin_), data + in_.End()) - data);
+        const void* lf = ::memrchr(data + begin_, '\n', asciiEnd_ - begin_);
+        if (lf != nullptr) {
+            const std::size_t from = begin_;
+            begin_ = static_cast<std::size_t>(static_cast<const char*>(lf) - data) + 1;
+            return std::string_view(data + from, begin_ - from);
+        }
+        // The next line has other bytes, or is all there is.
+        if (asciiEnd_ < in_.End() || !Fill()) return {};
+    }
+}
+
 bool LineReader::ReadLine(std::string& line) {
     std::string_view view;
     if (!ReadLine(view)) return false;
@@ -162,16 +191,7 @@ bool LineReader::ReadLine(std::string& line) {
 }
 
 bool LineReader::ReadLine(std::string_view& line) {
-    if (fd_ < 0 || in_.Error() != 0) return false;
-    if (atStart_) {
-        while (in_.End() - begin_ < 3 && Fill()) {
-        }
-        if (in_.Error() != 0) return false;
-        if (in_.End() - begin_ >= 3 &&
-            std::memcmp(in_.Data() + begin_, Utf8ByteOrderMark.data(), 3) == 0)
-            begin_ += Utf8ByteOrderMark.size();
-        atStart_ = false;
-    }
+    if (fd_ < 0 || in_.Error() != 0 || !Start()) return false;
     std::size_t scanFrom = begin_;
     for (;;) {
         const char* data = in_.Data();

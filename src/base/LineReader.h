@@ -33,6 +33,11 @@ class LineReader {
     // The same without a copy: the view stays valid until the next call, and kSearchSlack
     // bytes after it may be read.
     bool ReadLine(std::string_view& line);
+    // The next lines at once when they are plain ASCII: a stretch of whole lines, each with
+    // its LF (and CR), that ReadLine would give one by one unchanged. Empty when the next line
+    // holds other bytes or is the last one and has no LF; ReadLine takes that line. The view
+    // stays valid until the next call, and kSearchSlack bytes after it may be read.
+    std::string_view PlainLines();
     int ReadError() const { return in_.Error(); }
 
     void Close();
@@ -40,6 +45,8 @@ class LineReader {
   private:
     void Adopt(int fd, std::size_t bufferSize);
     bool Fill();
+    // Drops a byte-order mark at the file's start; false on a read error.
+    bool Start();
     bool FillUtf16();
     std::string_view Decoded(std::size_t from, std::size_t stop);
 

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -32,6 +33,20 @@ inline const char* FindInPadded(const char* from, const char* end, char c) {
 #else
     if (from >= end) return nullptr;
     return static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(end - from)));
+#endif
+}
+
+// A bit for each of the 16 bytes from `from` that is a or b, the first byte in bit 0.
+inline std::uint32_t MarkedBytes(const char* from, char a, char b) {
+#if defined(__SSE2__)
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(
+        _mm_cmpeq_epi8(block, _mm_set1_epi8(a)), _mm_cmpeq_epi8(block, _mm_set1_epi8(b)))));
+#else
+    std::uint32_t marks = 0;
+    for (int i = 0; i < 16; ++i)
+        if (from[i] == a || from[i] == b) marks |= 1U << i;
+    return marks;
 #endif
 }
 

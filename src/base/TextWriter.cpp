@@ -37,10 +37,10 @@ TextWriter::~TextWriter() {
     Close();
 }
 
-void TextWriter::Flush() {
+void TextWriter::WriteAll(const char* bytes, std::size_t size) {
     std::size_t done = 0;
-    while (fd_ >= 0 && writeError_ == 0 && done < used_) {
-        const ssize_t put = ::write(fd_, pending_.data() + done, used_ - done);
+    while (fd_ >= 0 && writeError_ == 0 && done < size) {
+        const ssize_t put = ::write(fd_, bytes + done, size - done);
         if (put < 0) {
             if (errno == EINTR) continue;
             writeError_ = errno;
@@ -48,7 +48,16 @@ void TextWriter::Flush() {
         }
         done += static_cast<std::size_t>(put);
     }
+}
+
+void TextWriter::Flush() {
+    WriteAll(pending_.data(), used_);
     used_ = 0;
+}
+
+void TextWriter::WriteDirect(std::string_view lines) {
+    Flush();
+    WriteAll(lines.data(), lines.size());
 }
 
 void TextWriter::Grow(std::size_t need) {

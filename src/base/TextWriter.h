@@ -39,6 +39,12 @@ class TextWriter {
         CopyPadded(at, line.data(), line.size());
         EndLine(at + line.size());
     }
+    // Bytes that are whole lines already, CR LF included.
+    void WriteLines(std::string_view lines) {
+        if (fd_ < 0 || lines.empty()) return;
+        if (lines.size() >= kDirectWrite) return WriteDirect(lines);
+        std::memcpy(Room(lines.size()), lines.data(), lines.size());
+    }
     // errno of the first failed write so far, or 0.
     int Error() const { return writeError_; }
     // Flushes and closes; returns errno of the first failed write or close, or 0.
@@ -57,7 +63,11 @@ class TextWriter {
         return at;
     }
     void Grow(std::size_t need);
+    // A long stretch goes out as it is, without a copy.
+    static constexpr std::size_t kDirectWrite = 1 << 18;
+    void WriteDirect(std::string_view lines);
     void Flush();
+    void WriteAll(const char* bytes, std::size_t size);
     std::size_t Capacity() const { return pending_.empty() ? 0 : pending_.size() - kSearchSlack; }
 
     int fd_ = -1;

@@ -1,5 +1,6 @@
 #include "engine/AdifNormaliser.h"
 
+#include <bit>
 #include <cerrno>
 #include <charconv>
 
@@ -44,6 +45,58 @@ void SplitLine(std::string_view line, Sink&& emit) {
     emit(std::string_view(open, static_cast<std::size_t>(end - open)));
 }
 
+// SplitLine over a stretch of whole plain lines, each ending in LF, in one walk over its "<"
+// and LF bytes; returns the records. Lines with at most one "<" that end in CR LF are the
+// working file's lines already, so they go out as they stand, many at a time.
+int SplitLines(std::string_view lines, TextWriter& out) {
+    const char* const end = lines.data() + lines.size();
+    const char* unwritten = lines.data();  // whole lines that go out as they stand
+    const char* line = lines.data();
+    const char* firstOpen = nullptr;
+    const char* piece = nullptr;  // set once the line has a second "<"
+    int records = 0;
+    const auto emit = [&](const char* from, const char* to) {
+        const std::string_view text(from, static_cast<std::size_t>(to - from));
+        out.WritePaddedLine(text);
+        if (IsEor(text)) ++records;
+    };
+    for (const char* block = lines.data(); block < end; block += 16) {
+        std::uint32_t marks = MarkedBytes(block, '<', '\n');
+        if (end - block < 16) marks &= (1U << (end - block)) - 1;
+        for (; marks != 0; marks &= marks - 1) {
+            const char* at = block + std::countr_zero(marks);
+            if (*at == '<') {
+                if (firstOpen == nullptr) {
+                    firstOpen = at;
+                } else {
+                    if (piece == nullptr) {
+                        out.WriteLines({unwritten, static_cast<std::size_t>(line - unwritten)});
+                        piece = firstOpen;
+                    }
+                    emit(piece, at);
+                    piece = at;
+                }
+                continue;
+            }
+            const char* stop = at > line && at[-1] == '\r' ? at - 1 : at;
+            if (piece != nullptr) {
+                emit(piece, stop);
+                unwritten = at + 1;
+            } else if (stop == at) {  // a LF alone, where the working file has CR LF
+                out.WriteLines({unwritten, static_cast<std::size_t>(line - unwritten)});
+                emit(line, stop);
+                unwritten = at + 1;
+            } else if (IsEor({line, static_cast<std::size_t>(stop - line)})) {
+                ++records;
+            }
+            line = at + 1;
+            firstOpen = piece = nullptr;
+        }
+    }
+    out.WriteLines({unwritten, static_cast<std::size_t>(end - unwritten)});
+    return records;
+}
+
 }  // namespace
 
 bool ReformatFile(const std::string& FileName, WorkingFile& work, int& NumOfRecords,
@@ -68,7 +121,12 @@ bool ReformatFile(const std::string& FileName, WorkingFile& work, int& NumOfReco
     std::string_view line;
     int records = 0;
     // A full disk ends the copy at once.
-    while (out.Error() == 0 && in.ReadLine(line)) {
+    while (out.Error() == 0) {
+        if (const std::string_view lines = in.PlainLines(); !lines.empty()) {
+            records += SplitLines(lines, out);
+            continue;
+        }
+        if (!in.ReadLine(line)) break;
         SplitLine(line, [&](std::string_view piece) {
             out.WritePaddedLine(piece);
             if (IsEor(piece)) ++records;

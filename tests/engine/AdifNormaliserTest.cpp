@@ -160,6 +160,10 @@ TEST_F(ReformatFileTest, PutsEveryTagOnALineOfItsOwn) {
         {"<CALL:1>A<EOR>\r\n<CALL:1>B<EOR>\n<CALL:1>C<EOR>",
          {"<CALL:1>A", "<EOR>", "<CALL:1>B", "<EOR>", "<CALL:1>C", "<EOR>"},
          3},
+        // One tag a line, as most exports have it; only one CR belongs to the line end.
+        {"<CALL:1>A\r\n<EOR>\r\n\r\n x\r\r\n<eor>\n<CALL:1>B<EOR>\r\n<EOR>\r\n",
+         {"<CALL:1>A", "<EOR>", "", " x\r", "<eor>", "<CALL:1>B", "<EOR>", "<EOR>"},
+         4},
     };
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.input);
@@ -385,6 +389,35 @@ TEST(LineReader, LongLinesAndLineEnds) {
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2].size(), longLine.size());
     EXPECT_EQ(lines[3], "last");
+}
+
+TEST(LineReader, PlainLinesComeTogetherAndTheOthersOneByOne) {
+    ScratchFolder folder;
+    // A byte-order mark, plain lines, a Windows-1252 line, plain lines, a last line without LF.
+    WriteFile("lines.txt", "\xEF\xBB\xBFone\r\ntwo\n\nR\xE9union\r\nthree\r\nfour\nlast");
+    for (const std::size_t buffer : {std::size_t{4}, std::size_t{1} << 20}) {
+        SCOPED_TRACE(buffer);
+        LineReader in("lines.txt", buffer);
+        std::string together;  // each stretch between [ and ]
+        for (;;) {
+            if (const std::string_view lines = in.PlainLines(); !lines.empty()) {
+                together += "[" + std::string(lines) + "]";
+                continue;
+            }
+            std::string_view line;
+            if (!in.ReadLine(line)) break;
+            together += "<" + std::string(line) + ">";
+        }
+        EXPECT_EQ(in.ReadError(), 0);
+        // A small buffer cuts stretches where it refills; the bytes are the same.
+        std::string joined = together;
+        std::erase(joined, '[');
+        std::erase(joined, ']');
+        EXPECT_EQ(joined, "one\r\ntwo\n\n<R\xC3\xA9union>three\r\nfour\n<last>");
+        if (buffer > 4) {
+            EXPECT_EQ(together, "[one\r\ntwo\n\n]<R\xC3\xA9union>[three\r\nfour\n]<last>");
+        }
+    }
 }
 
 }  // namespace
