@@ -1,6 +1,10 @@
 // The tags of the fields the analysis reads, and recognising one at the start of a text.
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -39,8 +43,95 @@ inline constexpr FieldTag kFieldTags[FieldCount] = {
     {"<TIME_ON:", &CurrentRecord::TempTime},
 };
 
+namespace field_tags_detail {
+
+inline constexpr std::size_t kLongestTag = 16;
+
+// A tag as two words to compare with the first 16 bytes of a text: letters compare with
+// their case bit cleared, other bytes as they are, bytes past the tag not at all.
+struct Pattern {
+    std::uint64_t bits[2];
+    std::uint64_t mask[2];
+};
+
+constexpr Pattern MakePattern(std::string_view tag) {
+    std::array<unsigned char, kLongestTag> bits{};
+    std::array<unsigned char, kLongestTag> mask{};
+    for (std::size_t i = 0; i < tag.size(); ++i) {
+        bits[i] = static_cast<unsigned char>(tag[i]);
+        mask[i] = tag[i] >= 'A' && tag[i] <= 'Z' ? 0xDF : 0xFF;
+    }
+    const auto words = [](const std::array<unsigned char, kLongestTag>& bytes, int half) {
+        std::array<unsigned char, 8> word{};
+        for (std::size_t i = 0; i < 8; ++i) word[i] = bytes[8 * half + i];
+        return std::bit_cast<std::uint64_t>(word);
+    };
+    return {{words(bits, 0), words(bits, 1)}, {words(mask, 0), words(mask, 1)}};
+}
+
+// kFieldTags, then "<EOR>".
+constexpr std::array<Pattern, FieldCount + 1> MakePatterns() {
+    std::array<Pattern, FieldCount + 1> patterns{};
+    for (int f = 0; f < FieldCount; ++f) patterns[f] = MakePattern(kFieldTags[f].text);
+    patterns[EndOfRecord] = MakePattern("<EOR>");
+    return patterns;
+}
+inline constexpr std::array<Pattern, FieldCount + 1> kPatterns = MakePatterns();
+
+// The first and third letters of a tag's name tell the tags apart; with their case bits and
+// above dropped they index a table of 1,024 places. The table names the one tag a text can
+// start with, so one comparison decides.
+constexpr std::size_t LetterKey(char first, char third) {
+    const unsigned a = static_cast<unsigned char>(first) & 0x1FU;
+    const unsigned b = static_cast<unsigned char>(third) & 0x1FU;
+    return a | (b << 5);
+}
+
+// 0 for no tag, else the tag's Field + 1.
+constexpr std::array<std::uint8_t, 1024> TagsByLetters() {
+    std::array<std::uint8_t, 1024> byLetters{};
+    for (int f = 0; f <= EndOfRecord; ++f) {
+        const std::string_view tag = f == EndOfRecord ? "<EOR>" : kFieldTags[f].text;
+        byLetters[LetterKey(tag[1], tag[3])] = static_cast<std::uint8_t>(f + 1);
+    }
+    return byLetters;
+}
+inline constexpr std::array<std::uint8_t, 1024> kTagsByLetters = TagsByLetters();
+
+static_assert(
+    [] {
+        int places = 0;
+        for (const std::uint8_t f : kTagsByLetters) places += f != 0;
+        return places == EndOfRecord + 1;
+    }(),
+    "two tags share their first and third letters");
+
+static_assert([] {
+    for (const FieldTag& tag : kFieldTags)
+        if (tag.text.size() > kLongestTag) return false;
+    return true;
+}());
+
+}  // namespace field_tags_detail
+
 // The field whose tag `head` starts with, in any letter case; EndOfRecord for "<EOR>";
 // NoField otherwise. No tag is the start of another, so a text starts with one at most.
-Field FieldAt(std::string_view head);
+// Inline: it runs once for every tag of a log.
+inline Field FieldAt(std::string_view head) {
+    if (head.size() < 5) return NoField;  // the shortest tag, "<EOR>", has five characters
+    const int f =
+        field_tags_detail::kTagsByLetters[field_tags_detail::LetterKey(head[1], head[3])] - 1;
+    if (f < 0) return NoField;
+    std::uint64_t word[2] = {};
+    // Zeros past a short text match no tag's byte.
+    if (head.size() >= field_tags_detail::kLongestTag)
+        std::memcpy(word, head.data(), field_tags_detail::kLongestTag);
+    else
+        std::memcpy(word, head.data(), head.size());
+    const field_tags_detail::Pattern& p = field_tags_detail::kPatterns[static_cast<std::size_t>(f)];
+    if ((word[0] & p.mask[0]) == p.bits[0] && (word[1] & p.mask[1]) == p.bits[1])
+        return static_cast<Field>(f);
+    return NoField;
+}
 
 }  // namespace zelvora

@@ -37,7 +37,7 @@ bool TagReader::Refill(std::size_t keep) {
     return in_.ReadMore(fd_);
 }
 
-bool TagReader::NextTag(std::string_view& head) {
+bool TagReader::SearchTag(std::string_view& head) {
     if (fd_ < 0) return false;
     for (;;) {
         const char* data = in_.Data();

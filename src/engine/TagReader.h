@@ -26,7 +26,15 @@ class TagReader {
 
     // The next "<" and what follows it: kHeadSize bytes, fewer only at the file's end, and
     // maybe running into the next lines. False at the end of the file or on a read error.
-    bool NextTag(std::string_view& head);
+    bool NextTag(std::string_view& head) {
+        // Where a field's value was taken the next line mostly starts with its tag.
+        if (in_.End() - next_ >= kHeadSize && in_.Data()[next_] == '<') {
+            tag_ = next_++;
+            head = std::string_view(in_.Data() + tag_, kHeadSize);
+            return true;
+        }
+        return SearchTag(head);
+    }
     // The current tag's line from its "<", without the line end and trailing blanks, as the
     // reader of lines would give it trimmed. Lines after it are not searched for tags.
     std::string_view TagLine();
@@ -43,6 +51,7 @@ class TagReader {
     static constexpr std::size_t kHeadSize = 16;
 
   private:
+    bool SearchTag(std::string_view& head);
     // Keeps buffer_[keep, end_) at the front and reads more behind it; false when nothing
     // more came.
     bool Refill(std::size_t keep);
