@@ -118,10 +118,7 @@ int GetBandNum(const ReferenceData& ref, const std::string& BandStr) {
     // ADIF names the 137 kHz band "2190m"; the extended list calls it "2200M".
     const std::string_view wanted =
         EqualsUpper(BandStr, "2190M") ? std::string_view("2200M") : std::string_view(BandStr);
-    int result = -1;
-    for (int i = 0; i < ref.Bands; ++i)
-        if (EqualsUpper(wanted, ref.BandUpper[static_cast<std::size_t>(i)])) result = i;
-    return result;
+    return ref.BandIndex(wanted);
 }
 
 int GetModeNum(const std::string& ModeStr) {

@@ -1,6 +1,7 @@
 #include "reference/ReferenceData.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/Strings.h"
 
@@ -19,7 +20,36 @@ void ReferenceData::SetBandList(bool extended) {
         for (int i = 0; i < BasicBands; ++i) Band[i] = BasicBand[i];
         Bands = BasicBands;
     }
-    for (std::size_t i = 0; i < Band.size(); ++i) BandUpper[i] = UpperCase(Band[i]);
+    for (std::size_t i = 0; i < Band.size(); ++i) {
+        BandUpper[i] = UpperCase(Band[i]);
+        bandWords_[i] = 0;
+        bandSizes_[i] = 0xFF;
+        if (BandUpper[i].size() <= sizeof bandWords_[i]) {
+            std::memcpy(&bandWords_[i], BandUpper[i].data(), BandUpper[i].size());
+            bandSizes_[i] = static_cast<std::uint8_t>(BandUpper[i].size());
+        }
+    }
+}
+
+int ReferenceData::BandIndex(std::string_view name) const {
+    int result = -1;
+    if (name.size() > sizeof(std::uint64_t)) {
+        for (int i = 0; i < Bands; ++i)
+            if (EqualsUpper(name, BandUpper[static_cast<std::size_t>(i)])) result = i;
+        return result;
+    }
+    char folded[sizeof(std::uint64_t)] = {};
+    for (std::size_t i = 0; i < name.size(); ++i) folded[i] = FoldAscii(name[i]);
+    std::uint64_t word;
+    std::memcpy(&word, folded, sizeof word);
+    for (int i = 0; i < Bands; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        // Both compares always run: no branch to guess wrong for every contact.
+        const unsigned same = static_cast<unsigned>(word == bandWords_[at]) &
+                              static_cast<unsigned>(name.size() == bandSizes_[at]);
+        result = same != 0 ? i : result;
+    }
+    return result;
 }
 
 void ReferenceData::SetCountries(std::vector<std::string> names) {

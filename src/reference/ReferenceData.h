@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,12 +22,15 @@ class ReferenceData {
   public:
     ReferenceData();
 
-    // Band list: 13 basic or 19 extended names; index 0 is "Mixed".
+    // Band list: 13 basic or 19 extended names; index 0 is "Mixed". SetBandList is the only
+    // writer of the three.
     void SetBandList(bool extended);
     bool MoreBands() const { return Bands == ExtraBands; }
     std::array<std::string, 20> Band;
     std::array<std::string, 20> BandUpper;
     int Bands = BasicBands;
+    // The last index below Bands whose name equals UpperCase(name), or -1.
+    int BandIndex(std::string_view name) const;
 
     // Indexed by DXCC code 1..NumOfEntities; index 0 is unused.
     std::array<Tentity, NumOfEntities + 1> Entities;
@@ -52,6 +56,11 @@ class ReferenceData {
 
   private:
     void RebuildIndex();
+
+    // Each upper-cased band name of up to 8 bytes as one word and its length (longer names:
+    // 0xFF), so that a contact's band is found without a branch per name.
+    std::array<std::uint64_t, 20> bandWords_{};
+    std::array<std::uint8_t, 20> bandSizes_{};
 
     std::vector<std::string> country_;
     // Which rows of country_ an analysis inserted; the others are the loaded list.

@@ -187,11 +187,14 @@ TEST_F(LookupsTest, GetBandNumFollowsTheActiveList) {
         int basic;
         int extended;
     } cases[] = {
-        {"MIXED", 0, 0},  {"160M", 1, 3},   {"160m", 1, 3},   {"20M", 6, 8},    {"2M", 12, 14},
-        {"2200M", -1, 1}, {"2190M", -1, 1}, {"2190m", -1, 1}, {"630M", -1, 2},  {"1.25M", -1, 15},
-        {"70CM", -1, 16}, {"70cm", -1, 16}, {"33CM", -1, 17}, {"23CM", -1, 18}, {"", -1, -1},
-        {"11M", -1, -1},  {" 20M", -1, -1}, {"20", -1, -1},
+        {"MIXED", 0, 0},  {"160M", 1, 3},    {"160m", 1, 3},         {"20M", 6, 8},
+        {"2M", 12, 14},   {"2200M", -1, 1},  {"2190M", -1, 1},       {"2190m", -1, 1},
+        {"630M", -1, 2},  {"1.25M", -1, 15}, {"70CM", -1, 16},       {"70cm", -1, 16},
+        {"33CM", -1, 17}, {"23CM", -1, 18},  {"", -1, -1},           {"11M", -1, -1},
+        {" 20M", -1, -1}, {"20", -1, -1},    {"2200M2200M", -1, -1},
     };
+    // A NUL is a character of the name like any other.
+    EXPECT_EQ(GetBandNum(reference, std::string("20M\0", 4)), -1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.band);
         reference.SetBandList(false);
