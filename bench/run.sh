@@ -5,12 +5,12 @@
 #   bench/run.sh [SIZES...]        default sizes: 10000 100000 1000000
 #
 # Builds a Release tree in build-bench (ZELVORA_BUILD_GUI=OFF), writes the generated logs to a
-# temporary folder (BENCH_DIR to choose it) and removes them afterwards. Times are the best of
-# BENCH_REPEAT runs (default 3) with a warm page cache; the ratios compare CPU time (user +
-# system), which other work on the machine disturbs less than the wall time. The "nocountry"
-# logs carry neither DXCC nor COUNTRY, so the report places every contact by its call sign
-# from BENCH_PREFIX_FILE (default: Debian's hamradio-files copy; the variant is skipped
-# without it).
+# new temporary folder (BENCH_DIR to choose where) and removes it afterwards. Times are the
+# best of BENCH_REPEAT runs (default 3) with a warm page cache; the ratios compare CPU time
+# (user + system), which other work on the machine disturbs less than the wall time. The
+# "nocountry" logs carry neither DXCC nor COUNTRY, so the report places every contact by its
+# call sign from BENCH_PREFIX_FILE (default: Debian's hamradio-files copy; the variant is
+# skipped without it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -24,9 +24,12 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELVORA_BUILD_GUI=O
   -DZELVORA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target zelvora-report adifgen lists_bench micro_bench >/dev/null
 
-work=${BENCH_DIR:-$(mktemp -d "${TMPDIR:-/tmp}/zelvora-bench-XXXXXX")}
-mkdir -p "$work"
-trap 'rm -f "$work"/*.adi "$work"/ADIFFileReformat-*.tmp; rmdir "$work" 2>/dev/null || true' EXIT
+# A folder of its own even under BENCH_DIR, so that removing the logs at the end touches no
+# file that was there before.
+parent=${BENCH_DIR:-${TMPDIR:-/tmp}}
+mkdir -p "$parent"
+work=$(mktemp -d "$parent/zelvora-bench-XXXXXX")
+trap 'rm -rf "$work"' EXIT
 cd "$work"
 export TMPDIR="$work"  # the report writes its working file in the temporary folder
 
