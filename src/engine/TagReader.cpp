@@ -75,7 +75,7 @@ std::string_view TagReader::TagLine() {
     return std::string_view(in_.Data() + tag_, stop - tag_);
 }
 
-bool TagReader::PlainValue(std::size_t tagLength, std::string_view& value) {
+bool TagReader::AnyPlainValue(std::size_t tagLength, std::string_view& value) {
     const char* data = in_.Data();
     const char* end = data + in_.End();
     const char* at = data + tag_ + tagLength;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/PaddedBytes.h"
 #include "base/ReadBuffer.h"
 #include "base/RegularFile.h"
 
@@ -43,7 +44,32 @@ class TagReader {
     // ASCII characters, then the line's end. The value is what TaggedValueView gives of
     // TagLine() then, and the reader goes on after the line. False, with nothing moved, for
     // any other line.
-    bool PlainValue(std::size_t tagLength, std::string_view& value);
+    bool PlainValue(std::size_t tagLength, std::string_view& value) {
+        // Most fields of a log: one or two digits, ">", a short value, CR LF.
+        const char* data = in_.Data();
+        const std::size_t at = tag_ + tagLength;
+        if (in_.End() - at >= 3) {
+            const unsigned d0 = static_cast<unsigned char>(data[at]) - '0';
+            const unsigned d1 = static_cast<unsigned char>(data[at + 1]) - '0';
+            std::size_t length = d0;
+            std::size_t from = at + 2;
+            if (d1 < 10) {
+                length = d0 * 10 + d1;
+                ++from;
+            }
+            if (d0 < 10 && data[from - 1] == '>' && length <= 16 &&
+                in_.End() - from >= length + 2 && IsPlainText(data + from, length) &&
+                data[from + length] == '\r' && data[from + length + 1] == '\n') {
+                std::size_t stop = from + length;
+                // The line's trailing blanks are no part of it, nor of its value.
+                while (stop > from && data[stop - 1] == ' ') --stop;
+                value = std::string_view(data + from, stop - from);
+                next_ = from + length + 2;
+                return true;
+            }
+        }
+        return AnyPlainValue(tagLength, value);
+    }
     // The number of the current tag's line in the file, from 0; -1 when the file cannot be
     // read again.
     long long TagLineNumber() const;
@@ -52,6 +78,8 @@ class TagReader {
 
   private:
     bool SearchTag(std::string_view& head);
+    // PlainValue for every length and type indicator.
+    bool AnyPlainValue(std::size_t tagLength, std::string_view& value);
     // Keeps buffer_[keep, end_) at the front and reads more behind it; false when nothing
     // more came.
     bool Refill(std::size_t keep);
