@@ -84,10 +84,11 @@ void ContactClassifier::CheckContact(int CountryNum, int StateNum, int band, int
 bool isUS_state(int StateNum, int CountryNum, const std::string& countryText,
                 const ReferenceData& ref) {
     if (StateNum < 0) return false;
-    if (countryText == "USA" || countryText == "UNITED STATES OF AMERICA" ||
-        countryText == "UNITED STATES")
+    // As views, the texts' lengths are compared before their bytes.
+    const std::string_view country = countryText;
+    if (country == "USA" || country == "UNITED STATES OF AMERICA" || country == "UNITED STATES")
         return true;
-    const std::string& entity = ref.CountryUpper(CountryNum);
+    const std::string_view entity = ref.CountryUpper(CountryNum);
     return entity == "USA" || entity == "UNITED STATES OF AMERICA" || entity == "UNITED STATES" ||
            EqualsUpper(countryText, "HAWAII") || EqualsUpper(countryText, "ALASKA") ||
            entity == "HAWAII" || entity == "ALASKA";

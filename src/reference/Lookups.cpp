@@ -122,11 +122,21 @@ int GetBandNum(const ReferenceData& ref, const std::string& BandStr) {
 }
 
 int GetModeNum(const std::string& ModeStr) {
-    if (ModeStr.empty()) return AnyMode;
-    if (ModeStr == "CW") return CwMode;
-    if (ModeStr == "SSB" || ModeStr == "AM" || ModeStr == "FM" || ModeStr == "LSB" ||
-        ModeStr == "USB")
-        return VoiceMode;
+    // By length first: the comparisons then have constant sizes and need no library call.
+    const std::string_view mode = ModeStr;
+    switch (mode.size()) {
+        case 0:
+            return AnyMode;
+        case 2:
+            if (mode == "CW") return CwMode;
+            if (mode == "AM" || mode == "FM") return VoiceMode;
+            break;
+        case 3:
+            if (mode == "SSB" || mode == "LSB" || mode == "USB") return VoiceMode;
+            break;
+        default:
+            break;
+    }
     return DigitalMode;
 }
 
