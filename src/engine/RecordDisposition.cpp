@@ -8,9 +8,15 @@ namespace zelvora {
 
 namespace {
 
-bool HasIgnoreMarker(const std::string& comment) {
-    if (comment.size() < 14) return false;
-    return UpperCase(comment).find(IgnoreMarker) != std::string::npos;
+// Found in any letter case, without an upper-cased copy of every comment.
+bool HasIgnoreMarker(std::string_view comment) {
+    const std::string_view marker = IgnoreMarker;
+    if (comment.size() < marker.size()) return false;
+    for (std::size_t i = 0; i + marker.size() <= comment.size(); ++i)
+        if (FoldAscii(comment[i]) == marker[0] &&
+            EqualsUpper(comment.substr(i, marker.size()), marker))
+            return true;
+    return false;
 }
 
 int RowOfCode(Session& session, int code, const RowInsertion& insertRow, CountryRowMemo* rows) {
