@@ -1,6 +1,7 @@
 #include "engine/QsoDateTime.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "base/Strings.h"
@@ -16,6 +17,25 @@ void JoinParts(std::string_view value, char sep, std::string& out) {
     constexpr std::size_t widths[] = {Widths...};
     constexpr std::size_t N = sizeof...(Widths);
     constexpr std::size_t total = (Widths + ...);
+    static_assert(total <= 16);
+    // The usual case, a whole date or time in ASCII, with sizes the compiler knows.
+    if (value.size() >= total) {
+        std::uint64_t words[2] = {};
+        std::memcpy(words, value.data(), total);
+        if (((words[0] | words[1]) & 0x8080808080808080ULL) == 0) {
+            char joined[total + N - 1];
+            std::size_t from = 0;
+            std::size_t to = 0;
+            for (std::size_t i = 0; i < N; ++i) {
+                if (i > 0) joined[to++] = sep;
+                std::memcpy(joined + to, value.data() + from, widths[i]);
+                from += widths[i];
+                to += widths[i];
+            }
+            out.assign(joined, sizeof joined);
+            return;
+        }
+    }
     out.clear();
     if (value.empty()) return;
     const std::string_view head = value.substr(0, total);
