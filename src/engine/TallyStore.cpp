@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <utility>
 
 namespace zelvora {
 
@@ -37,7 +38,7 @@ std::uint64_t IndexEntry(std::uint64_t tag, std::size_t id) {
 }
 
 // Puts an entry in the first free place from its tag on.
-void PlaceEntry(std::vector<std::uint64_t>& index, std::uint64_t entry) {
+void PlaceEntry(const ZeroedArray<std::uint64_t>& index, std::uint64_t entry) {
     const std::size_t mask = index.size() - 1;
     std::size_t at = static_cast<std::size_t>(entry >> 32) & mask;
     while (index[at] != 0) at = (at + 1) & mask;
@@ -76,8 +77,7 @@ void TallyStore::ZeroData() {
     calls_.clear();
     moreListings_.clear();
     blocks_.clear();
-    callIndex_.assign(kInitialIndex, 0);
-    callIndex_.shrink_to_fit();
+    callIndex_ = ZeroedArray<std::uint64_t>(kInitialIndex);
     names_.clear();
     nameIds_.clear();
 }
@@ -177,23 +177,22 @@ TallyStore::CallId TallyStore::InternCall(std::string_view call) {
 }
 
 void TallyStore::FinishAdding() {
-    callIndex_.clear();
-    callIndex_.shrink_to_fit();
+    callIndex_ = {};
 }
 
 void TallyStore::RebuildIndex() {
     std::size_t size = kInitialIndex;
     while (calls_.size() * 2 >= size) size *= 2;
-    callIndex_.assign(size, 0);
+    callIndex_ = ZeroedArray<std::uint64_t>(size);
     for (std::size_t id = 0; id < calls_.size(); ++id)
         PlaceEntry(callIndex_, IndexEntry(HashText(texts_.View(calls_[id].text)) >> 32, id));
 }
 
 void TallyStore::GrowIndex() {
-    std::vector<std::uint64_t> grown(callIndex_.size() * 2, 0);
+    ZeroedArray<std::uint64_t> grown(callIndex_.size() * 2);
     for (const std::uint64_t entry : callIndex_)
         if (entry != 0) PlaceEntry(grown, entry);
-    callIndex_.swap(grown);
+    callIndex_ = std::move(grown);
 }
 
 TallyStore::HintId TallyStore::AddHint(CallId call, std::initializer_list<std::string_view> details,

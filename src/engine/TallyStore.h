@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/MemoryBlock.h"
 #include "engine/PagedVector.h"
 #include "engine/TextArena.h"
 
@@ -129,7 +130,7 @@ class TallyStore {
     PagedVector<Block> blocks_;
     // Open addressing over the calls: the high half of a call's hash, then its id + 1;
     // 0 is an empty place.
-    std::vector<std::uint64_t> callIndex_;
+    ZeroedArray<std::uint64_t> callIndex_;
 
     std::vector<std::string> names_;
     std::map<std::string, std::uint16_t, std::less<>> nameIds_;

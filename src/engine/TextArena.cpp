@@ -37,14 +37,14 @@ char* TextArena::Allocate(std::size_t length, Ref& ref) {
         const std::size_t spans = (need + kChunk - 1) >> kChunkBits;
         if (need > kMaxBytes || chunks_.size() + spans > maxChunks_) throw TalliesFullError();
         capacity_ = spans * kChunk;
-        chunks_.push_back(std::make_unique_for_overwrite<char[]>(capacity_));
+        chunks_.emplace_back(capacity_);
         chunks_.resize(chunks_.size() + spans - 1);
         used_ = 0;
     }
     // A long text's place is that of the first chunk number it took.
     const std::size_t first = chunks_.size() - (capacity_ >> kChunkBits);
     ref = static_cast<Ref>(first << kChunkBits | used_);
-    char* at = chunks_[first].get() + used_;
+    char* at = chunks_[first].data() + used_;
     for (std::size_t rest = length;; rest >>= 7) {
         if (rest < 0x80) {
             *at++ = static_cast<char>(rest);
@@ -65,7 +65,7 @@ TextArena::Ref TextArena::Add(std::string_view text) {
 }
 
 std::string_view TextArena::View(Ref ref) const {
-    const char* at = chunks_[ref >> kChunkBits].get() + (ref & (kChunk - 1));
+    const char* at = chunks_[ref >> kChunkBits].data() + (ref & (kChunk - 1));
     std::size_t length = 0;
     for (unsigned shift = 0;; shift += 7) {
         const auto byte = static_cast<unsigned char>(*at++);

@@ -5,10 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
+
+#include "base/MemoryBlock.h"
 
 namespace zelvora {
 
@@ -40,7 +41,7 @@ class TextArena {
     void Clear();
 
   private:
-    std::vector<std::unique_ptr<char[]>> chunks_;  // a long text's chunk is followed by empty ones
+    std::vector<MemoryBlock> chunks_;  // a long text's chunk is followed by empty ones
     std::size_t maxChunks_;
     std::size_t used_ = 0;
     std::size_t capacity_ = 0;
