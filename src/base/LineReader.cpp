@@ -139,14 +139,17 @@ bool LineReader::FillUtf16() {
     }
 }
 
+void LineReader::ExtendAsciiRun(std::size_t from) {
+    const char* data = in_.Data();
+    asciiEnd_ = static_cast<std::size_t>(
+        AsciiRunEnd(data + std::max(asciiEnd_, from), data + in_.End()) - data);
+}
+
 std::string_view LineReader::Decoded(std::size_t from, std::size_t stop) {
     const char* data = in_.Data();
     const std::string_view raw(data + from, stop - from);
-    if (stop > asciiEnd_) {
-        // Extends the known plain stretch as far as it goes, once for many lines.
-        asciiEnd_ = static_cast<std::size_t>(
-            AsciiRunEnd(data + std::max(asciiEnd_, from), data + in_.End()) - data);
-    }
+    // Extends the known plain stretch as far as it goes, once for many lines.
+    if (stop > asciiEnd_) ExtendAsciiRun(from);
     if (stop <= asciiEnd_ || !NeedsDecoding(raw)) return raw;
     DecodeCp1252(raw, decoded_);
     const std::size_t size = decoded_.size();
@@ -169,9 +172,8 @@ bool LineReader::Start() {
 std::string_view LineReader::PlainLines() {
     if (fd_ < 0 || in_.Error() != 0 || !Start()) return {};
     for (;;) {
+        ExtendAsciiRun(begin_);
         const char* data = in_.Data();
-        asciiEnd_ = static_cast<std::size_t>(
-            AsciiRunEnd(data + std::max(asciiEnd_, begin_), data + in_.End()) - data);
         const void* lf = ::memrchr(data + begin_, '\n', asciiEnd_ - begin_);
         if (lf != nullptr) {
             const std::size_t from = begin_;

@@ -48,6 +48,8 @@ class LineReader {
     // Drops a byte-order mark at the file's start; false on a read error.
     bool Start();
     bool FillUtf16();
+    // Moves asciiEnd_ to the end of the plain bytes that follow `from` or it, whichever is later.
+    void ExtendAsciiRun(std::size_t from);
     std::string_view Decoded(std::size_t from, std::size_t stop);
 
     enum class Encoding { Bytes, Utf16Little, Utf16Big };

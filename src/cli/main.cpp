@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <exception>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -109,14 +110,16 @@ int Run(const zelvora::report::ReportOptions& options) {
     }
 
     bool ok = false;
+    const auto abandoned = [](const std::exception& error) {
+        std::cerr << ForTerminal(error.what()) << '\n';
+        return 1;
+    };
     try {
         ok = zelvora::ReadFile(session, options.logFile, view, dialogs);
     } catch (const zelvora::ConversionError& error) {
-        std::cerr << ForTerminal(error.what()) << '\n';
-        return 1;
+        return abandoned(error);
     } catch (const zelvora::TalliesFullError& error) {
-        std::cerr << ForTerminal(error.what()) << '\n';
-        return 1;
+        return abandoned(error);
     }
     if (!ok) {
         for (const auto& message : dialogs.messages)

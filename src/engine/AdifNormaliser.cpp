@@ -45,56 +45,51 @@ void SplitLine(std::string_view line, Sink&& emit) {
     emit(std::string_view(open, static_cast<std::size_t>(end - open)));
 }
 
-// SplitLine over a stretch of whole plain lines, each ending in LF, in one walk over its "<"
-// and LF bytes; returns the records. Lines with at most one "<" that end in CR LF are the
-// working file's lines already, so they go out as they stand, many at a time.
-int SplitLines(std::string_view lines, TextWriter& out) {
+// Writes each piece as a working-file line and counts the records among them.
+struct PieceWriter {
+    TextWriter& out;
+    int records = 0;
+
+    void operator()(std::string_view piece) {
+        out.WritePaddedLine(piece);
+        if (IsEor(piece)) ++records;
+    }
+};
+
+// SplitLine over a stretch of whole plain lines, each ending in LF, found in one walk over
+// its "<" and LF bytes. Lines with at most one "<" that end in CR LF are the working file's
+// lines already, so they go out as they stand, many at a time.
+void SplitLines(std::string_view lines, PieceWriter& pieces) {
     const char* const end = lines.data() + lines.size();
     const char* unwritten = lines.data();  // whole lines that go out as they stand
     const char* line = lines.data();
-    const char* firstOpen = nullptr;
-    const char* piece = nullptr;  // set once the line has a second "<"
-    int records = 0;
-    const auto emit = [&](const char* from, const char* to) {
-        const std::string_view text(from, static_cast<std::size_t>(to - from));
-        out.WritePaddedLine(text);
-        if (IsEor(text)) ++records;
-    };
+    int opens = 0;  // the "<" of the line so far
     for (const char* block = lines.data(); block < end; block += 16) {
         std::uint32_t marks = MarkedBytes(block, '<', '\n');
         if (end - block < 16) marks &= (1U << (end - block)) - 1;
         for (; marks != 0; marks &= marks - 1) {
             const char* at = block + std::countr_zero(marks);
             if (*at == '<') {
-                if (firstOpen == nullptr) {
-                    firstOpen = at;
-                } else {
-                    if (piece == nullptr) {
-                        out.WriteLines({unwritten, static_cast<std::size_t>(line - unwritten)});
-                        piece = firstOpen;
-                    }
-                    emit(piece, at);
-                    piece = at;
-                }
+                ++opens;
                 continue;
             }
             const char* stop = at > line && at[-1] == '\r' ? at - 1 : at;
-            if (piece != nullptr) {
-                emit(piece, stop);
+            const std::string_view text(line, static_cast<std::size_t>(stop - line));
+            if (opens > 1 || stop == at) {  // to be split, or a LF alone where CR LF belongs
+                pieces.out.WriteLines({unwritten, static_cast<std::size_t>(line - unwritten)});
+                if (opens > 1)
+                    SplitLine(text, pieces);
+                else
+                    pieces(text);  // what SplitLine makes of a line with one "<" at most
                 unwritten = at + 1;
-            } else if (stop == at) {  // a LF alone, where the working file has CR LF
-                out.WriteLines({unwritten, static_cast<std::size_t>(line - unwritten)});
-                emit(line, stop);
-                unwritten = at + 1;
-            } else if (IsEor({line, static_cast<std::size_t>(stop - line)})) {
-                ++records;
+            } else if (IsEor(text)) {
+                ++pieces.records;
             }
             line = at + 1;
-            firstOpen = piece = nullptr;
+            opens = 0;
         }
     }
-    out.WriteLines({unwritten, static_cast<std::size_t>(end - unwritten)});
-    return records;
+    pieces.out.WriteLines({unwritten, static_cast<std::size_t>(end - unwritten)});
 }
 
 }  // namespace
@@ -119,18 +114,15 @@ bool ReformatFile(const std::string& FileName, WorkingFile& work, int& NumOfReco
     if (!out.IsOpen()) return fail(WorkingFileErrorText(errno, work.Folder()));
 
     std::string_view line;
-    int records = 0;
+    PieceWriter pieces{out};
     // A full disk ends the copy at once.
     while (out.Error() == 0) {
         if (const std::string_view lines = in.PlainLines(); !lines.empty()) {
-            records += SplitLines(lines, out);
+            SplitLines(lines, pieces);
             continue;
         }
         if (!in.ReadLine(line)) break;
-        SplitLine(line, [&](std::string_view piece) {
-            out.WritePaddedLine(piece);
-            if (IsEor(piece)) ++records;
-        });
+        SplitLine(line, pieces);
     }
     // A log that cannot be read to its end would pass for a shorter one, and so would a
     // working file cut short.
@@ -139,7 +131,7 @@ bool ReformatFile(const std::string& FileName, WorkingFile& work, int& NumOfReco
     const int writeError = out.Close();
     if (readError != 0) return fail(FileErrorMessage(readError, FileName));
     if (writeError != 0) return fail(WorkingFileErrorText(writeError, work.Folder()));
-    NumOfRecords = records;
+    NumOfRecords = pieces.records;
     return true;
 }
 

@@ -19,17 +19,6 @@ bool HasIgnoreMarker(std::string_view comment) {
     return false;
 }
 
-int RowOfCode(Session& session, int code, const RowInsertion& insertRow, CountryRowMemo* rows) {
-    if (rows == nullptr || code < 1 || code > NumOfEntities)
-        return GetCountryNumByCode(session.Reference, code, insertRow);
-    int row = rows->Row(code);
-    if (row == CountryRowMemo::kUnknown) {
-        row = GetCountryNumByCode(session.Reference, code, insertRow);
-        rows->Remember(code, row);  // after any insertion the lookup made
-    }
-    return row;
-}
-
 // A record that names no country is placed by its call sign when it can be: the code found
 // then stands for the DXCC value the log did not give.
 int PlaceRecord(Session& session, CurrentRecord& record, const RowInsertion& insertRow,
@@ -38,13 +27,10 @@ int PlaceRecord(Session& session, CurrentRecord& record, const RowInsertion& ins
         const int code = session.Calls.DxccOf(record.TempCall);
         if (code >= 0) {
             record.PlacedByCall = true;
-            return RowOfCode(session, code, insertRow, rows);
+            return GetCountryNumByCode(session.Reference, code, insertRow, rows);
         }
     }
-    // A DXCC value decides alone, as GetCountryNum takes it.
-    if (!record.TempDXCC.empty())
-        return RowOfCode(session, ParseDxccCode(record.TempDXCC), insertRow, rows);
-    return GetCountryNum(session.Reference, record.TempCountry, record.TempDXCC, insertRow);
+    return GetCountryNum(session.Reference, record.TempCountry, record.TempDXCC, insertRow, rows);
 }
 
 }  // namespace
@@ -59,10 +45,7 @@ void DisposeRecord(Session& session, CurrentRecord& record, AnalysisView& view,
     }
 
     TallyStore& tallies = session.Tallies;
-    const RowInsertion insertRow = [&tallies, rows](int p) {
-        tallies.InsertCountryRow(p);
-        if (rows != nullptr) rows->Forget();
-    };
+    const RowInsertion insertRow = [&tallies](int p) { tallies.InsertCountryRow(p); };
     const int CountryNum = PlaceRecord(session, record, insertRow, rows);
 
     int StateNum;

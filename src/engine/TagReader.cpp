@@ -90,16 +90,7 @@ bool TagReader::AnyPlainValue(std::size_t tagLength, std::string_view& value) {
             if (*at == '\n') return false;
     }
     if (at == end || *at != '>') return false;
-    const char* from = at + 1;
-    if (static_cast<std::size_t>(end - from) < length + 2) return false;
-    if (!IsPlainText(from, length) || from[length] != '\r' || from[length + 1] != '\n')
-        return false;
-    // The line's trailing blanks are no part of it, nor of its value.
-    const char* stop = from + length;
-    while (stop > from && stop[-1] == ' ') --stop;
-    value = std::string_view(from, static_cast<std::size_t>(stop - from));
-    next_ = static_cast<std::size_t>(from + length + 2 - data);
-    return true;
+    return TakeValue(static_cast<std::size_t>(at + 1 - data), length, value);
 }
 
 long long TagReader::TagLineNumber() const {

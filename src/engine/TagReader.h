@@ -45,28 +45,17 @@ class TagReader {
     // TagLine() then, and the reader goes on after the line. False, with nothing moved, for
     // any other line.
     bool PlainValue(std::size_t tagLength, std::string_view& value) {
-        // Most fields of a log: one or two digits, ">", a short value, CR LF.
+        // Most fields of a log: one or two length digits, then ">".
         const char* data = in_.Data();
         const std::size_t at = tag_ + tagLength;
         if (in_.End() - at >= 3) {
             const unsigned d0 = static_cast<unsigned char>(data[at]) - '0';
             const unsigned d1 = static_cast<unsigned char>(data[at + 1]) - '0';
-            std::size_t length = d0;
-            std::size_t from = at + 2;
-            if (d1 < 10) {
-                length = d0 * 10 + d1;
-                ++from;
-            }
-            if (d0 < 10 && data[from - 1] == '>' && length <= 16 &&
-                in_.End() - from >= length + 2 && IsPlainText(data + from, length) &&
-                data[from + length] == '\r' && data[from + length + 1] == '\n') {
-                std::size_t stop = from + length;
-                // The line's trailing blanks are no part of it, nor of its value.
-                while (stop > from && data[stop - 1] == ' ') --stop;
-                value = std::string_view(data + from, stop - from);
-                next_ = from + length + 2;
-                return true;
-            }
+            const bool two = d1 < 10;
+            const std::size_t length = two ? d0 * 10 + d1 : d0;
+            // Up to 16 bytes, the value is checked in one step.
+            if (d0 < 10 && data[at + (two ? 2 : 1)] == '>' && length <= 16)
+                return TakeValue(at + (two ? 3 : 2), length, value);
         }
         return AnyPlainValue(tagLength, value);
     }
@@ -80,6 +69,20 @@ class TagReader {
     bool SearchTag(std::string_view& head);
     // PlainValue for every length and type indicator.
     bool AnyPlainValue(std::size_t tagLength, std::string_view& value);
+    // The value of `length` bytes at `from`, just after the tag's ">", when they are plain
+    // ASCII and CR LF follows them.
+    bool TakeValue(std::size_t from, std::size_t length, std::string_view& value) {
+        const char* data = in_.Data();
+        if (in_.End() - from < length + 2 || !IsPlainText(data + from, length) ||
+            data[from + length] != '\r' || data[from + length + 1] != '\n')
+            return false;
+        std::size_t stop = from + length;
+        // The line's trailing blanks are no part of it, nor of its value.
+        while (stop > from && data[stop - 1] == ' ') --stop;
+        value = std::string_view(data + from, stop - from);
+        next_ = from + length + 2;
+        return true;
+    }
     // Keeps buffer_[keep, end_) at the front and reads more behind it; false when nothing
     // more came.
     bool Refill(std::size_t keep);

@@ -67,10 +67,7 @@ int FindRewritten(const ReferenceData& ref, std::string text, std::string& equiv
     return ref.FindCountryUpper(text);
 }
 
-}  // namespace
-
-int GetCountryNumByCode(ReferenceData& ref, int code, const RowInsertion& insertRow) {
-    if (code < 1 || code > NumOfEntities) return -1;
+int RowOfEntity(ReferenceData& ref, int code, const RowInsertion& insertRow) {
     const Tentity& entity = ref.Entities[static_cast<std::size_t>(code)];
     if (entity.Name.empty()) return -1;
     if (entity.Deleted) AddtoCountryList(ref, entity.Name, insertRow);
@@ -78,9 +75,23 @@ int GetCountryNumByCode(ReferenceData& ref, int code, const RowInsertion& insert
     return FindRewritten(ref, UpperCase(entity.Name), unused);
 }
 
+}  // namespace
+
+int GetCountryNumByCode(ReferenceData& ref, int code, const RowInsertion& insertRow,
+                        CountryRowMemo* rows) {
+    if (code < 1 || code > NumOfEntities) return -1;
+    if (rows == nullptr) return RowOfEntity(ref, code, insertRow);
+    if (const int known = rows->Row(code); known != CountryRowMemo::kUnknown) return known;
+    const int before = ref.NumOfCountries();
+    const int row = RowOfEntity(ref, code, insertRow);
+    if (ref.NumOfCountries() != before) rows->Forget();
+    rows->Remember(code, row);
+    return row;
+}
+
 int GetCountryNum(ReferenceData& ref, const std::string& CountryStr, const std::string& DXCCStr,
-                  const RowInsertion& insertRow) {
-    if (!DXCCStr.empty()) return GetCountryNumByCode(ref, ParseDxccCode(DXCCStr), insertRow);
+                  const RowInsertion& insertRow, CountryRowMemo* rows) {
+    if (!DXCCStr.empty()) return GetCountryNumByCode(ref, ParseDxccCode(DXCCStr), insertRow, rows);
 
     const std::string upper = UpperCase(CountryStr);
     std::string equivalent;
@@ -92,7 +103,7 @@ int GetCountryNum(ReferenceData& ref, const std::string& CountryStr, const std::
     int code = AdifEntityCode(equivalent);
     if (code < 0 && equivalent != upper) code = AdifEntityCode(upper);
     if (code < 0) return -1;
-    return GetCountryNumByCode(ref, code, insertRow);
+    return GetCountryNumByCode(ref, code, insertRow, rows);
 }
 
 int GetStateNum(const std::string& StateStr) {
