@@ -44,26 +44,26 @@ void ContactClassifier::UpdateSlot(TallyStore::SlotId slot, std::string_view nam
 void ContactClassifier::CheckRecord(int CountryNum, int StateNum, int band, int mode) {
     const TallyStore::SlotId c = tallies_.CountrySlot(CountryNum, band, mode);
     if (!tallies_.Confirmed(c)) UpdateSlot(c, ref_.Country()[static_cast<std::size_t>(CountryNum)]);
-    tallies_.SetCall(c, LeadingCodePoints(record_.TempCall, CountryCallLength));
+    tallies_.SetLatestCall(c, !record_.TempCall.empty());
 
     // The four calls of one contact share entity and state, so the answer is kept.
     if (!countsForWas_) countsForWas_ = isUS_state(StateNum, CountryNum, record_.TempCountry, ref_);
     if (*countsForWas_) {
         const TallyStore::SlotId s = tallies_.StateSlot(StateNum, band, mode);
         if (!tallies_.Confirmed(s)) UpdateSlot(s, State[static_cast<std::size_t>(StateNum)]);
-        tallies_.SetCall(s, record_.TempCall);
+        tallies_.SetLatestCall(s, !record_.TempCall.empty());
     }
 }
 
 // A slot met a second time for the same contact changes no more: it is confirmed or lists
 // the call already, and its latest call is the same.
-void ContactClassifier::CountSlots(const TallyStore::SlotId (&slots)[4], std::string_view name,
-                                   std::string_view call) {
+void ContactClassifier::CountSlots(const TallyStore::SlotId (&slots)[4], std::string_view name) {
+    const bool hasCall = !record_.TempCall.empty();
     for (int i = 0; i < 4; ++i) {
         const TallyStore::SlotId slot = slots[i];
         if (std::find(slots, slots + i, slot) != slots + i) continue;
         if (!tallies_.Confirmed(slot)) UpdateSlot(slot, name);
-        tallies_.SetCall(slot, call);
+        tallies_.SetLatestCall(slot, hasCall);
     }
 }
 
@@ -72,13 +72,12 @@ void ContactClassifier::CheckContact(int CountryNum, int StateNum, int band, int
     const TallyStore::SlotId country[4] = {
         t.CountrySlot(CountryNum, mixed, any), t.CountrySlot(CountryNum, band, any),
         t.CountrySlot(CountryNum, mixed, mode), t.CountrySlot(CountryNum, band, mode)};
-    CountSlots(country, ref_.Country()[static_cast<std::size_t>(CountryNum)],
-               LeadingCodePoints(record_.TempCall, CountryCallLength));
+    CountSlots(country, ref_.Country()[static_cast<std::size_t>(CountryNum)]);
     if (!isUS_state(StateNum, CountryNum, record_.TempCountry, ref_)) return;
     const TallyStore::SlotId state[4] = {
         t.StateSlot(StateNum, mixed, any), t.StateSlot(StateNum, band, any),
         t.StateSlot(StateNum, mixed, mode), t.StateSlot(StateNum, band, mode)};
-    CountSlots(state, State[static_cast<std::size_t>(StateNum)], record_.TempCall);
+    CountSlots(state, State[static_cast<std::size_t>(StateNum)]);
 }
 
 bool isUS_state(int StateNum, int CountryNum, const std::string& countryText,

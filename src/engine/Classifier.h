@@ -30,8 +30,7 @@ class ContactClassifier {
 
   private:
     void UpdateSlot(TallyStore::SlotId slot, std::string_view name);
-    void CountSlots(const TallyStore::SlotId (&slots)[4], std::string_view name,
-                    std::string_view call);
+    void CountSlots(const TallyStore::SlotId (&slots)[4], std::string_view name);
     TallyStore::HintId HintId();
 
     TallyStore& tallies_;

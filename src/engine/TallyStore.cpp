@@ -50,7 +50,7 @@ void PlaceEntry(const ZeroedArray<std::uint64_t>& index, std::uint64_t entry) {
 TallyStore::TallyStore(std::size_t textBytes)
     : slots_(static_cast<std::size_t>((CountryRows + StateRows) * kSlotsPerRow)),
       confirmed_((slots_.size() + 63) / 64),
-      latestCall_(slots_.size()),
+      worked_(confirmed_.size()),
       texts_(textBytes),
       callIndex_(kInitialIndex) {
     std::iota(countryRowMap_.begin(), countryRowMap_.end(), 0);
@@ -71,7 +71,7 @@ TallyStore::SlotId TallyStore::StateSlot(int row, int band, int mode) const {
 void TallyStore::ZeroData() {
     std::fill(slots_.begin(), slots_.end(), Slot{});
     std::fill(confirmed_.begin(), confirmed_.end(), 0);
-    for (std::string& call : latestCall_) call.clear();
+    std::fill(worked_.begin(), worked_.end(), 0);
     std::iota(countryRowMap_.begin(), countryRowMap_.end(), 0);
     texts_.Clear();
     calls_.clear();
@@ -92,8 +92,8 @@ void TallyStore::InsertCountryRow(int p) {
     for (int i = 0; i < kSlotsPerRow; ++i) {
         const auto at = static_cast<std::size_t>(physical * kSlotsPerRow + i);
         slots_[at] = Slot{};
-        confirmed_[at / 64] &= ~(std::uint64_t{1} << (at % 64));
-        latestCall_[at].clear();
+        confirmed_[at / 64] &= ~Mask(static_cast<SlotId>(at));
+        worked_[at / 64] &= ~Mask(static_cast<SlotId>(at));
     }
 }
 
@@ -124,7 +124,7 @@ Tconfirmation TallyStore::Read(SlotId id) const {
     const Slot& slot = slots_[id];
     Tconfirmation out;
     out.confirmed = Confirmed(id);
-    out.call = latestCall_[id];
+    out.worked = Worked(id);
     if (slot.count == 0) return out;
 
     // The lengths first: a list of a million calls is then allocated once, at its size.

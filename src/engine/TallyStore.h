@@ -21,13 +21,11 @@ inline constexpr int CountryRows = 534;
 inline constexpr int StateRows = 51;
 inline constexpr int TallyBands = 20;
 inline constexpr int TallyModes = 4;
-// The country slot keeps at most this many characters of the call.
-inline constexpr std::size_t CountryCallLength = 12;
 
 // One slot as the result lists read it.
 struct Tconfirmation {
     bool confirmed = false;
-    std::string call;      // latest call counted here; empty: not worked
+    bool worked = false;   // the latest contact counted here has a call
     std::string callList;  // "(" + distinct unconfirmed calls joined by ", " (no ")")
     std::string HintList;  // name + ":" + TAB + one hint per listed call, TAB-separated
 };
@@ -53,12 +51,15 @@ class TallyStore {
     SlotId StateSlot(int row, int band, int mode) const;
 
     Tconfirmation Read(SlotId slot) const;
-    bool Worked(SlotId slot) const { return !latestCall_[slot].empty(); }
-    bool Confirmed(SlotId slot) const { return (confirmed_[slot / 64] >> (slot % 64)) & 1; }
+    bool Worked(SlotId slot) const { return Bit(worked_, slot); }
+    bool Confirmed(SlotId slot) const { return Bit(confirmed_, slot); }
 
     // Classifier primitives.
-    void SetConfirmed(SlotId slot) { confirmed_[slot / 64] |= std::uint64_t{1} << (slot % 64); }
-    void SetCall(SlotId slot, std::string_view call) { latestCall_[slot].assign(call); }
+    void SetConfirmed(SlotId slot) { confirmed_[slot / 64] |= Mask(slot); }
+    // A contact without a call, counted last, makes its slot read as not worked again.
+    void SetLatestCall(SlotId slot, bool hasCall) {
+        worked_[slot / 64] = (worked_[slot / 64] & ~Mask(slot)) | (hasCall ? Mask(slot) : 0);
+    }
     // Throws TalliesFullError when the texts reach their cap.
     CallId InternCall(std::string_view call);
     // Gives back what only adding contacts needs (the index of calls by their text, 16 bytes
@@ -103,6 +104,10 @@ class TallyStore {
         Listing listed;  // a call is mostly listed in one row only, or one entity and one state
     };
 
+    static std::uint64_t Mask(SlotId slot) { return std::uint64_t{1} << (slot % 64); }
+    static bool Bit(const std::vector<std::uint64_t>& bits, SlotId slot) {
+        return (bits[slot / 64] & Mask(slot)) != 0;
+    }
     SlotId Index(int physicalRow, int band, int mode) const;
     CallId CallOf(HintId hint) const;
     // The hint's details: ", " + band + ", " + ...; the call is not repeated.
@@ -119,7 +124,7 @@ class TallyStore {
     // A bit a slot, apart from the slots: a few kilobytes that stay in the cache, where most
     // contacts of a large log only need to learn that their slots are confirmed already.
     std::vector<std::uint64_t> confirmed_;
-    std::vector<std::string> latestCall_;
+    std::vector<std::uint64_t> worked_;
     // Country positions (-1..532, stored at +1) to physical rows, so inserting a row moves
     // no slot and the slot ids held below stay valid.
     std::array<int, CountryRows> countryRowMap_{};

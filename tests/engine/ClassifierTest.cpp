@@ -63,12 +63,12 @@ TEST_F(ClassifierTest, SameStationTwiceIsListedOnceInAllFourSlots) {
         SCOPED_TRACE(testing::Message() << b << "/" << m);
         const Tconfirmation t = C("Albania", b, m);
         EXPECT_FALSE(t.confirmed);
-        EXPECT_EQ(t.call, "N0CALL");
+        EXPECT_TRUE(t.worked);
         EXPECT_EQ(t.callList, "(N0CALL");
         EXPECT_EQ(t.HintList, "Albania:\tN0CALL, 20M, CW, 2024/01/01, 12:00");
     }
-    EXPECT_EQ(C("Albania", k20M, kVoice).call, "");
-    EXPECT_EQ(C("Albania", 7, any).call, "");
+    EXPECT_FALSE(C("Albania", k20M, kVoice).worked);
+    EXPECT_FALSE(C("Albania", 7, any).worked);
 }
 
 TEST_F(ClassifierTest, DistinctCallsAreListedInTheOrderMet) {
@@ -80,7 +80,7 @@ TEST_F(ClassifierTest, DistinctCallsAreListedInTheOrderMet) {
     EXPECT_EQ(t.HintList,
               "Albania:\tK1AB, 20M, CW, 2024/03/15, 12:00\tK1A, 20M, CW, 2024/03/15, 12:00"
               "\tK1AB/P, 20M, CW, 2024/03/15, 12:00");
-    EXPECT_EQ(t.call, "K1AB");
+    EXPECT_TRUE(t.worked);
 }
 
 TEST_F(ClassifierTest, ConfirmingContactRestartsTheList) {
@@ -92,7 +92,7 @@ TEST_F(ClassifierTest, ConfirmingContactRestartsTheList) {
     EXPECT_EQ(t.HintList, "Albania:\tB1B, 20M, CW, 2024/03/15, 12:00");
 }
 
-TEST_F(ClassifierTest, ConfirmedSlotOnlyFollowsTheLatestCall) {
+TEST_F(ClassifierTest, LaterContactsLeaveAConfirmedSlotsListAlone) {
     Contact("B1B", "Albania", "20M", "CW", "", "", "2024/03/15", "Y");
     Contact("C1C", "Albania", "20M", "CW");
     Contact("D1D", "Albania", "20M", "CW", "N");
@@ -100,7 +100,7 @@ TEST_F(ClassifierTest, ConfirmedSlotOnlyFollowsTheLatestCall) {
     EXPECT_TRUE(t.confirmed);
     EXPECT_EQ(t.callList, "(B1B");
     EXPECT_EQ(t.HintList, "Albania:\tB1B, 20M, CW, 2024/03/15, 12:00");
-    EXPECT_EQ(t.call, "D1D");
+    EXPECT_TRUE(t.worked);
 }
 
 TEST_F(ClassifierTest, OnlyACapitalYConfirms) {
@@ -123,7 +123,7 @@ TEST_F(ClassifierTest, EmptyModeCountsUnderAnyModeOnly) {
     Contact("A1A", "Albania", "20M", "");
     EXPECT_EQ(C("Albania", mixed, any).callList, "(A1A");
     EXPECT_EQ(C("Albania", k20M, any).callList, "(A1A");
-    for (int m = 1; m < Modes; ++m) EXPECT_EQ(C("Albania", k20M, m).call, "") << m;
+    for (int m = 1; m < Modes; ++m) EXPECT_FALSE(C("Albania", k20M, m).worked) << m;
 }
 
 TEST_F(ClassifierTest, ModeClasses) {
@@ -132,14 +132,14 @@ TEST_F(ClassifierTest, ModeClasses) {
     Contact("C1C", "Albania", "20M", "FT8");
     EXPECT_EQ(C("Albania", k20M, kVoice).callList, "(A1A");
     EXPECT_EQ(C("Albania", k20M, kDigital).callList, "(B1B, C1C");
-    EXPECT_EQ(C("Albania", k20M, kCW).call, "");
+    EXPECT_FALSE(C("Albania", k20M, kCW).worked);
 }
 
 TEST_F(ClassifierTest, ContactWithoutCallListsNoOne) {
     Contact("A1A", "Albania", "20M", "CW");
     Contact("", "Albania", "20M", "CW");
     Tconfirmation t = C("Albania", k20M, kCW);
-    EXPECT_EQ(t.call, "");  // the latest contact decides: read as not worked
+    EXPECT_FALSE(t.worked);  // the latest contact decides: read as not worked
     EXPECT_EQ(t.callList, "(A1A");
     EXPECT_EQ(t.HintList, "Albania:\tA1A, 20M, CW, 2024/03/15, 12:00");
 
@@ -147,26 +147,27 @@ TEST_F(ClassifierTest, ContactWithoutCallListsNoOne) {
     Contact("", "Japan", "20M", "CW", "Y");
     t = C("Japan", k20M, kCW);
     EXPECT_TRUE(t.confirmed);
-    EXPECT_EQ(t.call, "");
+    EXPECT_FALSE(t.worked);
     EXPECT_EQ(t.callList, "");
     Contact("JA1AA", "Japan", "20M", "CW");
     t = C("Japan", k20M, kCW);
-    EXPECT_EQ(t.call, "JA1AA");
+    EXPECT_TRUE(t.worked);
     EXPECT_EQ(t.callList, "");
 }
 
-TEST_F(ClassifierTest, LongCallKeepsTwelveCharactersInTheCountrySlotOnly) {
+TEST_F(ClassifierTest, LongCallIsListedWhole) {
     Contact("W1ABCDEFGHIJK/P", "United States", "20M", "CW", "", "TX");
-    EXPECT_EQ(C("United States", k20M, kCW).call, "W1ABCDEFGHIJ");
+    EXPECT_TRUE(C("United States", k20M, kCW).worked);
     EXPECT_EQ(C("United States", k20M, kCW).callList, "(W1ABCDEFGHIJK/P");
-    EXPECT_EQ(S(42, k20M, kCW).call, "W1ABCDEFGHIJK/P");
+    EXPECT_TRUE(S(42, k20M, kCW).worked);
 }
 
 TEST_F(ClassifierTest, BandOutsideTheListCountsUnderMixedOnly) {
     Contact("A1A", "Albania", "11M", "CW");
-    EXPECT_EQ(C("Albania", mixed, kCW).call, "A1A");
-    for (int b = 1; b < session.Reference.Bands; ++b) EXPECT_EQ(C("Albania", b, any).call, "") << b;
-    EXPECT_EQ(C("Albania", -1, kCW).call, "A1A");
+    EXPECT_TRUE(C("Albania", mixed, kCW).worked);
+    for (int b = 1; b < session.Reference.Bands; ++b)
+        EXPECT_FALSE(C("Albania", b, any).worked) << b;
+    EXPECT_TRUE(C("Albania", -1, kCW).worked);
 }
 
 TEST_F(ClassifierTest, StateSlotsFollowTheSameRule) {
@@ -217,8 +218,8 @@ TEST_F(ClassifierTest, WhichContactsCountForWas) {
             EXPECT_FALSE(AnyStateWorked());
         } else {
             for (auto [b, m] : {std::pair{mixed, any}, {k20M, any}, {mixed, kCW}, {k20M, kCW}})
-                EXPECT_EQ(S(c.row, b, m).call, "W1AW");
-            EXPECT_EQ(S(4, mixed, any).call == "W1AW", c.row == 4);
+                EXPECT_TRUE(S(c.row, b, m).worked);
+            EXPECT_EQ(S(4, mixed, any).worked, c.row == 4);
         }
     }
 }
@@ -318,10 +319,10 @@ TEST_F(ClassifierTest, OnePassEqualsFourCalls) {
                 const Tconfirmation y = one.Tallies.Read(slot(one.Tallies));
                 SCOPED_TRACE(testing::Message() << row << "/" << b << "/" << m);
                 EXPECT_EQ(x.confirmed, y.confirmed);
-                EXPECT_EQ(x.call, y.call);
+                EXPECT_EQ(x.worked, y.worked);
                 EXPECT_EQ(x.callList, y.callList);
                 EXPECT_EQ(x.HintList, y.HintList);
-                worked += !x.call.empty();
+                worked += x.worked;
             }
     EXPECT_GT(worked, 20);
 }
@@ -329,27 +330,27 @@ TEST_F(ClassifierTest, OnePassEqualsFourCalls) {
 TEST(TallyStore, EmptyAfterZeroDataAndRowsMoveOnInsertion) {
     TallyStore t;
     const auto id = t.InternCall("A1A");
-    t.SetCall(t.CountrySlot(5, 3, 2), "A1A");
+    t.SetLatestCall(t.CountrySlot(5, 3, 2), true);
     t.SetConfirmed(t.CountrySlot(5, 3, 2));
     t.StartList(t.CountrySlot(6, 0, 0), t.AddHint(id, {"20M", "CW"}), "Six");
-    t.SetCall(t.CountrySlot(6, 0, 0), "A1A");
-    t.SetCall(t.StateSlot(49, 18, 3), "W1AW");
+    t.SetLatestCall(t.CountrySlot(6, 0, 0), true);
+    t.SetLatestCall(t.StateSlot(49, 18, 3), true);
 
     t.InsertCountryRow(6);
     EXPECT_FALSE(t.Worked(t.CountrySlot(6, 0, 0)));
     EXPECT_EQ(t.Read(t.CountrySlot(6, 0, 0)).callList, "");
     EXPECT_TRUE(t.Confirmed(t.CountrySlot(5, 3, 2)));
     const Tconfirmation moved = t.Read(t.CountrySlot(7, 0, 0));
-    EXPECT_EQ(moved.call, "A1A");
+    EXPECT_TRUE(moved.worked);
     EXPECT_EQ(moved.callList, "(A1A");
     EXPECT_EQ(moved.HintList, "Six:\tA1A, 20M, CW");
     EXPECT_TRUE(t.IsListed(t.CountrySlot(7, 0, 0), id));
 
     t.InsertCountryRow(0);
     EXPECT_TRUE(t.Confirmed(t.CountrySlot(6, 3, 2)));
-    EXPECT_EQ(t.Read(t.CountrySlot(8, 0, 0)).call, "A1A");
+    EXPECT_TRUE(t.Read(t.CountrySlot(8, 0, 0)).worked);
     t.InsertCountryRow(500);  // past every used row: moves nothing
-    EXPECT_EQ(t.Read(t.CountrySlot(8, 0, 0)).call, "A1A");
+    EXPECT_TRUE(t.Read(t.CountrySlot(8, 0, 0)).worked);
     EXPECT_FALSE(t.Worked(t.CountrySlot(500, 0, 0)));
 
     t.ZeroData();
@@ -357,7 +358,7 @@ TEST(TallyStore, EmptyAfterZeroDataAndRowsMoveOnInsertion) {
         for (int b = -1; b < TallyBands - 1; ++b)
             for (int m = 0; m < TallyModes; ++m) {
                 const Tconfirmation c = t.Read(t.CountrySlot(row, b, m));
-                ASSERT_FALSE(c.confirmed || !c.call.empty() || !c.callList.empty())
+                ASSERT_FALSE(c.confirmed || c.worked || !c.callList.empty())
                     << row << "/" << b << "/" << m;
             }
     EXPECT_FALSE(t.Worked(t.StateSlot(49, 18, 3)));

@@ -141,7 +141,7 @@ TEST_F(DispositionTest, DeletedEntityMovesTheRowsAfterIt) {
         EXPECT_EQ(Row("Ghana"), 117);
         const TallyStore& t = session.Tallies;
         EXPECT_TRUE(t.Confirmed(t.CountrySlot(117, mixed, any)));
-        EXPECT_EQ(t.Read(t.CountrySlot(117, mixed, any)).call, "9G1BB");
+        EXPECT_TRUE(t.Worked(t.CountrySlot(117, mixed, any)));
         EXPECT_EQ(t.Read(t.CountrySlot(118, mixed, any)).callList, "(ZB2A, ZB2B");
         EXPECT_EQ(t.Read(t.CountrySlot(116, 6, any)).HintList, "Germany:\tDL1OLD, 20M, , , ");
         // The row of Georgia, before it, did not move.
