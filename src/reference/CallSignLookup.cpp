@@ -47,8 +47,8 @@ bool LooksLikeLocation(std::string_view part) {
 }  // namespace
 
 void CallSignLookup::Clear() {
-    exact_.clear();
-    prefixes_.clear();
+    exact_.Clear();
+    prefixes_.Clear();
     longestPrefix_ = 0;
     version_.clear();
 }
@@ -78,6 +78,7 @@ bool CallSignLookup::AddRow(std::string_view row) {
 
     std::string_view aliases = row.substr(commas[0] + 1);
     bool any = false;
+    std::string key;
     while (!aliases.empty()) {
         const std::size_t blank = aliases.find(' ');
         std::string_view token = aliases.substr(0, blank);
@@ -87,7 +88,8 @@ bool CallSignLookup::AddRow(std::string_view row) {
         // Zone, position, continent and time overrides follow the prefix and do not matter here.
         token = token.substr(0, token.find_first_of("([<{~"));
         if (token.empty()) continue;
-        std::string key = UpperCase(std::string(token));
+        key.assign(token);
+        for (char& c : key) c = FoldAscii(c);
         if (exact && key.size() == 11 && key.compare(0, 3, "VER") == 0 &&
             AllDigits(std::string_view(key).substr(3))) {
             version_ = key.substr(3);
@@ -95,10 +97,10 @@ bool CallSignLookup::AddRow(std::string_view row) {
         }
         any = true;
         if (exact) {
-            exact_.emplace(std::move(key), dxcc);
+            exact_.Add(key, dxcc);
         } else {
             longestPrefix_ = std::max(longestPrefix_, key.size());
-            prefixes_.emplace(std::move(key), dxcc);
+            prefixes_.Add(key, dxcc);
         }
     }
     return any;
@@ -115,7 +117,7 @@ void CallSignLookup::LoadText(std::string_view text) {
 
 bool CallSignLookup::Load(const std::string& path) {
     Clear();
-    LineReader in(path);
+    LineReader in(path, 1 << 16);
     if (!in.IsOpen()) return false;
     std::string_view line;
     while (in.ReadLine(line)) AddRow(line);
@@ -127,14 +129,12 @@ bool CallSignLookup::Load(const std::string& path) {
 }
 
 int CallSignLookup::Exact(std::string_view call) const {
-    const auto it = exact_.find(call);
-    return it == exact_.end() ? -1 : it->second;
+    return exact_.Find(call);
 }
 
 int CallSignLookup::LongestPrefix(std::string_view text) const {
     for (std::size_t n = std::min(text.size(), longestPrefix_); n > 0; --n) {
-        const auto it = prefixes_.find(text.substr(0, n));
-        if (it != prefixes_.end()) return it->second;
+        if (const int code = prefixes_.Find(text.substr(0, n)); code >= 0) return code;
     }
     return -1;
 }

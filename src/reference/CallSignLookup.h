@@ -6,8 +6,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "reference/CodeByText.h"
 
 namespace zelvora {
 
@@ -24,7 +25,7 @@ class CallSignLookup {
     void LoadText(std::string_view text);
     void Clear();
 
-    bool Empty() const { return prefixes_.empty() && exact_.empty(); }
+    bool Empty() const { return prefixes_.Empty() && exact_.Empty(); }
     // The DXCC code of the entity the call belongs to, or -1 when it cannot be placed
     // (no prefix matches, or a maritime or aeronautical mobile station).
     int DxccOf(std::string_view call) const;
@@ -32,22 +33,14 @@ class CallSignLookup {
     const std::string& Version() const { return version_; }
 
   private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
-    using Map = std::unordered_map<std::string, int, Hash, std::equal_to<>>;
-
     bool AddRow(std::string_view row);
     int Exact(std::string_view call) const;
     int LongestPrefix(std::string_view text) const;
     int HomeCall(std::string_view call) const;
     int PlaceParts(const std::vector<std::string_view>& parts) const;
 
-    Map exact_;
-    Map prefixes_;
+    CodeByText exact_;
+    CodeByText prefixes_;
     std::size_t longestPrefix_ = 0;
     std::string version_;
 };

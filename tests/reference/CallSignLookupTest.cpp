@@ -89,6 +89,26 @@ TEST_F(CallSignLookupTest, ReadsTheVersionAndSkipsRowsOfAnotherForm) {
     EXPECT_EQ(lookup.DxccOf("K1ABC"), -1);
 }
 
+TEST(CallSignLookupSize, ThousandsOfRowsAndTheFirstOfTwoRowsWins) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string n = std::to_string(i);
+        text +=
+            "P" + n + ",Entity " + n + "," + n + ",EU,1,1,0.0,0.0,0.0,Q" + n + " =X" + n + "Y;\n";
+    }
+    text += "Z,Later,999,EU,1,1,0.0,0.0,0.0,Q17 Q3000 =X17Y =X3000Y;\n";
+    CallSignLookup lookup;
+    lookup.LoadText(text);
+    for (int i = 0; i < 3000; ++i) {
+        const std::string n = std::to_string(i);
+        ASSERT_EQ(lookup.DxccOf("Q" + n + "Z"), i) << n;
+        ASSERT_EQ(lookup.DxccOf("X" + n + "Y"), i) << n;
+    }
+    EXPECT_EQ(lookup.DxccOf("Q3000Z"), 999);
+    EXPECT_EQ(lookup.DxccOf("X3000Y"), 999);
+    EXPECT_EQ(lookup.DxccOf("R1Z"), -1);
+}
+
 TEST(CallSignLookupFile, FirstReadableCandidateIsUsed) {
     test::ScratchFolder folder;
     test::WriteFile("system.csv", kPrefixes);
