@@ -6,11 +6,11 @@
 #
 # Builds a Release tree in build-bench (ZELVORA_BUILD_GUI=OFF), writes the generated logs to a
 # new temporary folder (BENCH_DIR to choose where) and removes it afterwards. Times are the
-# best of BENCH_REPEAT runs (default 3) with a warm page cache; the ratios compare CPU time
-# (user + system), which other work on the machine disturbs less than the wall time. The
-# "nocountry" logs carry neither DXCC nor COUNTRY, so the report places every contact by its
-# call sign from BENCH_PREFIX_FILE (default: Debian's hamradio-files copy; the variant is
-# skipped without it).
+# best of BENCH_REPEAT runs (default 3), taken in turn, with a warm page cache; the ratios
+# compare CPU time (user + system), which other work on the machine disturbs less than the
+# wall time. The "nocountry" logs carry neither DXCC nor COUNTRY, so the report places every
+# contact by its call sign from BENCH_PREFIX_FILE (default: Debian's hamradio-files copy; the
+# variant is skipped without it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -33,21 +33,35 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 export TMPDIR="$work"  # the report writes its working file in the temporary folder
 
-# Runs a command BENCH_REPEAT times; prints "wall_s cpu_s" of the fastest run. CPU time
-# (user + system, from perf stat) is the steadier figure on a shared machine.
-measure() {
-  local best="" line start end cpu
+# One run of a command: "wall_s cpu_s". CPU time (user + system, from perf stat) is the
+# steadier figure on a shared machine.
+run_once() {
+  local start end cpu
+  start=$EPOCHREALTIME
+  perf stat -x, -e task-clock -o "$work/stat.txt" "$@" >/dev/null 2>&1
+  end=$EPOCHREALTIME
+  cpu=$(awk -F, '/task-clock/ { print $1 / 1000 }' "$work/stat.txt")
+  awk -v s="$start" -v e="$end" -v c="$cpu" 'BEGIN { printf "%.4f %.4f", e - s, c }'
+}
+
+# True when CPU time $1 beats $2 (or there is no $2 yet).
+faster() { [ -z "$2" ] || awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
+
+# The fastest of BENCH_REPEAT runs of `wc -l`, `cat` and the report, taken in turn, so that the
+# machine's own changes of speed (a quarter within minutes here) touch the three alike and
+# their ratios. Sets wc_cpu, cat_cpu, rep_wall and rep_cpu.
+measure_log() {
+  local log=$1 line
+  shift
+  wc_cpu="" cat_cpu="" rep_wall="" rep_cpu=""
   for ((i = 0; i < repeat; i++)); do
-    start=$EPOCHREALTIME
-    perf stat -x, -e task-clock -o "$work/stat.txt" "$@" >/dev/null 2>&1
-    end=$EPOCHREALTIME
-    cpu=$(awk -F, '/task-clock/ { print $1 / 1000 }' "$work/stat.txt")
-    line=$(awk -v s="$start" -v e="$end" -v c="$cpu" 'BEGIN { printf "%.4f %.4f", e - s, c }')
-    if [ -z "$best" ] || awk -v a="${line#* }" -v b="${best#* }" 'BEGIN { exit !(a < b) }'; then
-      best=$line
-    fi
+    line=$(run_once wc -l "$log")
+    if faster "${line#* }" "$wc_cpu"; then wc_cpu=${line#* }; fi
+    line=$(run_once cat "$log")
+    if faster "${line#* }" "$cat_cpu"; then cat_cpu=${line#* }; fi
+    line=$(run_once "$@")
+    if faster "${line#* }" "$rep_cpu"; then rep_cpu=${line#* } rep_wall=${line% *}; fi
   done
-  echo "$best"
 }
 
 peak_rss_mib() {
@@ -85,9 +99,7 @@ for variant in "${variants[@]}"; do
     cat "$log" >/dev/null  # warm the page cache for every contender alike
     mib=$(awk -v b="$(stat -c %s "$log")" 'BEGIN { printf "%.1f", b / 1048576 }')
 
-    read -r _ wc_cpu <<<"$(measure wc -l "$log")"
-    read -r _ cat_cpu <<<"$(measure cat "$log")"
-    read -r rep_wall rep_cpu <<<"$(measure "${report[@]}")"
+    measure_log "$log" "${report[@]}"
     rss=$(peak_rss_mib "${report[@]}")
     lists=$("$build/bench/lists_bench" "$log" 20)
     field() { sed -E "s/.*$1=([0-9.]+).*/\1/" <<<"$lists"; }
