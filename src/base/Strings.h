@@ -23,6 +23,13 @@ inline char FoldAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
 }
 
+// UpperCase into `out`, reusing the room it has.
+inline void AssignUpper(std::string& out, std::string_view text) {
+    out.clear();
+    out.append(text);
+    for (char& c : out) c = FoldAscii(c);
+}
+
 // True when UpperCase(a) equals `upper`, without building the copy.
 inline bool EqualsUpper(std::string_view a, std::string_view upper) {
     if (a.size() != upper.size()) return false;

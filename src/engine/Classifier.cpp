@@ -12,7 +12,8 @@ ContactClassifier::ContactClassifier(TallyStore& tallies, const ReferenceData& r
     : tallies_(tallies),
       ref_(ref),
       record_(record),
-      confirms_(record.TempQSL == "Y" || record.TempLOTWQSL == "Y") {}
+      confirms_(record.TempQSL == "Y" || record.TempLOTWQSL == "Y"),
+      hasCall_(!record.TempCall.empty()) {}
 
 TallyStore::HintId ContactClassifier::HintId() {
     if (!hintId_) {
@@ -32,7 +33,7 @@ void ContactClassifier::UpdateSlot(TallyStore::SlotId slot, std::string_view nam
         listEmpty = !tallies_.HasCalls(slot);
     }
     // A contact without a call has no one to ask and adds nothing to the lists.
-    if (record_.TempCall.empty()) return;
+    if (!hasCall_) return;
     if (!callId_) callId_ = tallies_.InternCall(record_.TempCall);
     if (!listEmpty && tallies_.IsListed(slot, *callId_)) return;
     if (listEmpty)
@@ -42,29 +43,21 @@ void ContactClassifier::UpdateSlot(TallyStore::SlotId slot, std::string_view nam
 }
 
 void ContactClassifier::CheckRecord(int CountryNum, int StateNum, int band, int mode) {
-    const TallyStore::SlotId c = tallies_.CountrySlot(CountryNum, band, mode);
-    if (!tallies_.Confirmed(c)) UpdateSlot(c, ref_.Country()[static_cast<std::size_t>(CountryNum)]);
-    tallies_.SetLatestCall(c, !record_.TempCall.empty());
+    CountSlot(tallies_.CountrySlot(CountryNum, band, mode),
+              ref_.Country()[static_cast<std::size_t>(CountryNum)]);
 
     // The four calls of one contact share entity and state, so the answer is kept.
     if (!countsForWas_) countsForWas_ = isUS_state(StateNum, CountryNum, record_.TempCountry, ref_);
-    if (*countsForWas_) {
-        const TallyStore::SlotId s = tallies_.StateSlot(StateNum, band, mode);
-        if (!tallies_.Confirmed(s)) UpdateSlot(s, State[static_cast<std::size_t>(StateNum)]);
-        tallies_.SetLatestCall(s, !record_.TempCall.empty());
-    }
+    if (*countsForWas_)
+        CountSlot(tallies_.StateSlot(StateNum, band, mode),
+                  State[static_cast<std::size_t>(StateNum)]);
 }
 
 // A slot met a second time for the same contact changes no more: it is confirmed or lists
 // the call already, and its latest call is the same.
 void ContactClassifier::CountSlots(const TallyStore::SlotId (&slots)[4], std::string_view name) {
-    const bool hasCall = !record_.TempCall.empty();
-    for (int i = 0; i < 4; ++i) {
-        const TallyStore::SlotId slot = slots[i];
-        if (std::find(slots, slots + i, slot) != slots + i) continue;
-        if (!tallies_.Confirmed(slot)) UpdateSlot(slot, name);
-        tallies_.SetLatestCall(slot, hasCall);
-    }
+    for (int i = 0; i < 4; ++i)
+        if (std::find(slots, slots + i, slots[i]) == slots + i) CountSlot(slots[i], name);
 }
 
 void ContactClassifier::CheckContact(int CountryNum, int StateNum, int band, int mode) {

@@ -30,6 +30,12 @@ class ContactClassifier {
 
   private:
     void UpdateSlot(TallyStore::SlotId slot, std::string_view name);
+    // One slot's share of the contact: its lists, unless confirmed already, and whether it
+    // reads as worked.
+    void CountSlot(TallyStore::SlotId slot, std::string_view name) {
+        if (!tallies_.Confirmed(slot)) UpdateSlot(slot, name);
+        tallies_.SetLatestCall(slot, hasCall_);
+    }
     void CountSlots(const TallyStore::SlotId (&slots)[4], std::string_view name);
     TallyStore::HintId HintId();
 
@@ -37,6 +43,7 @@ class ContactClassifier {
     const ReferenceData& ref_;
     const CurrentRecord& record_;
     const bool confirms_;
+    const bool hasCall_;
     std::optional<TallyStore::CallId> callId_;
     std::optional<TallyStore::HintId> hintId_;
     std::optional<bool> countsForWas_;

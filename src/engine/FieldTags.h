@@ -47,6 +47,11 @@ namespace field_tags_detail {
 
 inline constexpr std::size_t kLongestTag = 16;
 
+// The tag of a field, or "<EOR>" for EndOfRecord.
+constexpr std::string_view TagOf(int f) {
+    return f == EndOfRecord ? std::string_view("<EOR>") : kFieldTags[f].text;
+}
+
 // A tag as two words to compare with the first 16 bytes of a text: letters compare with
 // their case bit cleared, other bytes as they are, bytes past the tag not at all.
 struct Pattern {
@@ -72,8 +77,7 @@ constexpr Pattern MakePattern(std::string_view tag) {
 // kFieldTags, then "<EOR>".
 constexpr std::array<Pattern, FieldCount + 1> MakePatterns() {
     std::array<Pattern, FieldCount + 1> patterns{};
-    for (int f = 0; f < FieldCount; ++f) patterns[f] = MakePattern(kFieldTags[f].text);
-    patterns[EndOfRecord] = MakePattern("<EOR>");
+    for (int f = 0; f <= EndOfRecord; ++f) patterns[f] = MakePattern(TagOf(f));
     return patterns;
 }
 inline constexpr std::array<Pattern, FieldCount + 1> kPatterns = MakePatterns();
@@ -91,7 +95,7 @@ constexpr std::size_t LetterKey(char first, char third) {
 constexpr std::array<std::uint8_t, 1024> TagsByLetters() {
     std::array<std::uint8_t, 1024> byLetters{};
     for (int f = 0; f <= EndOfRecord; ++f) {
-        const std::string_view tag = f == EndOfRecord ? "<EOR>" : kFieldTags[f].text;
+        const std::string_view tag = TagOf(f);
         byLetters[LetterKey(tag[1], tag[3])] = static_cast<std::uint8_t>(f + 1);
     }
     return byLetters;

@@ -9,16 +9,6 @@
 
 namespace zelvora {
 
-namespace {
-
-void AssignUpper(std::string& out, std::string_view text) {
-    out.clear();
-    out.append(text);
-    for (char& c : out) c = FoldAscii(c);
-}
-
-}  // namespace
-
 bool RecordScanner::NextRecord(CurrentRecord& record) {
     std::string_view head;
     while (in_.NextTag(head)) {

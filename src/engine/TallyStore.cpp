@@ -49,8 +49,8 @@ void PlaceEntry(const ZeroedArray<std::uint64_t>& index, std::uint64_t entry) {
 
 TallyStore::TallyStore(std::size_t textBytes)
     : slots_(static_cast<std::size_t>((CountryRows + StateRows) * kSlotsPerRow)),
-      confirmed_((slots_.size() + 63) / 64),
-      worked_(confirmed_.size()),
+      confirmed_(slots_.size()),
+      worked_(slots_.size()),
       texts_(textBytes),
       callIndex_(kInitialIndex) {
     std::iota(countryRowMap_.begin(), countryRowMap_.end(), 0);
@@ -70,8 +70,8 @@ TallyStore::SlotId TallyStore::StateSlot(int row, int band, int mode) const {
 
 void TallyStore::ZeroData() {
     std::fill(slots_.begin(), slots_.end(), Slot{});
-    std::fill(confirmed_.begin(), confirmed_.end(), 0);
-    std::fill(worked_.begin(), worked_.end(), 0);
+    std::fill(confirmed_.begin(), confirmed_.end(), false);
+    std::fill(worked_.begin(), worked_.end(), false);
     std::iota(countryRowMap_.begin(), countryRowMap_.end(), 0);
     texts_.Clear();
     calls_.clear();
@@ -92,8 +92,8 @@ void TallyStore::InsertCountryRow(int p) {
     for (int i = 0; i < kSlotsPerRow; ++i) {
         const auto at = static_cast<std::size_t>(physical * kSlotsPerRow + i);
         slots_[at] = Slot{};
-        confirmed_[at / 64] &= ~Mask(static_cast<SlotId>(at));
-        worked_[at / 64] &= ~Mask(static_cast<SlotId>(at));
+        confirmed_[at] = false;
+        worked_[at] = false;
     }
 }
 

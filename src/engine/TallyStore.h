@@ -51,15 +51,13 @@ class TallyStore {
     SlotId StateSlot(int row, int band, int mode) const;
 
     Tconfirmation Read(SlotId slot) const;
-    bool Worked(SlotId slot) const { return Bit(worked_, slot); }
-    bool Confirmed(SlotId slot) const { return Bit(confirmed_, slot); }
+    bool Worked(SlotId slot) const { return worked_[slot]; }
+    bool Confirmed(SlotId slot) const { return confirmed_[slot]; }
 
     // Classifier primitives.
-    void SetConfirmed(SlotId slot) { confirmed_[slot / 64] |= Mask(slot); }
+    void SetConfirmed(SlotId slot) { confirmed_[slot] = true; }
     // A contact without a call, counted last, makes its slot read as not worked again.
-    void SetLatestCall(SlotId slot, bool hasCall) {
-        worked_[slot / 64] = (worked_[slot / 64] & ~Mask(slot)) | (hasCall ? Mask(slot) : 0);
-    }
+    void SetLatestCall(SlotId slot, bool hasCall) { worked_[slot] = hasCall; }
     // Throws TalliesFullError when the texts reach their cap.
     CallId InternCall(std::string_view call);
     // Gives back what only adding contacts needs (the index of calls by their text, 16 bytes
@@ -104,10 +102,6 @@ class TallyStore {
         Listing listed;  // a call is mostly listed in one row only, or one entity and one state
     };
 
-    static std::uint64_t Mask(SlotId slot) { return std::uint64_t{1} << (slot % 64); }
-    static bool Bit(const std::vector<std::uint64_t>& bits, SlotId slot) {
-        return (bits[slot / 64] & Mask(slot)) != 0;
-    }
     SlotId Index(int physicalRow, int band, int mode) const;
     CallId CallOf(HintId hint) const;
     // The hint's details: ", " + band + ", " + ...; the call is not repeated.
@@ -123,8 +117,8 @@ class TallyStore {
     std::vector<Slot> slots_;
     // A bit a slot, apart from the slots: a few kilobytes that stay in the cache, where most
     // contacts of a large log only need to learn that their slots are confirmed already.
-    std::vector<std::uint64_t> confirmed_;
-    std::vector<std::uint64_t> worked_;
+    std::vector<bool> confirmed_;
+    std::vector<bool> worked_;
     // Country positions (-1..532, stored at +1) to physical rows, so inserting a row moves
     // no slot and the slot ids held below stay valid.
     std::array<int, CountryRows> countryRowMap_{};

@@ -88,8 +88,7 @@ bool CallSignLookup::AddRow(std::string_view row) {
         // Zone, position, continent and time overrides follow the prefix and do not matter here.
         token = token.substr(0, token.find_first_of("([<{~"));
         if (token.empty()) continue;
-        key.assign(token);
-        for (char& c : key) c = FoldAscii(c);
+        AssignUpper(key, token);
         if (exact && key.size() == 11 && key.compare(0, 3, "VER") == 0 &&
             AllDigits(std::string_view(key).substr(3))) {
             version_ = key.substr(3);
