@@ -39,6 +39,8 @@ class LineReader {
     // stays valid until the next call, and kSearchSlack bytes after it may be read.
     std::string_view PlainLines();
     int ReadError() const { return in_.Error(); }
+    // Bytes of the file read so far (ahead of the lines handed out by up to a buffer).
+    std::uint64_t BytesRead() const { return in_.BytesRead(); }
 
     void Close();
 

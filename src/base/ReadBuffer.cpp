@@ -34,7 +34,10 @@ void ReadBuffer::Reserve(std::size_t capacity) {
 long ReadBuffer::ReadSome(int fd, char* to, std::size_t n) {
     for (;;) {
         const ssize_t got = ::read(fd, to, n);
-        if (got >= 0) return static_cast<long>(got);
+        if (got >= 0) {
+            bytesRead_ += static_cast<std::uint64_t>(got);
+            return static_cast<long>(got);
+        }
         if (errno == EINTR) continue;
         error_ = errno;
         atEnd_ = true;

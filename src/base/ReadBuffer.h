@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "base/PaddedBytes.h"
@@ -39,12 +40,15 @@ class ReadBuffer {
     void SetAtEnd() { atEnd_ = true; }
     // errno of a failed read, or 0.
     int Error() const { return error_; }
+    // Bytes taken from the file so far, for a progress bar.
+    std::uint64_t BytesRead() const { return bytesRead_; }
 
   private:
     std::vector<char> bytes_ = std::vector<char>(kSearchSlack);
     std::size_t end_ = 0;
     bool atEnd_ = false;
     int error_ = 0;
+    std::uint64_t bytesRead_ = 0;
 };
 
 }  // namespace zelvora

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <functional>
 
-#include "engine/LogReader.h"
+#include "engine/AnalysisTexts.h"
+#include "reference/ReferenceTables.h"
 
 namespace zelvora::report {
 
@@ -134,7 +135,7 @@ std::string JsonString(const std::string& text) {
 void WriteJson(std::ostream& out, const Report& report) {
     const ResultLists& lists = report.lists;
     out << "{\n  \"analysis\": " << JsonString(lists.AnalysisTypeLabel) << ",\n";
-    out << "  \"recordsAnalyzed\": " << report.recordsAnalyzed << ",\n";
+    out << "  \"recordsAnalyzed\": " << report.result.Records << ",\n";
     out << "  \"labels\": {\"confirmed\": " << JsonString(lists.ConfirmedLabel)
         << ", \"unconfirmed\": " << JsonString(lists.UnconfirmedLabel)
         << ", \"needed\": " << JsonString(lists.NeededLabel) << "},\n";
@@ -147,10 +148,10 @@ void WriteJson(std::ostream& out, const Report& report) {
     out << ",\n  \"details\": ";
     JsonArray(out, lists.Details);
     out << ",\n  \"countryErrors\": ";
-    JsonArray(out, report.session.SetAside.CountryErrors.ByCountry.Entries());
+    JsonArray(out, report.result.SetAside.CountryErrors.ByCountry.Entries());
     out << ",\n  \"ignored\": ";
-    JsonArray(out, report.session.SetAside.Ignored.ByCountry.Entries());
-    out << ",\n  \"qslFound\": " << (report.session.QSLFound ? "true" : "false");
+    JsonArray(out, report.result.SetAside.Ignored.ByCountry.Entries());
+    out << ",\n  \"qslFound\": " << (report.result.QslFound ? "true" : "false");
     out << ",\n  \"messages\": [";
     for (std::size_t i = 0; i < report.messages.size(); ++i) {
         out << (i ? ", " : "") << "{\"kind\": \"" << KindName(report.messages[i].kind)
@@ -167,12 +168,12 @@ void WriteJson(std::ostream& out, const Report& report) {
 void WriteText(std::ostream& out, const Report& report) {
     const ResultLists& lists = report.lists;
     out << lists.AnalysisTypeLabel << '\n';
-    out << RecordsAnalyzedText(report.recordsAnalyzed) << '\n';
+    out << RecordsAnalyzedText(report.result.Records) << '\n';
     TextList(out, lists.ConfirmedLabel, lists.Confirmed);
     TextList(out, lists.UnconfirmedLabel, lists.Unconfirmed);
     TextList(out, lists.NeededLabel, lists.Needed);
-    const auto& errors = report.session.SetAside.CountryErrors.ByCountry.Entries();
-    const auto& ignored = report.session.SetAside.Ignored.ByCountry.Entries();
+    const auto& errors = report.result.SetAside.CountryErrors.ByCountry.Entries();
+    const auto& ignored = report.result.SetAside.Ignored.ByCountry.Entries();
     TextList(out, "Country Errors (" + std::to_string(errors.size()) + ")", errors);
     TextList(out, "Ignored Contacts (" + std::to_string(ignored.size()) + ")", ignored);
     if (report.summary) TextSummary(out, *report.summary);

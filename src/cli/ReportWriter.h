@@ -8,7 +8,7 @@
 #include "base/DialogService.h"
 #include "engine/AwardSummary.h"
 #include "engine/ResultLists.h"
-#include "engine/Session.h"
+#include "engine/AnalysisResult.h"
 
 namespace zelvora::report {
 
@@ -19,8 +19,7 @@ struct ShownMessage {
 
 struct Report {
     const ResultLists& lists;
-    const Session& session;
-    long long recordsAnalyzed;
+    const AnalysisResult& result;
     const std::vector<ShownMessage>& messages;
     const AwardSummary* summary = nullptr;  // --summary
 };

@@ -12,12 +12,10 @@
 #include "base/Strings.h"
 #include "cli/ReportOptions.h"
 #include "cli/ReportWriter.h"
-#include "engine/AdifNormaliser.h"
+#include "engine/Analysis.h"
 #include "engine/AwardSummary.h"
-#include "engine/LogReader.h"
 #include "engine/ResultLists.h"
 #include "engine/Session.h"
-#include "engine/TextArena.h"
 #include "reference/CountryListFile.h"
 #include "reference/ServerAddress.h"
 
@@ -42,11 +40,9 @@ class RecordingDialogs final : public zelvora::DialogService {
     std::vector<ShownMessage> messages;
 };
 
-class CountingView final : public zelvora::AnalysisView {
+class QuietView final : public zelvora::AnalysisView {
   public:
     void UpdateStatus(const std::string&) override {}
-    void ProgressStep() override { ++records; }
-    long long records = 0;
 };
 
 // Message texts break their lines with CR, CR LF or LF, as a message box takes them; a
@@ -88,7 +84,7 @@ int Run(const zelvora::report::ReportOptions& options) {
     }
 
     RecordingDialogs dialogs;
-    CountingView view;
+    QuietView view;
     zelvora::CountryFileOptions countries;
     countries.CountryURL = zelvora::CountryURL();
     countries.WriteBuiltIn = false;  // the report writes no file but its working file
@@ -109,26 +105,19 @@ int Run(const zelvora::report::ReportOptions& options) {
                                 zelvora::PrefixFileCandidates("", zelvora::SystemPrefixFile));
     }
 
-    bool ok = false;
-    const auto abandoned = [](const std::exception& error) {
-        std::cerr << ForTerminal(error.what()) << '\n';
-        return 1;
-    };
-    try {
-        ok = zelvora::ReadFile(session, options.logFile, view, dialogs);
-    } catch (const zelvora::ConversionError& error) {
-        return abandoned(error);
-    } catch (const zelvora::TalliesFullError& error) {
-        return abandoned(error);
-    }
-    if (!ok) {
+    const zelvora::AnalysisOutcome outcome =
+        zelvora::AnalyzeLog(options.logFile, session.Reference, session.Calls);
+    if (!outcome.result) {
         for (const auto& message : dialogs.messages)
             if (message.kind == MessageKind::Error) std::cerr << ForTerminal(message.text) << '\n';
+        std::cerr << ForTerminal(outcome.error->message) << '\n';
         return 1;
     }
+    const zelvora::AnalysisResult& result = *outcome.result;
+    zelvora::EndOfRunReport(result, view, dialogs);
 
     const auto kind = options.was ? zelvora::AnalysisKind::WAS : zelvora::AnalysisKind::DX;
-    const zelvora::ResultLists lists = zelvora::BuildResultLists(session, kind, band, options.mode);
+    const zelvora::ResultLists lists = zelvora::BuildResultLists(result, kind, band, options.mode);
     if (!lists.NoRecordsNotice.empty()) {
         dialogs.ShowMessage(MessageKind::Information, lists.NoRecordsNotice);
         if (options.json) std::cerr << lists.NoRecordsNotice << '\n';  // text mode prints all
@@ -137,8 +126,8 @@ int Run(const zelvora::report::ReportOptions& options) {
     }
 
     std::optional<zelvora::AwardSummary> summary;
-    if (options.summary) summary = zelvora::BuildAwardSummary(session, kind);
-    const zelvora::report::Report report{lists, session, view.records, dialogs.messages,
+    if (options.summary) summary = zelvora::BuildAwardSummary(result, kind);
+    const zelvora::report::Report report{lists, result, dialogs.messages,
                                          summary ? &*summary : nullptr};
     errno = 0;  // a failed write of the report leaves its reason here
     if (options.json) {

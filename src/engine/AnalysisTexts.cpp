@@ -24,14 +24,6 @@ std::string NotALogFileMessage(const std::string& name, const char* kind) {
     return "File \"" + name + "\" is " + kind + ", not a log file.";
 }
 
-std::string WorkingFileErrorText(int errorNumber, const std::string& folder) {
-    return WriteErrorText(errorNumber, "the working file in " + folder);
-}
-
-std::string NotAnIntegerText(const std::string& lengthText) {
-    return "'" + lengthText + "' is not a valid integer value";
-}
-
 std::string NoValidLengthText(long long line, const std::string& fileName, std::string_view tag) {
     return "Line " + std::to_string(line) + " of \"" + fileName + "\": \"" + std::string(tag) +
            "\" has no valid length.";

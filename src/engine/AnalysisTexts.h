@@ -20,12 +20,8 @@ std::string RecordsAnalyzedText(long long count);
 std::string FileErrorMessage(int errorNumber, const std::string& name);
 // `File "name" is a device, not a log file.`, for a device, a pipe or a socket.
 std::string NotALogFileMessage(const std::string& name, const char* kind);
-// "Error # 28 writing the working file in /tmp: No space left on device"
-std::string WorkingFileErrorText(int errorNumber, const std::string& folder);
-
-// A field length that is no number: "'x' is not a valid integer value", and where it stands:
+// A field length that is no number, and where it stands:
 // `Line 7 of "log.adi": "<CALL:-5>" has no valid length.`
-std::string NotAnIntegerText(const std::string& lengthText);
 std::string NoValidLengthText(long long line, const std::string& fileName, std::string_view tag);
 
 // A log whose calls and contact details would pass what the tallies can address.

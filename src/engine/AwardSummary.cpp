@@ -4,21 +4,20 @@
 
 namespace zelvora {
 
-AwardSummary BuildAwardSummary(const Session& session, AnalysisKind kind) {
-    const ReferenceData& ref = session.Reference;
+AwardSummary BuildAwardSummary(const AnalysisResult& result, AnalysisKind kind) {
     AwardSummary out;
     out.Kind = kind;
-    out.Bands.assign(ref.Band.begin(), ref.Band.begin() + ref.Bands);
+    out.Bands = result.Bands;
     out.Cells.resize(out.Bands.size());
     if (kind == AnalysisKind::DX) out.Challenge = 0;
-    for (int b = 0; b < ref.Bands; ++b) {
+    for (int b = 0; b < static_cast<int>(out.Bands.size()); ++b) {
         const std::string& band = out.Bands[static_cast<std::size_t>(b)];
         const bool challengeBand =
             std::find(ChallengeBands.begin(), ChallengeBands.end(), band) != ChallengeBands.end();
         for (int m = 0; m < Modes; ++m) {
             SummaryCounts& cell =
                 out.Cells[static_cast<std::size_t>(b)][static_cast<std::size_t>(m)];
-            const std::vector<RowList> rows = SortRows(session, kind, b, m);
+            const std::vector<RowList> rows = ListOfRows(result, kind, b, m);
             for (std::size_t r = 0; r < rows.size(); ++r) {
                 const RowList list = rows[r];
                 if (list == RowList::Confirmed) ++cell.Confirmed;
@@ -27,8 +26,7 @@ AwardSummary BuildAwardSummary(const Session& session, AnalysisKind kind) {
                 // A deleted entity stays in the lists where it was worked, but no award counts
                 // it on a band any more.
                 const bool slot =
-                    b > 0 && m == any &&
-                    !(kind == AnalysisKind::DX && ref.IsInsertedCountry(static_cast<int>(r)));
+                    b > 0 && m == any && !result.IsDeleted(kind, result.RowAt(kind, static_cast<int>(r)));
                 if (!slot) continue;
                 if (list == RowList::Confirmed) {
                     ++out.BandSlotsConfirmed;

@@ -1,6 +1,6 @@
 // The award at a glance: for DX or WAS and the active band list, how many rows are
 // confirmed, worked and needed on every band and mode class, the band slots, and for DX the
-// DXCC Challenge count. Read from the tallies; the log is not read again.
+// DXCC Challenge count. Read from the analysis result; the log is not read again.
 #pragma once
 
 #include <array>
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/ResultLists.h"
-#include "engine/Session.h"
 #include "reference/ReferenceTables.h"
 
 namespace zelvora {
@@ -38,7 +37,7 @@ struct AwardSummary {
 inline constexpr std::array<std::string_view, 10> ChallengeBands = {
     "160M", "80M", "40M", "30M", "20M", "17M", "15M", "12M", "10M", "6M"};
 
-AwardSummary BuildAwardSummary(const Session& session, AnalysisKind kind);
+AwardSummary BuildAwardSummary(const AnalysisResult& result, AnalysisKind kind);
 
 // "DX" or "WAS".
 std::string_view AwardName(AnalysisKind kind);

@@ -7,19 +7,18 @@
 
 namespace zelvora {
 
-ContactClassifier::ContactClassifier(TallyStore& tallies, const ReferenceData& ref,
+ContactClassifier::ContactClassifier(TallyStore& tallies, const EntityRows& rows,
                                      const CurrentRecord& record)
     : tallies_(tallies),
-      ref_(ref),
+      rows_(rows),
       record_(record),
-      confirms_(record.TempQSL == "Y" || record.TempLOTWQSL == "Y"),
-      hasCall_(!record.TempCall.empty()) {}
+      confirms_(record.Qsl == "Y" || record.LotwQsl == "Y"),
+      hasCall_(!record.Call.empty()) {}
 
 TallyStore::HintId ContactClassifier::HintId() {
     if (!hintId_) {
         const CurrentRecord& r = record_;
-        hintId_ = tallies_.AddHint(*callId_, {r.TempBand, r.TempMode, r.TempDate, r.TempTime},
-                                   r.PlacedByCall ? PlacedByCallMark : std::string_view());
+        hintId_ = tallies_.AddHint(*callId_, r.Band, r.Mode, r.Date, r.Time, r.PlacedByCall);
     }
     return *hintId_;
 }
@@ -34,7 +33,7 @@ void ContactClassifier::UpdateSlot(TallyStore::SlotId slot, std::string_view nam
     }
     // A contact without a call has no one to ask and adds nothing to the lists.
     if (!hasCall_) return;
-    if (!callId_) callId_ = tallies_.InternCall(record_.TempCall);
+    if (!callId_) callId_ = tallies_.InternCall(record_.Call);
     if (!listEmpty && tallies_.IsListed(slot, *callId_)) return;
     if (listEmpty)
         tallies_.StartList(slot, HintId(), name);
@@ -43,11 +42,11 @@ void ContactClassifier::UpdateSlot(TallyStore::SlotId slot, std::string_view nam
 }
 
 void ContactClassifier::CheckRecord(int CountryNum, int StateNum, int band, int mode) {
-    CountSlot(tallies_.CountrySlot(CountryNum, band, mode),
-              ref_.Country()[static_cast<std::size_t>(CountryNum)]);
+    CountSlot(tallies_.CountrySlot(CountryNum, band, mode), rows_.Row(CountryNum).name);
 
     // The four calls of one contact share entity and state, so the answer is kept.
-    if (!countsForWas_) countsForWas_ = isUS_state(StateNum, CountryNum, record_.TempCountry, ref_);
+    if (!countsForWas_)
+        countsForWas_ = CountsForWas(StateNum, CountryNum, record_.Country, rows_);
     if (*countsForWas_)
         CountSlot(tallies_.StateSlot(StateNum, band, mode),
                   State[static_cast<std::size_t>(StateNum)]);
@@ -65,22 +64,22 @@ void ContactClassifier::CheckContact(int CountryNum, int StateNum, int band, int
     const TallyStore::SlotId country[4] = {
         t.CountrySlot(CountryNum, mixed, any), t.CountrySlot(CountryNum, band, any),
         t.CountrySlot(CountryNum, mixed, mode), t.CountrySlot(CountryNum, band, mode)};
-    CountSlots(country, ref_.Country()[static_cast<std::size_t>(CountryNum)]);
-    if (!isUS_state(StateNum, CountryNum, record_.TempCountry, ref_)) return;
+    CountSlots(country, rows_.Row(CountryNum).name);
+    if (!CountsForWas(StateNum, CountryNum, record_.Country, rows_)) return;
     const TallyStore::SlotId state[4] = {
         t.StateSlot(StateNum, mixed, any), t.StateSlot(StateNum, band, any),
         t.StateSlot(StateNum, mixed, mode), t.StateSlot(StateNum, band, mode)};
     CountSlots(state, State[static_cast<std::size_t>(StateNum)]);
 }
 
-bool isUS_state(int StateNum, int CountryNum, const std::string& countryText,
-                const ReferenceData& ref) {
+bool CountsForWas(int StateNum, int CountryNum, const std::string& countryText,
+                  const EntityRows& rows) {
     if (StateNum < 0) return false;
     // As views, the texts' lengths are compared before their bytes.
     const std::string_view country = countryText;
     if (country == "USA" || country == "UNITED STATES OF AMERICA" || country == "UNITED STATES")
         return true;
-    const std::string_view entity = ref.CountryUpper(CountryNum);
+    const std::string_view entity = rows.Row(CountryNum).upper;
     return entity == "USA" || entity == "UNITED STATES OF AMERICA" || entity == "UNITED STATES" ||
            EqualsUpper(countryText, "HAWAII") || EqualsUpper(countryText, "ALASKA") ||
            entity == "HAWAII" || entity == "ALASKA";

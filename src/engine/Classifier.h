@@ -8,18 +8,15 @@
 
 #include "engine/CurrentRecord.h"
 #include "engine/TallyStore.h"
-#include "reference/ReferenceData.h"
+#include "engine/EntityRows.h"
 
 namespace zelvora {
-
-// Ends the details of a contact whose entity came from its call sign.
-inline constexpr std::string_view PlacedByCallMark = " (by call sign)";
 
 // One contact on its way through the four CheckRecord calls; what it adds to the tallies
 // (its interned call and its hint) is made once and shared by every slot.
 class ContactClassifier {
   public:
-    ContactClassifier(TallyStore& tallies, const ReferenceData& ref, const CurrentRecord& record);
+    ContactClassifier(TallyStore& tallies, const EntityRows& rows, const CurrentRecord& record);
 
     // Counts the contact in CountryConfirmed[CountryNum][band][mode] and, when it counts for
     // WAS, in StateConfirmed[StateNum][band][mode].
@@ -40,7 +37,7 @@ class ContactClassifier {
     TallyStore::HintId HintId();
 
     TallyStore& tallies_;
-    const ReferenceData& ref_;
+    const EntityRows& rows_;
     const CurrentRecord& record_;
     const bool confirms_;
     const bool hasCall_;
@@ -50,7 +47,7 @@ class ContactClassifier {
 };
 
 // True when the contact counts for Worked All States.
-bool isUS_state(int StateNum, int CountryNum, const std::string& countryText,
-                const ReferenceData& ref);
+bool CountsForWas(int StateNum, int CountryNum, const std::string& countryText,
+                  const EntityRows& rows);
 
 }  // namespace zelvora

@@ -1,4 +1,4 @@
-// The fields of the record in hand, as the log reader prepared them.
+// The fields of the record in hand, as the log scanner prepared them.
 #pragma once
 
 #include <string>
@@ -6,23 +6,22 @@
 namespace zelvora {
 
 struct CurrentRecord {
-    std::string TempCall;
-    std::string TempBand;  // upper-cased
-    std::string TempCountry;
-    std::string TempDXCC;
-    std::string TempQSL;
-    std::string TempLOTWQSL;
-    std::string TempState;
-    std::string TempMode;
-    std::string TempComment;
-    std::string TempDate;       // "2024/03/15"
-    std::string TempTime;       // "12:34"
+    std::string Call;
+    std::string Band;  // upper-cased
+    std::string Country;
+    std::string Dxcc;
+    std::string Qsl;
+    std::string LotwQsl;
+    std::string State;
+    std::string Mode;
+    std::string Comment;
+    std::string Date;           // "2024/03/15"
+    std::string Time;           // "12:34"
     bool PlacedByCall = false;  // the entity came from the call sign, not from the log
 
     void Clear() {
         for (std::string* field :
-             {&TempCall, &TempBand, &TempCountry, &TempDXCC, &TempQSL, &TempLOTWQSL, &TempState,
-              &TempMode, &TempComment, &TempDate, &TempTime})
+             {&Call, &Band, &Country, &Dxcc, &Qsl, &LotwQsl, &State, &Mode, &Comment, &Date, &Time})
             field->clear();
         PlacedByCall = false;
     }

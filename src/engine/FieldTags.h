@@ -35,12 +35,12 @@ struct FieldTag {
 };
 
 inline constexpr FieldTag kFieldTags[FieldCount] = {
-    {"<CALL:", &CurrentRecord::TempCall},       {"<BAND:", &CurrentRecord::TempBand},
-    {"<COUNTRY:", &CurrentRecord::TempCountry}, {"<DXCC:", &CurrentRecord::TempDXCC},
-    {"<QSL_RCVD:", &CurrentRecord::TempQSL},    {"<LOTW_QSL_RCVD:", &CurrentRecord::TempLOTWQSL},
-    {"<STATE:", &CurrentRecord::TempState},     {"<MODE:", &CurrentRecord::TempMode},
-    {"<COMMENT:", &CurrentRecord::TempComment}, {"<QSO_DATE:", &CurrentRecord::TempDate},
-    {"<TIME_ON:", &CurrentRecord::TempTime},
+    {"<CALL:", &CurrentRecord::Call},       {"<BAND:", &CurrentRecord::Band},
+    {"<COUNTRY:", &CurrentRecord::Country}, {"<DXCC:", &CurrentRecord::Dxcc},
+    {"<QSL_RCVD:", &CurrentRecord::Qsl},    {"<LOTW_QSL_RCVD:", &CurrentRecord::LotwQsl},
+    {"<STATE:", &CurrentRecord::State},     {"<MODE:", &CurrentRecord::Mode},
+    {"<COMMENT:", &CurrentRecord::Comment}, {"<QSO_DATE:", &CurrentRecord::Date},
+    {"<TIME_ON:", &CurrentRecord::Time},
 };
 
 namespace field_tags_detail {

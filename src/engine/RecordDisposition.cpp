@@ -1,6 +1,7 @@
 #include "engine/RecordDisposition.h"
 
 #include "base/Strings.h"
+#include "engine/AnalysisTexts.h"
 #include "engine/Classifier.h"
 #include "reference/Lookups.h"
 
@@ -21,59 +22,46 @@ bool HasIgnoreMarker(std::string_view comment) {
 
 // A record that names no country is placed by its call sign when it can be: the code found
 // then stands for the DXCC value the log did not give.
-int PlaceRecord(Session& session, CurrentRecord& record, const RowInsertion& insertRow,
-                CountryRowMemo* rows) {
-    if (record.TempDXCC.empty() && record.TempCountry.empty() && !session.Calls.Empty()) {
-        const int code = session.Calls.DxccOf(record.TempCall);
+int PlaceRecord(RunTallies& run, CurrentRecord& record) {
+    if (record.Dxcc.empty() && record.Country.empty() && !run.calls.Empty()) {
+        const int code = run.calls.DxccOf(record.Call);
         if (code >= 0) {
             record.PlacedByCall = true;
-            return GetCountryNumByCode(session.Reference, code, insertRow, rows);
+            return run.rows.RowOfCode(code);
         }
     }
-    return GetCountryNum(session.Reference, record.TempCountry, record.TempDXCC, insertRow, rows);
+    return run.rows.RowOfRecord(record.Country, record.Dxcc);
 }
 
 }  // namespace
 
-void DisposeRecord(Session& session, CurrentRecord& record, AnalysisView& view,
-                   CountryRowMemo* rows) {
-    if (HasIgnoreMarker(record.TempComment)) {
-        if (record.TempCountry.empty()) record.TempCountry = NoCountryText;
-        session.SetAside.Ignored.Add(record.TempCountry, record.TempCall, record.TempDate);
-        view.SetIgnoredCountriesEnabled(true);
+void DisposeRecord(RunTallies& run, CurrentRecord& record) {
+    if (HasIgnoreMarker(record.Comment)) {
+        if (record.Country.empty()) record.Country = NoCountryText;
+        run.setAside.Ignored.Add(record.Country, record.Call, record.Date);
         return;
     }
 
-    TallyStore& tallies = session.Tallies;
-    const RowInsertion insertRow = [&tallies](int p) { tallies.InsertCountryRow(p); };
-    const int CountryNum = PlaceRecord(session, record, insertRow, rows);
+    const int CountryNum = PlaceRecord(run, record);
 
     int StateNum;
-    if (EqualsUpper(record.TempCountry, "HAWAII"))
+    if (EqualsUpper(record.Country, "HAWAII"))
         StateNum = GetStateNum("HI");
-    else if (EqualsUpper(record.TempCountry, "ALASKA"))
+    else if (EqualsUpper(record.Country, "ALASKA"))
         StateNum = GetStateNum("AK");
     else
-        StateNum = GetStateNum(record.TempState);
+        StateNum = GetStateNum(record.State);
 
     if (CountryNum == -1) {
-        if (record.TempCountry.empty()) record.TempCountry = NoCountryText;
-        session.SetAside.CountryErrors.Add(record.TempCountry, record.TempCall, record.TempDate);
+        if (record.Country.empty()) record.Country = NoCountryText;
+        run.setAside.CountryErrors.Add(record.Country, record.Call, record.Date);
         return;
     }
 
-    const int BandNum = GetBandNum(session.Reference, record.TempBand);
-    const int ModeNum = GetModeNum(record.TempMode);
-    ContactClassifier contact(tallies, session.Reference, record);
+    const int BandNum = GetBandNum(run.reference, record.Band);
+    const int ModeNum = GetModeNum(record.Mode);
+    ContactClassifier contact(run.tallies, run.rows, record);
     contact.CheckContact(CountryNum, StateNum, BandNum, ModeNum);
-}
-
-void EndOfRunReport(const Session& session, AnalysisView& view, DialogService& dialogs) {
-    const bool errors = session.SetAside.CountryErrors.Count() > 0;
-    view.SetCountryErrorsEnabled(errors);
-    if (errors) view.ShowCountryErrors();
-    if (session.SetAside.Ignored.Count() > 0)
-        dialogs.ShowMessage(MessageKind::Information, IgnoredNoticeText);
 }
 
 }  // namespace zelvora

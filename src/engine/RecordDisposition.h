@@ -1,23 +1,28 @@
 // Decides what becomes of each record: ignored, a country error, or counted.
 #pragma once
 
-#include "base/AnalysisView.h"
-#include "base/DialogService.h"
-#include "engine/AnalysisTexts.h"
 #include "engine/CurrentRecord.h"
-#include "engine/Session.h"
-#include "reference/Lookups.h"
+#include "engine/EntityRows.h"
+#include "engine/SetAsideList.h"
+#include "engine/TallyStore.h"
+#include "reference/CallSignLookup.h"
+#include "reference/ReferenceData.h"
 
 namespace zelvora {
 
 inline constexpr const char* IgnoreMarker = "ZELVORA-IGNORE";
 
-// May change record.TempCountry (the "[No country enterred]" placeholder). `rows`, when
-// given, must live no longer than the run.
-void DisposeRecord(Session& session, CurrentRecord& record, AnalysisView& view,
-                   CountryRowMemo* rows = nullptr);
+// What one run disposes its records into.
+struct RunTallies {
+    const ReferenceData& reference;
+    // Places contacts that name no country by their call; empty when that is off.
+    const CallSignLookup& calls;
+    EntityRows& rows;
+    TallyStore& tallies;
+    SetAsideLists& setAside;
+};
 
-// Opens the Country Errors window when there are errors, then tells about ignored contacts.
-void EndOfRunReport(const Session& session, AnalysisView& view, DialogService& dialogs);
+// May change record.Country (the "[No country enterred]" placeholder) and PlacedByCall.
+void DisposeRecord(RunTallies& run, CurrentRecord& record);
 
 }  // namespace zelvora

@@ -1,27 +1,39 @@
 // The three result lists (Confirmed, Worked But Unconfirmed, Unworked Needed) for one band,
-// mode class and award, computed from the tallies without touching them.
+// mode class and award, computed from an analysis result without touching it.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/AnalysisResult.h"
 #include "engine/AnalysisTexts.h"
-#include "engine/Session.h"
 
 namespace zelvora {
-
-enum class AnalysisKind { DX, WAS };
 
 // The list a row of the award falls into for one band and mode. A deleted entity not worked
 // there is in none.
 enum class RowList { Confirmed, Unconfirmed, Needed, Unlisted };
 
+// One line of the lists, as data: what it is, where it stands, and its slot of the result,
+// whose contacts and calls the result gives (AnalysisResult::Tallies).
+struct ListEntry {
+    std::string_view name;   // for display
+    int dxcc = 0;            // DX: the entity's code (0 when the list names none)
+    std::string_view state;  // WAS: the state's two letters
+    RowList list = RowList::Needed;
+    TallyStore::SlotId slot = 0;
+};
+
 struct ResultLists {
     std::vector<std::string> Confirmed;
     std::vector<std::string> Unconfirmed;  // "Albania  (N0CALL, N0CALL/P)"
     std::vector<std::string> Needed;
-    std::vector<std::string> Details;  // entry k: the HintList of unconfirmed line k
-    std::string AnalysisTypeLabel;     // "DX Analysis, Mixed, Any Mode"
+    std::vector<std::string> Details;  // entry k: the details of unconfirmed line k
+    // Every line of the three lists: the confirmed ones, the unconfirmed ones, the needed
+    // ones, each in list order.
+    std::vector<ListEntry> Entries;
+    std::string AnalysisTypeLabel;  // "DX Analysis, Mixed, Any Mode"
     std::string ConfirmedLabel;
     std::string UnconfirmedLabel;
     std::string NeededLabel;
@@ -30,14 +42,18 @@ struct ResultLists {
     // gets QslWarningText.
     std::string NoRecordsNotice;
     bool QslWarningDue = false;
+
+    // The entries of the unconfirmed list; entry k is line k.
+    std::vector<ListEntry> UnconfirmedEntries() const;
 };
 
-// band indexes the session's active band list, mode the mode classes.
-ResultLists BuildResultLists(const Session& session, AnalysisKind kind, int band, int mode);
+// band indexes the result's band list, mode the mode classes.
+ResultLists BuildResultLists(const AnalysisResult& result, AnalysisKind kind, int band, int mode);
 
-// The list of every row, in row order (entities in Country order, or the 50 states). The
-// result lists and the award summary both sort rows by this one rule, so the summary's counts
-// are always the lengths of the lists.
-std::vector<RowList> SortRows(const Session& session, AnalysisKind kind, int band, int mode);
+// The list of every row, in list order (entities by name, or the 50 states): the result lists
+// and the award summary both place rows by this one rule, so the summary's counts are always
+// the lengths of the lists.
+std::vector<RowList> ListOfRows(const AnalysisResult& result, AnalysisKind kind, int band,
+                                int mode);
 
 }  // namespace zelvora

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 #include <utility>
 
 namespace zelvora {
@@ -52,49 +51,18 @@ TallyStore::TallyStore(std::size_t textBytes)
       confirmed_(slots_.size()),
       worked_(slots_.size()),
       texts_(textBytes),
-      callIndex_(kInitialIndex) {
-    std::iota(countryRowMap_.begin(), countryRowMap_.end(), 0);
-}
+      callIndex_(kInitialIndex) {}
 
 TallyStore::SlotId TallyStore::Index(int physicalRow, int band, int mode) const {
     return static_cast<SlotId>(physicalRow * kSlotsPerRow + (band + 1) * TallyModes + mode);
 }
 
 TallyStore::SlotId TallyStore::CountrySlot(int row, int band, int mode) const {
-    return Index(countryRowMap_[static_cast<std::size_t>(row + 1)], band, mode);
+    return Index(row + 1, band, mode);
 }
 
 TallyStore::SlotId TallyStore::StateSlot(int row, int band, int mode) const {
     return kStateBase + Index(row + 1, band, mode);
-}
-
-void TallyStore::ZeroData() {
-    std::fill(slots_.begin(), slots_.end(), Slot{});
-    std::fill(confirmed_.begin(), confirmed_.end(), false);
-    std::fill(worked_.begin(), worked_.end(), false);
-    std::iota(countryRowMap_.begin(), countryRowMap_.end(), 0);
-    texts_.Clear();
-    calls_.clear();
-    moreListings_.clear();
-    blocks_.clear();
-    callIndex_ = ZeroedArray<std::uint64_t>(kInitialIndex);
-    names_.clear();
-    nameIds_.clear();
-}
-
-void TallyStore::InsertCountryRow(int p) {
-    if (p < 0 || p > CountryRows - 2) return;
-    // The last position is never in use while a row can still be inserted; its physical
-    // row becomes the new, empty row p.
-    auto first = countryRowMap_.begin() + p + 1;
-    std::rotate(first, countryRowMap_.end() - 1, countryRowMap_.end());
-    const int physical = countryRowMap_[static_cast<std::size_t>(p + 1)];
-    for (int i = 0; i < kSlotsPerRow; ++i) {
-        const auto at = static_cast<std::size_t>(physical * kSlotsPerRow + i);
-        slots_[at] = Slot{};
-        confirmed_[at] = false;
-        worked_[at] = false;
-    }
 }
 
 TallyStore::CallId TallyStore::CallOf(HintId hint) const {
@@ -103,8 +71,28 @@ TallyStore::CallId TallyStore::CallOf(HintId hint) const {
     return call;
 }
 
-std::string_view TallyStore::DetailsOf(HintId hint) const {
-    return texts_.View(hint).substr(sizeof(CallId));
+std::string_view TallyStore::CallText(HintId hint) const {
+    return texts_.View(calls_[CallOf(hint)].text);
+}
+
+// A hint is its call id, a byte that says whether the entity came from the call sign, then
+// each field as its length (7 bits a byte, low bits first) and its bytes.
+TallyStore::HintFields TallyStore::FieldsOf(HintId hint) const {
+    const std::string_view text = texts_.View(hint);
+    HintFields out;
+    std::size_t at = sizeof(CallId);
+    out.placedByCall = text[at++] != 0;
+    for (std::string_view& value : out.values) {
+        std::size_t length = 0;
+        for (unsigned shift = 0;; shift += 7) {
+            const auto byte = static_cast<unsigned char>(text[at++]);
+            length |= static_cast<std::size_t>(byte & 0x7F) << shift;
+            if ((byte & 0x80) == 0) break;
+        }
+        value = text.substr(at, length);
+        at += length;
+    }
+    return out;
 }
 
 template <typename F>
@@ -120,9 +108,9 @@ void TallyStore::ForEachHint(const Slot& slot, F&& f) const {
     }
 }
 
-Tconfirmation TallyStore::Read(SlotId id) const {
+SlotText TallyStore::Read(SlotId id) const {
     const Slot& slot = slots_[id];
-    Tconfirmation out;
+    SlotText out;
     out.confirmed = Confirmed(id);
     out.worked = Worked(id);
     if (slot.count == 0) return out;
@@ -130,28 +118,53 @@ Tconfirmation TallyStore::Read(SlotId id) const {
     // The lengths first: a list of a million calls is then allocated once, at its size.
     const std::string& name = names_[slot.name];
     std::size_t callsLength = 1 + 2 * (slot.count - 1);
-    std::size_t hintsLength = name.size() + 2 + (slot.count - 1);
+    std::size_t detailsLength = name.size() + 2 + (slot.count - 1);
     ForEachHint(slot, [&](HintId h, bool) {
-        const std::size_t call = texts_.View(calls_[CallOf(h)].text).size();
+        const std::size_t call = CallText(h).size();
         callsLength += call;
-        hintsLength += call + DetailsOf(h).size();
+        detailsLength += call + PlacedByCallMark.size();
+        for (const std::string_view value : FieldsOf(h).values) detailsLength += 2 + value.size();
     });
     out.callList.reserve(callsLength);
-    out.HintList.reserve(hintsLength);
+    out.details.reserve(detailsLength);
 
     out.callList.push_back('(');
-    out.HintList = name;
-    out.HintList += ":\t";
+    out.details = name;
+    out.details += ":\t";
     ForEachHint(slot, [&](HintId h, bool first) {
-        const std::string_view call = texts_.View(calls_[CallOf(h)].text);
+        const std::string_view call = CallText(h);
         if (!first) {
             out.callList += ", ";
-            out.HintList += '\t';
+            out.details += '\t';
         }
         out.callList += call;
-        out.HintList += call;
-        out.HintList += DetailsOf(h);
+        out.details += call;
+        const HintFields fields = FieldsOf(h);
+        for (const std::string_view value : fields.values) {
+            out.details += ", ";
+            out.details += value;
+        }
+        if (fields.placedByCall) out.details += PlacedByCallMark;
     });
+    return out;
+}
+
+std::vector<Contact> TallyStore::Contacts(SlotId id) const {
+    std::vector<Contact> out;
+    out.reserve(slots_[id].count);
+    ForEachHint(slots_[id], [&](HintId h, bool) {
+        const HintFields fields = FieldsOf(h);
+        out.push_back({std::string(CallText(h)), std::string(fields.values[0]),
+                       std::string(fields.values[1]), std::string(fields.values[2]),
+                       std::string(fields.values[3]), fields.placedByCall});
+    });
+    return out;
+}
+
+std::vector<std::string> TallyStore::Calls(SlotId id) const {
+    std::vector<std::string> out;
+    out.reserve(slots_[id].count);
+    ForEachHint(slots_[id], [&](HintId h, bool) { out.emplace_back(CallText(h)); });
     return out;
 }
 
@@ -195,21 +208,30 @@ void TallyStore::GrowIndex() {
     callIndex_ = std::move(grown);
 }
 
-TallyStore::HintId TallyStore::AddHint(CallId call, std::initializer_list<std::string_view> details,
-                                       std::string_view tail) {
-    std::size_t length = sizeof call + tail.size();
-    for (const std::string_view d : details) length += 2 + d.size();
+TallyStore::HintId TallyStore::AddHint(CallId call, std::string_view band, std::string_view mode,
+                                       std::string_view date, std::string_view time,
+                                       bool placedByCall) {
+    const std::string_view values[] = {band, mode, date, time};
+    std::size_t length = sizeof call + 1;
+    for (const std::string_view v : values) {
+        length += v.size() + 1;
+        for (std::size_t n = v.size() >> 7; n != 0; n >>= 7) ++length;
+    }
     HintId hint;
     char* at = texts_.Allocate(length, hint);
     std::memcpy(at, &call, sizeof call);
     at += sizeof call;
-    for (const std::string_view d : details) {
-        *at++ = ',';
-        *at++ = ' ';
-        if (!d.empty()) std::memcpy(at, d.data(), d.size());
-        at += d.size();
+    *at++ = placedByCall ? 1 : 0;
+    for (const std::string_view v : values) {
+        std::size_t n = v.size();
+        while (n >= 0x80) {
+            *at++ = static_cast<char>((n & 0x7F) | 0x80);
+            n >>= 7;
+        }
+        *at++ = static_cast<char>(n);
+        if (!v.empty()) std::memcpy(at, v.data(), v.size());
+        at += v.size();
     }
-    if (!tail.empty()) std::memcpy(at, tail.data(), tail.size());
     return hint;
 }
 

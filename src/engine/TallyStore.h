@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,12 +21,28 @@ inline constexpr int StateRows = 51;
 inline constexpr int TallyBands = 20;
 inline constexpr int TallyModes = 4;
 
-// One slot as the result lists read it.
-struct Tconfirmation {
+// One contact a slot lists, to ask for a confirmation.
+struct Contact {
+    std::string call;
+    std::string band;  // as logged, upper-cased
+    std::string mode;  // as logged
+    std::string date;  // "2024/03/15"
+    std::string time;  // "12:34"
+    bool placedByCall = false;  // its entity came from its call sign, not from the log
+    bool operator==(const Contact&) const = default;
+};
+
+// Ends the details of a contact whose entity came from its call sign.
+inline constexpr std::string_view PlacedByCallMark = " (by call sign)";
+
+// One slot as the result lists show it.
+struct SlotText {
     bool confirmed = false;
     bool worked = false;   // the latest contact counted here has a call
     std::string callList;  // "(" + distinct unconfirmed calls joined by ", " (no ")")
-    std::string HintList;  // name + ":" + TAB + one hint per listed call, TAB-separated
+    // name + ":" + TAB + one contact per listed call ("N0CALL, 20M, CW, 2024/03/15, 12:34"),
+    // TAB-separated
+    std::string details;
 };
 
 // Slots keep their call lists as hint ids; the texts of calls and hints lie in one arena,
@@ -42,15 +57,16 @@ class TallyStore {
     // `textBytes` caps the texts of calls and hints (TextArena); tests make it small.
     explicit TallyStore(std::size_t textBytes = TextArena::kMaxBytes);
 
-    // Empties every slot; the next analysis starts from nothing.
-    void ZeroData();
-    // Opens an empty entity row at position p; the rows from p on move up by one.
-    void InsertCountryRow(int p);
+    TallyStore(TallyStore&&) = default;
+    TallyStore& operator=(TallyStore&&) = default;
 
     SlotId CountrySlot(int row, int band, int mode) const;
     SlotId StateSlot(int row, int band, int mode) const;
 
-    Tconfirmation Read(SlotId slot) const;
+    SlotText Read(SlotId slot) const;
+    // The contacts the slot lists, one per distinct call, in the order they were listed.
+    std::vector<Contact> Contacts(SlotId slot) const;
+    std::vector<std::string> Calls(SlotId slot) const;
     bool Worked(SlotId slot) const { return worked_[slot]; }
     bool Confirmed(SlotId slot) const { return confirmed_[slot]; }
 
@@ -64,10 +80,10 @@ class TallyStore {
     // a call), so that the result lists of a large log have that room; the next InternCall
     // rebuilds it.
     void FinishAdding();
-    // The hint of one contact: its call followed by each detail, joined by ", ", then `tail`.
+    // The hint of one contact: its call and its details as fields.
     // Throws TalliesFullError when the texts reach their cap.
-    HintId AddHint(CallId call, std::initializer_list<std::string_view> details,
-                   std::string_view tail = {});
+    HintId AddHint(CallId call, std::string_view band, std::string_view mode,
+                   std::string_view date, std::string_view time, bool placedByCall = false);
     bool HasCalls(SlotId slot) const { return slots_[slot].count != 0; }
     bool IsListed(SlotId slot, CallId call) const;
     // Starts the slot's lists with one hint (and the row name), or adds a hint to them.
@@ -104,8 +120,13 @@ class TallyStore {
 
     SlotId Index(int physicalRow, int band, int mode) const;
     CallId CallOf(HintId hint) const;
-    // The hint's details: ", " + band + ", " + ...; the call is not repeated.
-    std::string_view DetailsOf(HintId hint) const;
+    std::string_view CallText(HintId hint) const;
+    // The hint's fields after its call: band, mode, date, time.
+    struct HintFields {
+        std::array<std::string_view, 4> values;
+        bool placedByCall = false;
+    };
+    HintFields FieldsOf(HintId hint) const;
     // Calls f(hint, first) for each hint of the slot's list, in order.
     template <typename F>
     void ForEachHint(const Slot& slot, F&& f) const;
@@ -119,9 +140,6 @@ class TallyStore {
     // contacts of a large log only need to learn that their slots are confirmed already.
     std::vector<bool> confirmed_;
     std::vector<bool> worked_;
-    // Country positions (-1..532, stored at +1) to physical rows, so inserting a row moves
-    // no slot and the slot ids held below stay valid.
-    std::array<int, CountryRows> countryRowMap_{};
 
     TextArena texts_;
     PagedVector<Call> calls_;

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "base/Strings.h"
-#include "reference/AdifEntityNames.h"
 
 namespace zelvora {
 
@@ -51,13 +50,11 @@ std::array<UpperRow, N> UpperRows(const std::array<Tvalues, N>& table) {
 
 }  // namespace
 
-namespace {
-
-// The name passes after the first look: the equivalences, then the substitutions. `equivalent`
-// receives the text as it stood between the two.
-int FindRewritten(const ReferenceData& ref, std::string text, std::string& equivalent) {
-    if (const int found = ref.FindCountryUpper(text); found >= 0) return found;
-
+int FindCountryRow(const ReferenceData& ref, std::string text, std::string& equivalent) {
+    if (const int found = ref.FindCountryUpper(text); found >= 0) {
+        equivalent = std::move(text);
+        return found;
+    }
     static const auto equivalents = UpperRows(Equivalent);
     static const auto substitutes = UpperRows(Substitute);
     for (const UpperRow& row : equivalents)
@@ -65,45 +62,6 @@ int FindRewritten(const ReferenceData& ref, std::string text, std::string& equiv
     equivalent = text;
     for (const UpperRow& row : substitutes) ReplaceAll(text, row.OldValue, row.NewValue);
     return ref.FindCountryUpper(text);
-}
-
-int RowOfEntity(ReferenceData& ref, int code, const RowInsertion& insertRow) {
-    const Tentity& entity = ref.Entities[static_cast<std::size_t>(code)];
-    if (entity.Name.empty()) return -1;
-    if (entity.Deleted) AddtoCountryList(ref, entity.Name, insertRow);
-    std::string unused;
-    return FindRewritten(ref, UpperCase(entity.Name), unused);
-}
-
-}  // namespace
-
-int GetCountryNumByCode(ReferenceData& ref, int code, const RowInsertion& insertRow,
-                        CountryRowMemo* rows) {
-    if (code < 1 || code > NumOfEntities) return -1;
-    if (rows == nullptr) return RowOfEntity(ref, code, insertRow);
-    if (const int known = rows->Row(code); known != CountryRowMemo::kUnknown) return known;
-    const int before = ref.NumOfCountries();
-    const int row = RowOfEntity(ref, code, insertRow);
-    if (ref.NumOfCountries() != before) rows->Forget();
-    rows->Remember(code, row);
-    return row;
-}
-
-int GetCountryNum(ReferenceData& ref, const std::string& CountryStr, const std::string& DXCCStr,
-                  const RowInsertion& insertRow, CountryRowMemo* rows) {
-    if (!DXCCStr.empty()) return GetCountryNumByCode(ref, ParseDxccCode(DXCCStr), insertRow, rows);
-
-    const std::string upper = UpperCase(CountryStr);
-    std::string equivalent;
-    const int found = FindRewritten(ref, upper, equivalent);
-    if (found >= 0) return found;
-
-    // Many exporters write ADIF's own entity names, which the equivalences also lead to
-    // ("USA" -> "UNITED STATES OF AMERICA"): such a name stands for its entity code.
-    int code = AdifEntityCode(equivalent);
-    if (code < 0 && equivalent != upper) code = AdifEntityCode(upper);
-    if (code < 0) return -1;
-    return GetCountryNumByCode(ref, code, insertRow, rows);
 }
 
 int GetStateNum(const std::string& StateStr) {
@@ -149,21 +107,6 @@ int GetModeNum(const std::string& ModeStr) {
             break;
     }
     return DigitalMode;
-}
-
-void AddtoCountryList(ReferenceData& ref, const std::string& NewCountry,
-                      const RowInsertion& insertRow) {
-    const std::string key = UpperCase(NewCountry);
-    if (ref.FindCountryUpper(key) >= 0) return;  // the name is there already
-    int insertionPoint = 0;
-    for (int i = 0; i < ref.NumOfCountries(); ++i) {
-        const std::string& existing = ref.CountryUpper(i);
-        if (key == existing) return;
-        if (key > existing) insertionPoint = i + 1;
-    }
-    if (ref.NumOfCountries() >= MaxCountries) return;  // nothing is written past the table
-    if (insertRow) insertRow(insertionPoint);
-    ref.InsertCountry(insertionPoint, NewCountry);
 }
 
 }  // namespace zelvora

@@ -55,27 +55,8 @@ int ReferenceData::BandIndex(std::string_view name) const {
 void ReferenceData::SetCountries(std::vector<std::string> names) {
     if (names.size() > MaxCountries) names.resize(MaxCountries);
     country_ = std::move(names);
-    inserted_.assign(country_.size(), false);
     ++loads_;
     RebuildIndex();
-}
-
-void ReferenceData::RemoveInsertedCountries() {
-    if (std::find(inserted_.begin(), inserted_.end(), true) == inserted_.end()) return;
-    std::vector<std::string> loaded;
-    for (std::size_t i = 0; i < country_.size(); ++i)
-        if (!inserted_[i]) loaded.push_back(std::move(country_[i]));
-    country_ = std::move(loaded);
-    inserted_.assign(country_.size(), false);
-    RebuildIndex();
-}
-
-bool ReferenceData::InsertCountry(int p, std::string name) {
-    if (country_.size() >= MaxCountries || p < 0 || p > NumOfCountries()) return false;
-    country_.insert(country_.begin() + p, std::move(name));
-    inserted_.insert(inserted_.begin() + p, true);
-    RebuildIndex();
-    return true;
 }
 
 int ReferenceData::FindCountryUpper(const std::string& upper) const {

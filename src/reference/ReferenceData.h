@@ -39,12 +39,6 @@ class ReferenceData {
     int NumOfCountries() const { return static_cast<int>(country_.size()); }
     // The names of a loaded list's current section.
     void SetCountries(std::vector<std::string> names);
-    // Puts a name at position p, moving the later names up; false when the list is full.
-    // Such a row is a deleted entity met in a log, not part of the loaded list.
-    bool InsertCountry(int p, std::string name);
-    bool IsInsertedCountry(int i) const { return inserted_[static_cast<std::size_t>(i)]; }
-    // Back to the loaded list, for the next analysis.
-    void RemoveInsertedCountries();
     // How many lists have been loaded: tallies counted with one list mean nothing under the
     // names of the next.
     int CountryListLoads() const { return loads_; }
@@ -63,8 +57,6 @@ class ReferenceData {
     std::array<std::uint8_t, 20> bandSizes_{};
 
     std::vector<std::string> country_;
-    // Which rows of country_ an analysis inserted; the others are the loaded list.
-    std::vector<bool> inserted_;
     int loads_ = 0;
     std::vector<std::string> countryUpper_;
     std::unordered_map<std::string, int> index_;
