@@ -15,10 +15,24 @@ AnalysisOutcome AnalyzeLog(const std::string& fileName, const ReferenceData& ref
     EntityRows rows(reference);
     RunTallies run{reference, calls, rows, result->Tallies, result->SetAside};
     ScanSummary summary;
+    // A placed record is counted only when the next one has been placed: what counting it
+    // reads is fetched from memory meanwhile. The scanner keeps a record unchanged until the
+    // one after it has been handed over.
+    const CurrentRecord* waiting = nullptr;
+    Placement waitingAt;
+    const auto take = [&](CurrentRecord& record) {
+        Placement placement;
+        const bool counted = PlaceRecord(run, record, placement);
+        if (counted) PrefetchRecord(run, record, placement);
+        if (waiting != nullptr) CountRecord(run, *waiting, waitingAt);
+        waiting = counted ? &record : nullptr;
+        waitingAt = placement;
+    };
+    const auto atEnd = [&] {
+        if (waiting != nullptr) CountRecord(run, *waiting, waitingAt);
+    };
     try {
-        outcome.error = ScanLog(
-            fileName, [&run](CurrentRecord& record) { DisposeRecord(run, record); }, progress,
-            summary);
+        outcome.error = ScanLog(fileName, take, progress, summary, atEnd);
     } catch (const TalliesFullError& full) {
         outcome.error = AnalysisError{AnalysisError::Kind::Failed, full.what(), 0};
     }

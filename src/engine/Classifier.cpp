@@ -54,22 +54,31 @@ void ContactClassifier::CheckRecord(int CountryNum, int StateNum, int band, int 
 
 // A slot met a second time for the same contact changes no more: it is confirmed or lists
 // the call already, and its latest call is the same.
-void ContactClassifier::CountSlots(const TallyStore::SlotId (&slots)[4], std::string_view name) {
+void ContactClassifier::CountSlots(const TallyStore::SlotId* slots, std::string_view name) {
     for (int i = 0; i < 4; ++i)
         if (std::find(slots, slots + i, slots[i]) == slots + i) CountSlot(slots[i], name);
 }
 
 void ContactClassifier::CheckContact(int CountryNum, int StateNum, int band, int mode) {
-    const TallyStore& t = tallies_;
-    const TallyStore::SlotId country[4] = {
-        t.CountrySlot(CountryNum, mixed, any), t.CountrySlot(CountryNum, band, any),
-        t.CountrySlot(CountryNum, mixed, mode), t.CountrySlot(CountryNum, band, mode)};
-    CountSlots(country, rows_.Row(CountryNum).name);
-    if (!CountsForWas(StateNum, CountryNum, record_.Country, rows_)) return;
-    const TallyStore::SlotId state[4] = {
-        t.StateSlot(StateNum, mixed, any), t.StateSlot(StateNum, band, any),
-        t.StateSlot(StateNum, mixed, mode), t.StateSlot(StateNum, band, mode)};
-    CountSlots(state, State[static_cast<std::size_t>(StateNum)]);
+    TallyStore::SlotId slots[8];
+    const int n =
+        ContactSlots(tallies_, rows_, record_.Country, CountryNum, StateNum, band, mode, slots);
+    CountSlots(slots, rows_.Row(CountryNum).name);
+    if (n == 8) CountSlots(slots + 4, State[static_cast<std::size_t>(StateNum)]);
+}
+
+int ContactSlots(const TallyStore& t, const EntityRows& rows, const std::string& countryText,
+                 int CountryNum, int StateNum, int band, int mode, TallyStore::SlotId (&slots)[8]) {
+    slots[0] = t.CountrySlot(CountryNum, mixed, any);
+    slots[1] = t.CountrySlot(CountryNum, band, any);
+    slots[2] = t.CountrySlot(CountryNum, mixed, mode);
+    slots[3] = t.CountrySlot(CountryNum, band, mode);
+    if (!CountsForWas(StateNum, CountryNum, countryText, rows)) return 4;
+    slots[4] = t.StateSlot(StateNum, mixed, any);
+    slots[5] = t.StateSlot(StateNum, band, any);
+    slots[6] = t.StateSlot(StateNum, mixed, mode);
+    slots[7] = t.StateSlot(StateNum, band, mode);
+    return 8;
 }
 
 bool CountsForWas(int StateNum, int CountryNum, const std::string& countryText,

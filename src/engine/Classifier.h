@@ -33,7 +33,7 @@ class ContactClassifier {
         if (!tallies_.Confirmed(slot)) UpdateSlot(slot, name);
         tallies_.SetLatestCall(slot, hasCall_);
     }
-    void CountSlots(const TallyStore::SlotId (&slots)[4], std::string_view name);
+    void CountSlots(const TallyStore::SlotId* slots, std::string_view name);
     TallyStore::HintId HintId();
 
     TallyStore& tallies_;
@@ -45,6 +45,11 @@ class ContactClassifier {
     std::optional<TallyStore::HintId> hintId_;
     std::optional<bool> countsForWas_;
 };
+
+// The slots a contact counts in, (mixed, any), (band, any), (mixed, mode), (band, mode): four
+// of its entity and, when it counts for WAS, four of its state. Gives 4 or 8.
+int ContactSlots(const TallyStore& tallies, const EntityRows& rows, const std::string& countryText,
+                 int CountryNum, int StateNum, int band, int mode, TallyStore::SlotId (&slots)[8]);
 
 // True when the contact counts for Worked All States.
 bool CountsForWas(int StateNum, int CountryNum, const std::string& countryText,

@@ -1,6 +1,7 @@
 // The tags of the fields the analysis reads, and recognising one at the start of a text.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -118,24 +119,37 @@ static_assert([] {
 
 }  // namespace field_tags_detail
 
+namespace field_tags_detail {
+
+inline Field Match(const std::uint64_t (&word)[2]) {
+    const auto* bytes = reinterpret_cast<const char*>(word);
+    const int f = kTagsByLetters[LetterKey(bytes[1], bytes[3])] - 1;
+    if (f < 0) return NoField;
+    const Pattern& p = kPatterns[static_cast<std::size_t>(f)];
+    if ((word[0] & p.mask[0]) == p.bits[0] && (word[1] & p.mask[1]) == p.bits[1])
+        return static_cast<Field>(f);
+    return NoField;
+}
+
+}  // namespace field_tags_detail
+
 // The field whose tag `head` starts with, in any letter case; EndOfRecord for "<EOR>";
 // NoField otherwise. No tag is the start of another, so a text starts with one at most.
 // Inline: it runs once for every tag of a log.
 inline Field FieldAt(std::string_view head) {
     if (head.size() < 5) return NoField;  // the shortest tag, "<EOR>", has five characters
-    const int f =
-        field_tags_detail::kTagsByLetters[field_tags_detail::LetterKey(head[1], head[3])] - 1;
-    if (f < 0) return NoField;
     std::uint64_t word[2] = {};
     // Zeros past a short text match no tag's byte.
-    if (head.size() >= field_tags_detail::kLongestTag)
-        std::memcpy(word, head.data(), field_tags_detail::kLongestTag);
-    else
-        std::memcpy(word, head.data(), head.size());
-    const field_tags_detail::Pattern& p = field_tags_detail::kPatterns[static_cast<std::size_t>(f)];
-    if ((word[0] & p.mask[0]) == p.bits[0] && (word[1] & p.mask[1]) == p.bits[1])
-        return static_cast<Field>(f);
-    return NoField;
+    std::memcpy(word, head.data(), std::min(head.size(), field_tags_detail::kLongestTag));
+    return field_tags_detail::Match(word);
+}
+
+// The same for a tag whose 16 bytes from its "<" may all be read, where a byte after the tag's
+// own text is "<", CR or LF: those match no tag's byte after its first.
+inline Field FieldAtPadded(const char* head) {
+    std::uint64_t word[2];
+    std::memcpy(word, head, field_tags_detail::kLongestTag);
+    return field_tags_detail::Match(word);
 }
 
 }  // namespace zelvora

@@ -2,10 +2,12 @@
 
 #include <sys/stat.h>
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
 #include "base/LineReader.h"
+#include "base/PaddedBytes.h"
 #include "base/Strings.h"
 #include "engine/AnalysisTexts.h"
 #include "engine/FieldTags.h"
@@ -25,30 +27,48 @@ class Scanner {
             ScanSummary& summary)
         : fileName_(fileName), take_(take), summary_(summary) {}
 
-    // One line without its end; false when a field length is no number.
+    // One line without its end, with kSearchSlack readable bytes after it; false when a field
+    // length is no number.
     bool Line(std::string_view text) {
         ++lineNumber_;
         const char* end = text.data() + text.size();
-        const char* open = static_cast<const char*>(std::memchr(text.data(), '<', text.size()));
+        const char* open = FindInPadded(text.data(), end, '<');
         while (open != nullptr) {
-            const char* next =
-                static_cast<const char*>(std::memchr(open + 1, '<', static_cast<std::size_t>(end - open - 1)));
+            const char* next = FindInPadded(open + 1, end, '<');
             const char* stop = next != nullptr ? next : end;
-            if (!Field(std::string_view(open, static_cast<std::size_t>(stop - open)))) return false;
+            const std::string_view piece(open, static_cast<std::size_t>(stop - open));
+            // What follows the line in its buffer is no part of it.
+            if (!Field(FieldAt(piece), piece)) return false;
             open = next;
         }
         return true;
     }
 
-    // A stretch of whole lines, each ending in LF.
+    // A stretch of whole plain lines, each ending in LF, with kSearchSlack readable bytes
+    // after it: one walk over its "<" and LF bytes.
     bool Lines(std::string_view lines) {
-        const char* at = lines.data();
-        const char* end = at + lines.size();
-        while (at < end) {
-            const char* lf = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
-            const char* stop = lf > at && lf[-1] == '\r' ? lf - 1 : lf;
-            if (!Line(std::string_view(at, static_cast<std::size_t>(stop - at)))) return false;
-            at = lf + 1;
+        const char* const end = lines.data() + lines.size();
+        const char* line = lines.data();
+        const char* tag = nullptr;  // the last "<" of the line so far
+        for (const char* block = lines.data(); block < end; block += 16) {
+            std::uint32_t marks = MarkedBytes(block, '<', '\n');
+            if (end - block < 16) marks &= (1U << (end - block)) - 1;
+            for (; marks != 0; marks &= marks - 1) {
+                const char* at = block + std::countr_zero(marks);
+                if (*at == '<') {
+                    if (tag != nullptr && !Piece(tag, at)) return false;
+                    tag = at;
+                    continue;
+                }
+                ++lineNumber_;
+                if (tag != nullptr) {
+                    // Only the line's own end loses its CR.
+                    const char* stop = at > line && at[-1] == '\r' ? at - 1 : at;
+                    if (!Piece(tag, stop)) return false;
+                    tag = nullptr;
+                }
+                line = at + 1;
+            }
         }
         return true;
     }
@@ -57,44 +77,77 @@ class Scanner {
     long long LineNumber() const { return lineNumber_; }
 
   private:
+    // A field of a plain stretch: the byte after it is "<", CR or LF.
+    bool Piece(const char* from, const char* stop) {
+        return Field(FieldAtPadded(from), std::string_view(from, static_cast<std::size_t>(stop - from)));
+    }
+
     // A field from its "<" to the next "<" or the line's end.
-    bool Field(std::string_view piece) {
-        const zelvora::Field f = FieldAt(piece);
+    bool Field(zelvora::Field f, std::string_view piece) {
         if (f == EndOfRecord) {
             ++summary_.records;
-            take_(record_);
-            record_.Clear();
+            take_(records_[current_]);
+            current_ ^= 1;
+            records_[current_].Clear();
             return true;
         }
         if (f >= FieldCount) return true;
         std::size_t n = piece.size();
         while (n > 1 && piece[n - 1] == ' ') --n;  // the "<" stops it
         const std::string_view line = piece.substr(0, n);
-        const auto value = TaggedFieldValue(line, kFieldTags[f].text.size());
-        if (!value) {
-            error_ = NoValidLengthText(lineNumber_, fileName_, TagText(line));
-            return false;
+        const std::size_t tagLength = kFieldTags[f].text.size();
+        std::string_view value;
+        if (!PlainValue(line, tagLength, value)) {
+            const auto general = TaggedFieldValue(line, tagLength);
+            if (!general) {
+                error_ = NoValidLengthText(lineNumber_, fileName_, TagText(line));
+                return false;
+            }
+            value = *general;
         }
-        std::string& target = record_.*kFieldTags[f].target;
+        std::string& target = records_[current_].*kFieldTags[f].target;
         if (f == Band) {
-            AssignUpper(target, *value);
+            AssignUpper(target, value);
         } else if (f == Date) {
-            FormatQsoDate(*value, target);
+            FormatQsoDate(value, target);
         } else if (f == Time) {
-            FormatQsoTime(*value, target);
+            FormatQsoTime(value, target);
         } else {
             // Cheaper than assign for a short text into a string with room for it.
             target.clear();
-            target.append(*value);
+            target.append(value);
         }
         if (f == Qsl || f == LotwQsl) summary_.qslFound = true;
+        return true;
+    }
+
+    // Most fields: up to nine length digits, ">" and a value of plain ASCII. False for any
+    // other field, which TaggedFieldValue reads.
+    static bool PlainValue(std::string_view line, std::size_t tagLength, std::string_view& value) {
+        std::size_t at = tagLength;
+        std::size_t length = 0;
+        while (at < line.size() && at - tagLength < 9 && line[at] >= '0' && line[at] <= '9')
+            length = length * 10 + static_cast<std::size_t>(line[at++] - '0');
+        if (at == tagLength || at >= line.size() || line[at] != '>') return false;
+        value = line.substr(at + 1);
+        if (length >= value.size()) return true;
+        if (!IsAscii(value.substr(0, length))) return false;
+        value = value.substr(0, length);
+        return true;
+    }
+
+    static bool IsAscii(std::string_view text) {
+        for (const char c : text)
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
         return true;
     }
 
     const std::string& fileName_;
     const std::function<void(CurrentRecord&)>& take_;
     ScanSummary& summary_;
-    CurrentRecord record_;
+    // Two records in turn: one handed over stays as it was while the next is read.
+    CurrentRecord records_[2];
+    int current_ = 0;
     long long lineNumber_ = 0;
     std::string error_;
 };
@@ -107,7 +160,8 @@ AnalysisError Failure(std::string message, long long line = 0) {
 
 std::optional<AnalysisError> ScanLog(const std::string& fileName,
                                      const std::function<void(CurrentRecord&)>& take,
-                                     const ProgressHook& progress, ScanSummary& summary) {
+                                     const ProgressHook& progress, ScanSummary& summary,
+                                     const std::function<void()>& atEnd) {
     summary = {};
     LineReader in(fileName, 1 << 20, LineReader::Utf16::Decode);
     if (in.RefusedKind() != nullptr) return Failure(NotALogFileMessage(fileName, in.RefusedKind()));
@@ -136,6 +190,7 @@ std::optional<AnalysisError> ScanLog(const std::string& fileName,
     }
     // A log that cannot be read to its end would pass for a shorter one.
     if (in.ReadError() != 0) return Failure(FileErrorMessage(in.ReadError(), fileName));
+    if (atEnd) atEnd();
     if (progress) progress(total, total);
     return std::nullopt;
 }

@@ -22,7 +22,7 @@ bool HasIgnoreMarker(std::string_view comment) {
 
 // A record that names no country is placed by its call sign when it can be: the code found
 // then stands for the DXCC value the log did not give.
-int PlaceRecord(RunTallies& run, CurrentRecord& record) {
+int RowOf(RunTallies& run, CurrentRecord& record) {
     if (record.Dxcc.empty() && record.Country.empty() && !run.calls.Empty()) {
         const int code = run.calls.DxccOf(record.Call);
         if (code >= 0) {
@@ -35,33 +35,50 @@ int PlaceRecord(RunTallies& run, CurrentRecord& record) {
 
 }  // namespace
 
-void DisposeRecord(RunTallies& run, CurrentRecord& record) {
+bool PlaceRecord(RunTallies& run, CurrentRecord& record, Placement& placement) {
     if (HasIgnoreMarker(record.Comment)) {
         if (record.Country.empty()) record.Country = NoCountryText;
         run.setAside.Ignored.Add(record.Country, record.Call, record.Date);
-        return;
+        return false;
     }
 
-    const int CountryNum = PlaceRecord(run, record);
+    placement.country = RowOf(run, record);
 
-    int StateNum;
     if (EqualsUpper(record.Country, "HAWAII"))
-        StateNum = GetStateNum("HI");
+        placement.state = GetStateNum("HI");
     else if (EqualsUpper(record.Country, "ALASKA"))
-        StateNum = GetStateNum("AK");
+        placement.state = GetStateNum("AK");
     else
-        StateNum = GetStateNum(record.State);
+        placement.state = GetStateNum(record.State);
 
-    if (CountryNum == -1) {
+    if (placement.country == -1) {
         if (record.Country.empty()) record.Country = NoCountryText;
         run.setAside.CountryErrors.Add(record.Country, record.Call, record.Date);
-        return;
+        return false;
     }
 
-    const int BandNum = GetBandNum(run.reference, record.Band);
-    const int ModeNum = GetModeNum(record.Mode);
+    placement.band = GetBandNum(run.reference, record.Band);
+    placement.mode = GetModeNum(record.Mode);
+    return true;
+}
+
+void CountRecord(RunTallies& run, const CurrentRecord& record, const Placement& placement) {
     ContactClassifier contact(run.tallies, run.rows, record);
-    contact.CheckContact(CountryNum, StateNum, BandNum, ModeNum);
+    contact.CheckContact(placement.country, placement.state, placement.band, placement.mode);
+}
+
+void PrefetchRecord(const RunTallies& run, const CurrentRecord& record,
+                    const Placement& placement) {
+    run.tallies.PrefetchCall(record.Call);
+    TallyStore::SlotId slots[8];
+    const int n = ContactSlots(run.tallies, run.rows, record.Country, placement.country,
+                               placement.state, placement.band, placement.mode, slots);
+    for (int i = 0; i < n; ++i) run.tallies.Prefetch(slots[i]);
+}
+
+void DisposeRecord(RunTallies& run, CurrentRecord& record) {
+    Placement placement;
+    if (PlaceRecord(run, record, placement)) CountRecord(run, record, placement);
 }
 
 }  // namespace zelvora

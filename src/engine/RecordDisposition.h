@@ -22,7 +22,25 @@ struct RunTallies {
     SetAsideLists& setAside;
 };
 
-// May change record.Country (the "[No country enterred]" placeholder) and PlacedByCall.
+// Where a record is counted: its entity row, state row, band and mode class.
+struct Placement {
+    int country = -1;
+    int state = -1;
+    int band = -1;
+    int mode = 0;
+};
+
+// Sets the record aside (ignored, or a country error) or places it; true when it is to be
+// counted. May change record.Country (the "[No country enterred]" placeholder) and
+// PlacedByCall.
+bool PlaceRecord(RunTallies& run, CurrentRecord& record, Placement& placement);
+// Counts a placed record in the tallies.
+void CountRecord(RunTallies& run, const CurrentRecord& record, const Placement& placement);
+// Asks the memory for what counting the placed record will read.
+void PrefetchRecord(const RunTallies& run, const CurrentRecord& record,
+                    const Placement& placement);
+
+// PlaceRecord, then CountRecord.
 void DisposeRecord(RunTallies& run, CurrentRecord& record);
 
 }  // namespace zelvora

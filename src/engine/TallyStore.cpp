@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "base/PaddedBytes.h"
+
 namespace zelvora {
 
 namespace {
@@ -71,12 +73,8 @@ TallyStore::CallId TallyStore::CallOf(HintId hint) const {
     return call;
 }
 
-std::string_view TallyStore::CallText(HintId hint) const {
-    return texts_.View(calls_[CallOf(hint)].text);
-}
-
 // A hint is its call id, a byte that says whether the entity came from the call sign, then
-// each field as its length (7 bits a byte, low bits first) and its bytes.
+// each field (the call first) as its length (7 bits a byte, low bits first) and its bytes.
 TallyStore::HintFields TallyStore::FieldsOf(HintId hint) const {
     const std::string_view text = texts_.View(hint);
     HintFields out;
@@ -103,10 +101,50 @@ void TallyStore::ForEachHint(const Slot& slot, F&& f) const {
     for (std::uint32_t b = slot.headBlock; left > 0; b = blocks_[b].next) {
         const Block& block = blocks_[b];
         const std::uint32_t n = std::min<std::uint32_t>(left, block.hints.size());
+        // A long list's hints lie far apart: asking for a block's worth at once lets the
+        // memory fetch them side by side rather than one after another.
+        for (std::uint32_t i = 0; i < n; ++i) texts_.Prefetch(block.hints[i]);
+        if (left > n) __builtin_prefetch(&blocks_[block.next]);
         for (std::uint32_t i = 0; i < n; ++i) f(block.hints[i], false);
         left -= n;
     }
 }
+
+namespace {
+
+// Appends short texts to a string sized ahead, each in 16-byte steps rather than by a library
+// call: a list of a million calls is made of two million pieces of a few bytes.
+class PaddedAppender {
+  public:
+    PaddedAppender(std::string& out, std::size_t expected) : out_(out) {
+        out_.resize(expected + kSearchSlack);
+    }
+    ~PaddedAppender() { out_.resize(used_); }
+    PaddedAppender(const PaddedAppender&) = delete;
+    PaddedAppender& operator=(const PaddedAppender&) = delete;
+
+    // `text` must have kSearchSlack readable bytes after it.
+    void Add(std::string_view text) {
+        Reserve(text.size());
+        CopyPadded(out_.data() + used_, text.data(), text.size());
+        used_ += text.size();
+    }
+    void AddExact(std::string_view text) {
+        Reserve(text.size());
+        std::memcpy(out_.data() + used_, text.data(), text.size());
+        used_ += text.size();
+    }
+
+  private:
+    void Reserve(std::size_t n) {
+        if (used_ + n + kSearchSlack > out_.size()) out_.resize(2 * out_.size() + n + kSearchSlack);
+    }
+
+    std::string& out_;
+    std::size_t used_ = 0;
+};
+
+}  // namespace
 
 SlotText TallyStore::Read(SlotId id) const {
     const Slot& slot = slots_[id];
@@ -115,37 +153,34 @@ SlotText TallyStore::Read(SlotId id) const {
     out.worked = Worked(id);
     if (slot.count == 0) return out;
 
-    // The lengths first: a list of a million calls is then allocated once, at its size.
     const std::string& name = names_[slot.name];
-    std::size_t callsLength = 1 + 2 * (slot.count - 1);
-    std::size_t detailsLength = name.size() + 2 + (slot.count - 1);
-    ForEachHint(slot, [&](HintId h, bool) {
-        const std::size_t call = CallText(h).size();
-        callsLength += call;
-        detailsLength += call + PlacedByCallMark.size();
-        for (const std::string_view value : FieldsOf(h).values) detailsLength += 2 + value.size();
-    });
-    out.callList.reserve(callsLength);
-    out.details.reserve(detailsLength);
-
-    out.callList.push_back('(');
-    out.details = name;
-    out.details += ":\t";
-    ForEachHint(slot, [&](HintId h, bool first) {
-        const std::string_view call = CallText(h);
-        if (!first) {
-            out.callList += ", ";
-            out.details += '\t';
-        }
-        out.callList += call;
-        out.details += call;
-        const HintFields fields = FieldsOf(h);
-        for (const std::string_view value : fields.values) {
-            out.details += ", ";
-            out.details += value;
-        }
-        if (fields.placedByCall) out.details += PlacedByCallMark;
-    });
+    {
+        // Each hint is read once; a list of a million calls then grows a few times at most.
+        PaddedAppender calls(out.callList, std::size_t{8} * slot.count);
+        PaddedAppender details(out.details, name.size() + std::size_t{40} * slot.count);
+        static constexpr char kSeparators[] = ":\t, \t" "               ";
+        const std::string_view colonTab(kSeparators, 2);
+        const std::string_view comma(kSeparators + 2, 2);
+        const std::string_view tab(kSeparators + 4, 1);
+        const std::string_view open("(               ", 1);
+        calls.Add(open);
+        details.AddExact(name);
+        details.Add(colonTab);
+        ForEachHint(slot, [&](HintId h, bool first) {
+            const HintFields fields = FieldsOf(h);
+            if (!first) {
+                calls.Add(comma);
+                details.Add(tab);
+            }
+            calls.Add(fields.values[0]);
+            details.Add(fields.values[0]);
+            for (std::size_t i = 1; i < fields.values.size(); ++i) {
+                details.Add(comma);
+                details.Add(fields.values[i]);
+            }
+            if (fields.placedByCall) details.AddExact(PlacedByCallMark);
+        });
+    }
     return out;
 }
 
@@ -154,9 +189,9 @@ std::vector<Contact> TallyStore::Contacts(SlotId id) const {
     out.reserve(slots_[id].count);
     ForEachHint(slots_[id], [&](HintId h, bool) {
         const HintFields fields = FieldsOf(h);
-        out.push_back({std::string(CallText(h)), std::string(fields.values[0]),
-                       std::string(fields.values[1]), std::string(fields.values[2]),
-                       std::string(fields.values[3]), fields.placedByCall});
+        out.push_back({std::string(fields.values[0]), std::string(fields.values[1]),
+                       std::string(fields.values[2]), std::string(fields.values[3]),
+                       std::string(fields.values[4]), fields.placedByCall});
     });
     return out;
 }
@@ -164,7 +199,7 @@ std::vector<Contact> TallyStore::Contacts(SlotId id) const {
 std::vector<std::string> TallyStore::Calls(SlotId id) const {
     std::vector<std::string> out;
     out.reserve(slots_[id].count);
-    ForEachHint(slots_[id], [&](HintId h, bool) { out.emplace_back(CallText(h)); });
+    ForEachHint(slots_[id], [&](HintId h, bool) { out.emplace_back(FieldsOf(h).values[0]); });
     return out;
 }
 
@@ -189,6 +224,12 @@ TallyStore::CallId TallyStore::InternCall(std::string_view call) {
     }
 }
 
+void TallyStore::PrefetchCall(std::string_view call) const {
+    if (callIndex_.empty()) return;
+    const std::size_t mask = callIndex_.size() - 1;
+    __builtin_prefetch(&callIndex_[static_cast<std::size_t>(HashText(call) >> 32) & mask]);
+}
+
 void TallyStore::FinishAdding() {
     callIndex_ = {};
 }
@@ -211,7 +252,7 @@ void TallyStore::GrowIndex() {
 TallyStore::HintId TallyStore::AddHint(CallId call, std::string_view band, std::string_view mode,
                                        std::string_view date, std::string_view time,
                                        bool placedByCall) {
-    const std::string_view values[] = {band, mode, date, time};
+    const std::string_view values[] = {texts_.View(calls_[call].text), band, mode, date, time};
     std::size_t length = sizeof call + 1;
     for (const std::string_view v : values) {
         length += v.size() + 1;

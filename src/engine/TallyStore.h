@@ -76,6 +76,15 @@ class TallyStore {
     void SetLatestCall(SlotId slot, bool hasCall) { worked_[slot] = hasCall; }
     // Throws TalliesFullError when the texts reach their cap.
     CallId InternCall(std::string_view call);
+    // Asks the memory for what counting a contact in the slot, or interning the call, will
+    // read: a large log's slots and calls lie far apart, and fetching them side by side
+    // rather than one after another saves most of the waiting.
+    void Prefetch(SlotId slot) const {
+        const Slot& s = slots_[slot];
+        __builtin_prefetch(&s);
+        if (s.tailBlock != kNone) __builtin_prefetch(&blocks_[s.tailBlock]);
+    }
+    void PrefetchCall(std::string_view call) const;
     // Gives back what only adding contacts needs (the index of calls by their text, 16 bytes
     // a call), so that the result lists of a large log have that room; the next InternCall
     // rebuilds it.
@@ -120,10 +129,10 @@ class TallyStore {
 
     SlotId Index(int physicalRow, int band, int mode) const;
     CallId CallOf(HintId hint) const;
-    std::string_view CallText(HintId hint) const;
-    // The hint's fields after its call: band, mode, date, time.
+    // The hint's fields: call, band, mode, date, time. The call's text stands in the hint
+    // itself, so that reading a list touches nothing but its hints.
     struct HintFields {
-        std::array<std::string_view, 4> values;
+        std::array<std::string_view, 5> values;
         bool placedByCall = false;
     };
     HintFields FieldsOf(HintId hint) const;

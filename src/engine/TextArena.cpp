@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/PaddedBytes.h"
 #include "engine/AnalysisTexts.h"
 
 namespace zelvora {
 
 namespace {
 
-constexpr unsigned kChunkBits = 20;
-constexpr std::size_t kChunk = std::size_t{1} << kChunkBits;
 
 // Each text is preceded by its length, seven bits a byte, low bits first: one byte for
 // texts shorter than 128 bytes.
@@ -32,9 +31,10 @@ TextArena::TextArena(std::size_t maxBytes)
 
 char* TextArena::Allocate(std::size_t length, Ref& ref) {
     const std::size_t need = LengthBytes(length) + length;
-    if (chunks_.empty() || used_ + need > capacity_) {
+    // Every text has kSearchSlack readable bytes after it, for the padded copies of a list.
+    if (chunks_.empty() || used_ + need + kSearchSlack > capacity_) {
         // A text longer than a chunk takes as many chunk numbers as it spans.
-        const std::size_t spans = (need + kChunk - 1) >> kChunkBits;
+        const std::size_t spans = (need + kSearchSlack + kChunk - 1) >> kChunkBits;
         if (need > kMaxBytes || chunks_.size() + spans > maxChunks_) throw TalliesFullError();
         capacity_ = spans * kChunk;
         chunks_.emplace_back(capacity_);

@@ -25,6 +25,8 @@ class TextArena {
     // A text's place: a chunk number in the high bits, the offset in it in the low ones. Four
     // bytes, so a million calls and hints keep their places in a few megabytes.
     using Ref = std::uint32_t;
+    static constexpr unsigned kChunkBits = 20;
+    static constexpr std::size_t kChunk = std::size_t{1} << kChunkBits;
     // What 32-bit places can reach.
     static constexpr std::size_t kMaxBytes = std::size_t{1} << 32;
 
@@ -36,6 +38,10 @@ class TextArena {
     char* Allocate(std::size_t length, Ref& ref);
     Ref Add(std::string_view text);
     std::string_view View(Ref ref) const;
+    // Asks the memory for the start of a text that will be read soon.
+    void Prefetch(Ref ref) const {
+        __builtin_prefetch(chunks_[ref >> kChunkBits].data() + (ref & (kChunk - 1)));
+    }
 
     // Frees every chunk.
     void Clear();
