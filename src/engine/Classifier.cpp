@@ -41,17 +41,6 @@ void ContactClassifier::UpdateSlot(TallyStore::SlotId slot, std::string_view nam
         tallies_.AppendToList(slot, HintId());
 }
 
-void ContactClassifier::CheckRecord(int CountryNum, int StateNum, int band, int mode) {
-    CountSlot(tallies_.CountrySlot(CountryNum, band, mode), rows_.Row(CountryNum).name);
-
-    // The four calls of one contact share entity and state, so the answer is kept.
-    if (!countsForWas_)
-        countsForWas_ = CountsForWas(StateNum, CountryNum, record_.Country, rows_);
-    if (*countsForWas_)
-        CountSlot(tallies_.StateSlot(StateNum, band, mode),
-                  State[static_cast<std::size_t>(StateNum)]);
-}
-
 // A slot met a second time for the same contact changes no more: it is confirmed or lists
 // the call already, and its latest call is the same.
 void ContactClassifier::CountSlots(const TallyStore::SlotId* slots, std::string_view name) {
@@ -61,37 +50,23 @@ void ContactClassifier::CountSlots(const TallyStore::SlotId* slots, std::string_
 
 void ContactClassifier::CheckContact(int CountryNum, int StateNum, int band, int mode) {
     TallyStore::SlotId slots[8];
-    const int n =
-        ContactSlots(tallies_, rows_, record_.Country, CountryNum, StateNum, band, mode, slots);
+    const int n = ContactSlots(tallies_, CountryNum, StateNum, band, mode, slots);
     CountSlots(slots, rows_.Row(CountryNum).name);
     if (n == 8) CountSlots(slots + 4, State[static_cast<std::size_t>(StateNum)]);
 }
 
-int ContactSlots(const TallyStore& t, const EntityRows& rows, const std::string& countryText,
-                 int CountryNum, int StateNum, int band, int mode, TallyStore::SlotId (&slots)[8]) {
+int ContactSlots(const TallyStore& t, int CountryNum, int StateNum, int band, int mode,
+                 TallyStore::SlotId (&slots)[8]) {
     slots[0] = t.CountrySlot(CountryNum, mixed, any);
     slots[1] = t.CountrySlot(CountryNum, band, any);
     slots[2] = t.CountrySlot(CountryNum, mixed, mode);
     slots[3] = t.CountrySlot(CountryNum, band, mode);
-    if (!CountsForWas(StateNum, CountryNum, countryText, rows)) return 4;
+    if (StateNum < 0) return 4;
     slots[4] = t.StateSlot(StateNum, mixed, any);
     slots[5] = t.StateSlot(StateNum, band, any);
     slots[6] = t.StateSlot(StateNum, mixed, mode);
     slots[7] = t.StateSlot(StateNum, band, mode);
     return 8;
-}
-
-bool CountsForWas(int StateNum, int CountryNum, const std::string& countryText,
-                  const EntityRows& rows) {
-    if (StateNum < 0) return false;
-    // As views, the texts' lengths are compared before their bytes.
-    const std::string_view country = countryText;
-    if (country == "USA" || country == "UNITED STATES OF AMERICA" || country == "UNITED STATES")
-        return true;
-    const std::string_view entity = rows.Row(CountryNum).upper;
-    return entity == "USA" || entity == "UNITED STATES OF AMERICA" || entity == "UNITED STATES" ||
-           EqualsUpper(countryText, "HAWAII") || EqualsUpper(countryText, "ALASKA") ||
-           entity == "HAWAII" || entity == "ALASKA";
 }
 
 }  // namespace zelvora

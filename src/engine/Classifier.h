@@ -7,22 +7,19 @@
 #include <string_view>
 
 #include "engine/CurrentRecord.h"
-#include "engine/TallyStore.h"
 #include "engine/EntityRows.h"
+#include "engine/TallyStore.h"
 
 namespace zelvora {
 
-// One contact on its way through the four CheckRecord calls; what it adds to the tallies
-// (its interned call and its hint) is made once and shared by every slot.
+// One contact on its way through its slots; what it adds to the tallies (its interned call
+// and its hint) is made once and shared by every slot.
 class ContactClassifier {
   public:
     ContactClassifier(TallyStore& tallies, const EntityRows& rows, const CurrentRecord& record);
 
-    // Counts the contact in CountryConfirmed[CountryNum][band][mode] and, when it counts for
-    // WAS, in StateConfirmed[StateNum][band][mode].
-    void CheckRecord(int CountryNum, int StateNum, int band, int mode);
-    // The four CheckRecord calls of one contact, (mixed, any), (band, any), (mixed, mode) and
-    // (band, mode), in one pass that visits a slot only once when band or mode is 0.
+    // Counts the contact in the slots of ContactSlots, visiting a slot only once when band or
+    // mode is 0. StateNum is -1 when the contact counts for no state.
     void CheckContact(int CountryNum, int StateNum, int band, int mode);
 
   private:
@@ -43,16 +40,12 @@ class ContactClassifier {
     const bool hasCall_;
     std::optional<TallyStore::CallId> callId_;
     std::optional<TallyStore::HintId> hintId_;
-    std::optional<bool> countsForWas_;
 };
 
 // The slots a contact counts in, (mixed, any), (band, any), (mixed, mode), (band, mode): four
-// of its entity and, when it counts for WAS, four of its state. Gives 4 or 8.
-int ContactSlots(const TallyStore& tallies, const EntityRows& rows, const std::string& countryText,
-                 int CountryNum, int StateNum, int band, int mode, TallyStore::SlotId (&slots)[8]);
-
-// True when the contact counts for Worked All States.
-bool CountsForWas(int StateNum, int CountryNum, const std::string& countryText,
-                  const EntityRows& rows);
+// of its entity and, when it counts for a state (StateNum 0 or more), four of that state.
+// Gives 4 or 8.
+int ContactSlots(const TallyStore& tallies, int CountryNum, int StateNum, int band, int mode,
+                 TallyStore::SlotId (&slots)[8]);
 
 }  // namespace zelvora

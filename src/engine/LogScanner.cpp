@@ -30,7 +30,6 @@ class Scanner {
     // One line without its end, with kSearchSlack readable bytes after it; false when a field
     // length is no number.
     bool Line(std::string_view text) {
-        ++lineNumber_;
         const char* end = text.data() + text.size();
         const char* open = FindInPadded(text.data(), end, '<');
         while (open != nullptr) {
@@ -41,6 +40,7 @@ class Scanner {
             if (!Field(FieldAt(piece), piece)) return false;
             open = next;
         }
+        ++linesDone_;
         return true;
     }
 
@@ -60,13 +60,13 @@ class Scanner {
                     tag = at;
                     continue;
                 }
-                ++lineNumber_;
                 if (tag != nullptr) {
                     // Only the line's own end loses its CR.
                     const char* stop = at > line && at[-1] == '\r' ? at - 1 : at;
                     if (!Piece(tag, stop)) return false;
                     tag = nullptr;
                 }
+                ++linesDone_;
                 line = at + 1;
             }
         }
@@ -74,7 +74,8 @@ class Scanner {
     }
 
     const std::string& Error() const { return error_; }
-    long long LineNumber() const { return lineNumber_; }
+    // The line being read, from 1.
+    long long LineNumber() const { return linesDone_ + 1; }
 
   private:
     // A field of a plain stretch: the byte after it is "<", CR or LF.
@@ -100,7 +101,7 @@ class Scanner {
         if (!PlainValue(line, tagLength, value)) {
             const auto general = TaggedFieldValue(line, tagLength);
             if (!general) {
-                error_ = NoValidLengthText(lineNumber_, fileName_, TagText(line));
+                error_ = NoValidLengthText(LineNumber(), fileName_, TagText(line));
                 return false;
             }
             value = *general;
@@ -148,7 +149,7 @@ class Scanner {
     // Two records in turn: one handed over stays as it was while the next is read.
     CurrentRecord records_[2];
     int current_ = 0;
-    long long lineNumber_ = 0;
+    long long linesDone_ = 0;
     std::string error_;
 };
 

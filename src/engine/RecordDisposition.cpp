@@ -33,7 +33,29 @@ int RowOf(RunTallies& run, CurrentRecord& record) {
     return run.rows.RowOfRecord(record.Country, record.Dxcc);
 }
 
+// "HI" or "AK" for a country text that names Hawaii or Alaska, in any letter case.
+const char* IslandState(std::string_view country) {
+    if (EqualsUpper(country, "HAWAII")) return "HI";
+    if (EqualsUpper(country, "ALASKA")) return "AK";
+    return nullptr;
+}
+
+// As views, the texts' lengths are compared before their bytes.
+bool IsUnitedStates(std::string_view name) {
+    return name == "USA" || name == "UNITED STATES OF AMERICA" || name == "UNITED STATES";
+}
+
 }  // namespace
+
+int WasStateRow(const CurrentRecord& record, const EntityRow& entity) {
+    const char* island = IslandState(record.Country);
+    const int state = island != nullptr ? GetStateNum(island) : GetStateNum(record.State);
+    if (state < 0) return -1;
+    const std::string_view upper = entity.upper;
+    const bool counts = island != nullptr || IsUnitedStates(record.Country) ||
+                        IsUnitedStates(upper) || upper == "HAWAII" || upper == "ALASKA";
+    return counts ? state : -1;
+}
 
 bool PlaceRecord(RunTallies& run, CurrentRecord& record, Placement& placement) {
     if (HasIgnoreMarker(record.Comment)) {
@@ -43,20 +65,13 @@ bool PlaceRecord(RunTallies& run, CurrentRecord& record, Placement& placement) {
     }
 
     placement.country = RowOf(run, record);
-
-    if (EqualsUpper(record.Country, "HAWAII"))
-        placement.state = GetStateNum("HI");
-    else if (EqualsUpper(record.Country, "ALASKA"))
-        placement.state = GetStateNum("AK");
-    else
-        placement.state = GetStateNum(record.State);
-
     if (placement.country == -1) {
         if (record.Country.empty()) record.Country = NoCountryText;
         run.setAside.CountryErrors.Add(record.Country, record.Call, record.Date);
         return false;
     }
 
+    placement.state = WasStateRow(record, run.rows.Row(placement.country));
     placement.band = GetBandNum(run.reference, record.Band);
     placement.mode = GetModeNum(record.Mode);
     return true;
@@ -71,8 +86,8 @@ void PrefetchRecord(const RunTallies& run, const CurrentRecord& record,
                     const Placement& placement) {
     run.tallies.PrefetchCall(record.Call);
     TallyStore::SlotId slots[8];
-    const int n = ContactSlots(run.tallies, run.rows, record.Country, placement.country,
-                               placement.state, placement.band, placement.mode, slots);
+    const int n = ContactSlots(run.tallies, placement.country, placement.state, placement.band,
+                               placement.mode, slots);
     for (int i = 0; i < n; ++i) run.tallies.Prefetch(slots[i]);
 }
 

@@ -25,10 +25,14 @@ struct RunTallies {
 // Where a record is counted: its entity row, state row, band and mode class.
 struct Placement {
     int country = -1;
-    int state = -1;
+    int state = -1;  // -1 when the contact counts for no state
     int band = -1;
     int mode = 0;
 };
+
+// The state a contact counts for in Worked All States, or -1: its STATE, or Hawaii or Alaska
+// named as its country, on a contact with the United States, Hawaii or Alaska.
+int WasStateRow(const CurrentRecord& record, const EntityRow& entity);
 
 // Sets the record aside (ignored, or a country error) or places it; true when it is to be
 // counted. May change record.Country (the "[No country enterred]" placeholder) and

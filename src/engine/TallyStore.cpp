@@ -12,39 +12,6 @@ namespace {
 
 constexpr int kSlotsPerRow = TallyBands * TallyModes;
 constexpr std::uint32_t kStateBase = CountryRows * kSlotsPerRow;
-constexpr std::size_t kInitialIndex = 1024;
-
-std::uint64_t HashText(std::string_view text) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ text.size();
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, 8);
-        h = (h ^ word) * 0xBF58476D1CE4E5B9ULL;
-        h ^= h >> 31;
-    }
-    if (i < text.size()) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + i, text.size() - i);
-        h = (h ^ word) * 0xBF58476D1CE4E5B9ULL;
-    }
-    h = (h ^ (h >> 29)) * 0x94D049BB133111EBULL;
-    return h ^ (h >> 32);
-}
-
-// An entry of the call index: the text's hash tag in the high half, the call id + 1 (0 marks
-// a free place) in the low half.
-std::uint64_t IndexEntry(std::uint64_t tag, std::size_t id) {
-    return (tag << 32) | (static_cast<std::uint64_t>(id) + 1);
-}
-
-// Puts an entry in the first free place from its tag on.
-void PlaceEntry(const ZeroedArray<std::uint64_t>& index, std::uint64_t entry) {
-    const std::size_t mask = index.size() - 1;
-    std::size_t at = static_cast<std::size_t>(entry >> 32) & mask;
-    while (index[at] != 0) at = (at + 1) & mask;
-    index[at] = entry;
-}
 
 }  // namespace
 
@@ -52,8 +19,7 @@ TallyStore::TallyStore(std::size_t textBytes)
     : slots_(static_cast<std::size_t>((CountryRows + StateRows) * kSlotsPerRow)),
       confirmed_(slots_.size()),
       worked_(slots_.size()),
-      texts_(textBytes),
-      callIndex_(kInitialIndex) {}
+      texts_(textBytes) {}
 
 TallyStore::SlotId TallyStore::Index(int physicalRow, int band, int mode) const {
     return static_cast<SlotId>(physicalRow * kSlotsPerRow + (band + 1) * TallyModes + mode);
@@ -204,49 +170,21 @@ std::vector<std::string> TallyStore::Calls(SlotId id) const {
 }
 
 TallyStore::CallId TallyStore::InternCall(std::string_view call) {
-    if (callIndex_.empty()) RebuildIndex();
-    const std::uint64_t hash = HashText(call);
-    const std::uint64_t tag = hash >> 32;
-    const std::size_t mask = callIndex_.size() - 1;
-    for (std::size_t at = static_cast<std::size_t>(tag) & mask;; at = (at + 1) & mask) {
-        const std::uint64_t entry = callIndex_[at];
-        if (entry == 0) {
-            const auto id = static_cast<CallId>(calls_.size());
-            calls_.push_back(Call{texts_.Add(call), Listing{}});
-            callIndex_[at] = IndexEntry(tag, id);
-            if (calls_.size() * 2 > callIndex_.size()) GrowIndex();
-            return id;
-        }
-        if ((entry >> 32) == tag) {
-            const auto id = static_cast<CallId>((entry & 0xFFFFFFFF) - 1);
-            if (texts_.View(calls_[id].text) == call) return id;
-        }
-    }
+    const auto textOf = [this](CallId id) { return texts_.View(calls_[id].text); };
+    if (callIndex_.Released()) callIndex_.Rebuild(calls_.size(), textOf);
+    return callIndex_.FindOrAdd(call, textOf, [&] {
+        const auto id = static_cast<CallId>(calls_.size());
+        calls_.push_back(Call{texts_.Add(call), Listing{}});
+        return id;
+    });
 }
 
 void TallyStore::PrefetchCall(std::string_view call) const {
-    if (callIndex_.empty()) return;
-    const std::size_t mask = callIndex_.size() - 1;
-    __builtin_prefetch(&callIndex_[static_cast<std::size_t>(HashText(call) >> 32) & mask]);
+    callIndex_.Prefetch(call);
 }
 
 void TallyStore::FinishAdding() {
-    callIndex_ = {};
-}
-
-void TallyStore::RebuildIndex() {
-    std::size_t size = kInitialIndex;
-    while (calls_.size() * 2 >= size) size *= 2;
-    callIndex_ = ZeroedArray<std::uint64_t>(size);
-    for (std::size_t id = 0; id < calls_.size(); ++id)
-        PlaceEntry(callIndex_, IndexEntry(HashText(texts_.View(calls_[id].text)) >> 32, id));
-}
-
-void TallyStore::GrowIndex() {
-    ZeroedArray<std::uint64_t> grown(callIndex_.size() * 2);
-    for (const std::uint64_t entry : callIndex_)
-        if (entry != 0) PlaceEntry(grown, entry);
-    callIndex_ = std::move(grown);
+    callIndex_.Release();
 }
 
 TallyStore::HintId TallyStore::AddHint(CallId call, std::string_view band, std::string_view mode,

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/MemoryBlock.h"
+#include "base/TextIndex.h"
 #include "engine/PagedVector.h"
 #include "engine/TextArena.h"
 
@@ -141,8 +141,6 @@ class TallyStore {
     void ForEachHint(const Slot& slot, F&& f) const;
     std::uint16_t NameId(std::string_view name);
     void MarkListed(SlotId slot, CallId call);
-    void GrowIndex();
-    void RebuildIndex();
 
     std::vector<Slot> slots_;
     // A bit a slot, apart from the slots: a few kilobytes that stay in the cache, where most
@@ -154,9 +152,7 @@ class TallyStore {
     PagedVector<Call> calls_;
     PagedVector<Listing> moreListings_;
     PagedVector<Block> blocks_;
-    // Open addressing over the calls: the high half of a call's hash, then its id + 1;
-    // 0 is an empty place.
-    ZeroedArray<std::uint64_t> callIndex_;
+    TextIndex callIndex_;
 
     std::vector<std::string> names_;
     std::map<std::string, std::uint16_t, std::less<>> nameIds_;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/TextIndex.h"
+
 namespace zelvora {
 
 class CodeByText {
@@ -26,14 +28,14 @@ class CodeByText {
         int code;
     };
 
-    std::string_view TextOf(const Entry& e) const { return {texts_.data() + e.offset, e.length}; }
-    // Where the text is, or the empty place where it would go.
-    std::size_t PlaceOf(std::string_view text) const;
-    void Grow();
+    std::string_view TextOf(std::uint32_t id) const {
+        const Entry& e = entries_[id];
+        return {texts_.data() + e.offset, e.length};
+    }
 
     std::string texts_;
     std::vector<Entry> entries_;
-    std::vector<std::uint32_t> places_;  // entry index + 1; 0 is an empty place
+    TextIndex index_;
 };
 
 }  // namespace zelvora
