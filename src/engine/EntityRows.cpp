@@ -13,11 +13,12 @@ EntityRows::EntityRows(const ReferenceData& ref) : ref_(ref) {
     byCode_.fill(kUnknown);
     rows_.reserve(MaxCountries);
     for (int r = 0; r < ref.NumOfCountries(); ++r)
-        rows_.push_back({ref.Country()[static_cast<std::size_t>(r)], ref.CountryUpper(r), 0, false});
+        rows_.push_back(
+            {ref.Country()[static_cast<std::size_t>(r)], ref.CountryUpper(r), 0, false});
     loaded_ = Count();
     // A loaded row's code: the lowest current entity of that name.
     for (int code = NumOfEntities; code >= 1; --code) {
-        const Tentity& entity = ref.Entities[static_cast<std::size_t>(code)];
+        const ListedEntity& entity = ref.Entities[static_cast<std::size_t>(code)];
         if (entity.Name.empty() || entity.Deleted) continue;
         const int row = ref.FindCountryUpper(UpperCase(entity.Name));
         if (row >= 0) rows_[static_cast<std::size_t>(row)].dxcc = code;
@@ -28,7 +29,7 @@ int EntityRows::RowOfCode(int code) {
     if (code < 1 || code > NumOfEntities) return -1;
     int& known = byCode_[static_cast<std::size_t>(code)];
     if (known != kUnknown) return known;
-    const Tentity& entity = ref_.Entities[static_cast<std::size_t>(code)];
+    const ListedEntity& entity = ref_.Entities[static_cast<std::size_t>(code)];
     if (entity.Name.empty()) return known = -1;
     std::string upper = UpperCase(entity.Name);
     if (entity.Deleted && ref_.FindCountryUpper(upper) < 0) {

@@ -138,7 +138,8 @@ struct ReadResult {
 };
 
 // Reads the entries of one source into `entities`; a web page marker ends the reading.
-ReadResult ReadEntries(CountrySource& source, std::array<Tentity, NumOfEntities + 1>& entities) {
+ReadResult ReadEntries(CountrySource& source,
+                       std::array<ListedEntity, NumOfEntities + 1>& entities) {
     ReadResult result;
     bool deletedSection = false;
     std::string line;
@@ -154,7 +155,7 @@ ReadResult ReadEntries(CountrySource& source, std::array<Tentity, NumOfEntities 
         const auto entry = ParseEntryLine(line);
         if (!entry) continue;
         ++result.entries;
-        Tentity& entity = entities[static_cast<std::size_t>(entry->code)];
+        ListedEntity& entity = entities[static_cast<std::size_t>(entry->code)];
         entity.Name = entry->name;
         entity.Deleted = deletedSection;
         if (!deletedSection && result.names.size() < MaxCountries)

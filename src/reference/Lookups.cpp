@@ -40,7 +40,7 @@ struct UpperRow {
 // The rewrite tables upper-cased once: a name that misses the first pass would otherwise
 // upper-case all 35 rows again for every record.
 template <std::size_t N>
-std::array<UpperRow, N> UpperRows(const std::array<Tvalues, N>& table) {
+std::array<UpperRow, N> UpperRows(const std::array<NameRewrite, N>& table) {
     std::array<UpperRow, N> rows;
     for (std::size_t i = 0; i < N; ++i)
         rows[i] = {UpperCase(std::string(table[i].OldValue)),

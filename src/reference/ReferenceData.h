@@ -13,7 +13,7 @@
 
 namespace zelvora {
 
-struct Tentity {
+struct ListedEntity {
     std::string Name;
     bool Deleted = false;
 };
@@ -33,7 +33,7 @@ class ReferenceData {
     int BandIndex(std::string_view name) const;
 
     // Indexed by DXCC code 1..NumOfEntities; index 0 is unused.
-    std::array<Tentity, NumOfEntities + 1> Entities;
+    std::array<ListedEntity, NumOfEntities + 1> Entities;
 
     const std::vector<std::string>& Country() const { return country_; }
     int NumOfCountries() const { return static_cast<int>(country_.size()); }

@@ -31,7 +31,7 @@ const std::array<std::string_view, ExtraBands> ExtraBand = {
 
 const std::array<std::string_view, Modes> Mode = {"Any Mode", "CW", "Voice", "Digital"};
 
-const std::array<Tvalues, NumOfEquivalents> Equivalent = {{
+const std::array<NameRewrite, NumOfEquivalents> Equivalent = {{
     {"Bosnia and Herzegovina", "Bosnia-Herzegovina", false},
     {"Brunei", "Brunei Darussalam", false},
     {"Congo", "Dem. Rep. of the Congo", false},
@@ -74,7 +74,7 @@ const std::array<Tvalues, NumOfEquivalents> Equivalent = {{
     {"Vienna Intl Ctr", "Austria", false},
 }};
 
-const std::array<Tvalues, NumOfSubstitutes> Substitute = {{
+const std::array<NameRewrite, NumOfSubstitutes> Substitute = {{
     {" and ", " & ", false},
     {"St ", "St. ", false},
     {"Saint ", "St. ", false},

@@ -22,7 +22,7 @@ inline constexpr int any = AnyMode;
 // Places in the country list (positions 0..NumOfEntities).
 inline constexpr int MaxCountries = NumOfEntities + 1;
 
-struct Tvalues {
+struct NameRewrite {
     std::string_view OldValue;
     std::string_view NewValue;
     bool ReplaceFull;
@@ -34,7 +34,7 @@ extern const std::array<std::string_view, BasicBands> BasicBand;
 extern const std::array<std::string_view, ExtraBands> ExtraBand;
 extern const std::array<std::string_view, Modes> Mode;
 // Rows 1..37 and 1..5 are stored at 0..36 and 0..4.
-extern const std::array<Tvalues, NumOfEquivalents> Equivalent;
-extern const std::array<Tvalues, NumOfSubstitutes> Substitute;
+extern const std::array<NameRewrite, NumOfEquivalents> Equivalent;
+extern const std::array<NameRewrite, NumOfSubstitutes> Substitute;
 
 }  // namespace zelvora
