@@ -4,8 +4,6 @@
 // and mode of one award at once), median of the same number of builds.
 //
 //   lists_bench LOG.adi [ITERATIONS]
-//
-// Runs in the current folder, where the working file is written and removed.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,11 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/AdifNormaliser.h"
+#include "engine/Analysis.h"
 #include "engine/AwardSummary.h"
-#include "engine/LogReader.h"
 #include "engine/ResultLists.h"
-#include "engine/Session.h"
 #include "reference/CountryListFile.h"
 #include "reference/ReferenceTables.h"
 
@@ -27,14 +23,6 @@ namespace {
 class QuietView final : public zelvora::AnalysisView {
   public:
     void UpdateStatus(const std::string&) override {}
-};
-
-class QuietDialogs final : public zelvora::DialogService {
-  public:
-    void ShowMessage(zelvora::MessageKind, const std::string&) override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    std::optional<std::string> AskSaveFileName(const std::string&) override { return std::nullopt; }
-    void OpenUrl(const std::string&) override {}
 };
 
 // The process's CPU time: other work on a shared machine stretches the wall time, not this.
@@ -61,13 +49,13 @@ struct Timing {
     std::size_t lines;  // all three lists together
 };
 
-Timing TimeRebuild(const zelvora::Session& session, zelvora::AnalysisKind kind, int band, int mode,
-                   int iterations) {
+Timing TimeRebuild(const zelvora::AnalysisResult& result, zelvora::AnalysisKind kind, int band,
+                   int mode, int iterations) {
     std::vector<double> times;
     std::size_t lines = 0;
     for (int i = 0; i < iterations; ++i) {
         const auto start = Clock::now();
-        const zelvora::ResultLists lists = zelvora::BuildResultLists(session, kind, band, mode);
+        const zelvora::ResultLists lists = zelvora::BuildResultLists(result, kind, band, mode);
         times.push_back(Milliseconds(Clock::now() - start));
         lines = lists.Confirmed.size() + lists.Unconfirmed.size() + lists.Needed.size();
     }
@@ -75,11 +63,12 @@ Timing TimeRebuild(const zelvora::Session& session, zelvora::AnalysisKind kind, 
     return {times[times.size() / 2], times.back(), lines};
 }
 
-double TimeSummary(const zelvora::Session& session, zelvora::AnalysisKind kind, int iterations) {
+double TimeSummary(const zelvora::AnalysisResult& result, zelvora::AnalysisKind kind,
+                   int iterations) {
     std::vector<double> times;
     for (int i = 0; i < iterations; ++i) {
         const auto start = Clock::now();
-        const zelvora::AwardSummary summary = zelvora::BuildAwardSummary(session, kind);
+        const zelvora::AwardSummary summary = zelvora::BuildAwardSummary(result, kind);
         times.push_back(Milliseconds(Clock::now() - start));
         if (summary.Cells.empty()) std::abort();  // keeps the build from being optimised away
     }
@@ -95,40 +84,38 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int iterations = argc > 2 ? std::max(1, std::atoi(argv[2])) : 50;
-    zelvora::Session session;
+    zelvora::ReferenceData reference;
+    zelvora::CountryListFlags flags;
     QuietView view;
-    QuietDialogs dialogs;
-    zelvora::LoadBuiltInCountries(session.Reference, session.CountryFlags, view);
+    zelvora::LoadBuiltInCountries(reference, flags, view);
+    const zelvora::CallSignLookup noLookup;
 
     const auto start = Clock::now();
-    bool ok = false;
-    try {
-        ok = zelvora::ReadFile(session, argv[1], view, dialogs);
-    } catch (const zelvora::ConversionError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-    }
-    if (!ok) {
-        std::fprintf(stderr, "lists_bench: the analysis of %s failed\n", argv[1]);
+    const zelvora::AnalysisOutcome outcome = zelvora::AnalyzeLog(argv[1], reference, noLookup);
+    if (!outcome.result) {
+        std::fprintf(stderr, "%s\nlists_bench: the analysis of %s failed\n",
+                     outcome.error->message.c_str(), argv[1]);
         return 1;
     }
+    const zelvora::AnalysisResult& result = *outcome.result;
     const double analysis = Milliseconds(Clock::now() - start);
 
-    const Timing dx = TimeRebuild(session, zelvora::AnalysisKind::DX, 0, 0, iterations);
-    const Timing was = TimeRebuild(session, zelvora::AnalysisKind::WAS, 0, 0, iterations);
+    const Timing dx = TimeRebuild(result, zelvora::AnalysisKind::DX, 0, 0, iterations);
+    const Timing was = TimeRebuild(result, zelvora::AnalysisKind::WAS, 0, 0, iterations);
     double slowest = 0;
     std::string slowestWhat;
     for (const auto kind : {zelvora::AnalysisKind::DX, zelvora::AnalysisKind::WAS})
-        for (int band = 0; band < session.Reference.Bands; ++band)
+        for (int band = 0; band < static_cast<int>(result.Bands.size()); ++band)
             for (int mode = 0; mode < zelvora::Modes; ++mode) {
-                const double t = TimeRebuild(session, kind, band, mode, 3).median;
+                const double t = TimeRebuild(result, kind, band, mode, 3).median;
                 if (t > slowest) {
                     slowest = t;
                     slowestWhat =
-                        zelvora::BuildResultLists(session, kind, band, mode).AnalysisTypeLabel;
+                        zelvora::BuildResultLists(result, kind, band, mode).AnalysisTypeLabel;
                 }
             }
-    const double dxSummary = TimeSummary(session, zelvora::AnalysisKind::DX, iterations);
-    const double wasSummary = TimeSummary(session, zelvora::AnalysisKind::WAS, iterations);
+    const double dxSummary = TimeSummary(result, zelvora::AnalysisKind::DX, iterations);
+    const double wasSummary = TimeSummary(result, zelvora::AnalysisKind::WAS, iterations);
     // One line a script can read.
     std::printf(
         "analysis_ms=%.1f dx_median_ms=%.3f dx_worst_ms=%.3f was_median_ms=%.3f "

@@ -6,13 +6,12 @@
 
 #include <string>
 
-#include "engine/AdifNormaliser.h"
 #include "engine/CurrentRecord.h"
+#include "engine/EntityRows.h"
+#include "engine/FieldValue.h"
 #include "engine/RecordDisposition.h"
-#include "engine/Session.h"
 #include "reference/CallSignLookup.h"
 #include "reference/CountryListFile.h"
-#include "reference/Lookups.h"
 
 namespace {
 
@@ -21,21 +20,31 @@ class QuietView final : public zelvora::AnalysisView {
     void UpdateStatus(const std::string&) override {}
 };
 
-zelvora::Session& LoadedSession() {
-    static zelvora::Session session = [] {
-        zelvora::Session s;
+const zelvora::ReferenceData& LoadedReference() {
+    static const zelvora::ReferenceData reference = [] {
+        zelvora::ReferenceData ref;
+        zelvora::CountryListFlags flags;
         QuietView view;
-        zelvora::LoadBuiltInCountries(s.Reference, s.CountryFlags, view);
-        return s;
+        zelvora::LoadBuiltInCountries(ref, flags, view);
+        return ref;
     }();
-    return session;
+    return reference;
 }
 
+// The rows and tallies of one run, on the built-in list, placing no call by its prefix.
+struct Run {
+    Run() : rows(LoadedReference()), run{LoadedReference(), calls, rows, tallies, setAside} {}
+    zelvora::CallSignLookup calls;
+    zelvora::EntityRows rows;
+    zelvora::TallyStore tallies;
+    zelvora::SetAsideLists setAside;
+    zelvora::RunTallies run;
+};
+
+// A run remembers the row of each code: by code, every look-up but the first is that.
 void CountryNum(benchmark::State& state, const std::string& country, const std::string& dxcc) {
-    zelvora::Session& session = LoadedSession();
-    const zelvora::RowInsertion none;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(zelvora::GetCountryNum(session.Reference, country, dxcc, none));
+    zelvora::EntityRows rows(LoadedReference());
+    for (auto _ : state) benchmark::DoNotOptimize(rows.RowOfRecord(country, dxcc));
 }
 BENCHMARK_CAPTURE(CountryNum, ByCode, std::string(), std::string("230"));
 BENCHMARK_CAPTURE(CountryNum, ByName, std::string("Fed. Rep. of Germany"), std::string());
@@ -45,53 +54,47 @@ BENCHMARK_CAPTURE(CountryNum, Unknown, std::string("Atlantis"), std::string());
 
 zelvora::CurrentRecord SampleRecord(const std::string& call, bool confirmed) {
     zelvora::CurrentRecord r;
-    r.TempCall = call;
-    r.TempBand = "20M";
-    r.TempDXCC = "291";
-    r.TempCountry = "UNITED STATES";
-    r.TempState = "CA";
-    r.TempMode = "FT8";
-    r.TempDate = "2024/03/15";
-    r.TempTime = "12:34";
-    r.TempLOTWQSL = confirmed ? "Y" : "N";
+    r.Call = call;
+    r.Band = "20M";
+    r.Dxcc = "291";
+    r.Country = "UNITED STATES";
+    r.State = "CA";
+    r.Mode = "FT8";
+    r.Date = "2024/03/15";
+    r.Time = "12:34";
+    r.LotwQsl = confirmed ? "Y" : "N";
     return r;
 }
 
 // The same unconfirmed station again: the slots list it already.
 void DisposeRepeatedCall(benchmark::State& state) {
-    zelvora::Session session;
-    QuietView view;
-    zelvora::LoadBuiltInCountries(session.Reference, session.CountryFlags, view);
+    Run run;
     const zelvora::CurrentRecord sample = SampleRecord("W1AW", false);
     for (auto _ : state) {
         zelvora::CurrentRecord r = sample;
-        zelvora::DisposeRecord(session, r, view);
+        zelvora::DisposeRecord(run.run, r);
     }
 }
 BENCHMARK(DisposeRepeatedCall);
 
 // A new station each time, never confirmed: every slot's list grows.
 void DisposeDistinctCalls(benchmark::State& state) {
-    zelvora::Session session;
-    QuietView view;
-    zelvora::LoadBuiltInCountries(session.Reference, session.CountryFlags, view);
+    Run run;
     zelvora::CurrentRecord r = SampleRecord("", false);
     std::uint64_t n = 0;
     for (auto _ : state) {
-        r.TempCall = "K" + std::to_string(n++);
-        zelvora::DisposeRecord(session, r, view);
+        r.Call = "K" + std::to_string(n++);
+        zelvora::DisposeRecord(run.run, r);
     }
 }
 BENCHMARK(DisposeDistinctCalls);
 
 void DisposeConfirmed(benchmark::State& state) {
-    zelvora::Session session;
-    QuietView view;
-    zelvora::LoadBuiltInCountries(session.Reference, session.CountryFlags, view);
+    Run run;
     const zelvora::CurrentRecord sample = SampleRecord("W1AW", true);
     for (auto _ : state) {
         zelvora::CurrentRecord r = sample;
-        zelvora::DisposeRecord(session, r, view);
+        zelvora::DisposeRecord(run.run, r);
     }
 }
 BENCHMARK(DisposeConfirmed);
@@ -111,11 +114,11 @@ void CallDxcc(benchmark::State& state, const std::string& call) {
 BENCHMARK_CAPTURE(CallDxcc, Plain, std::string("DL1ABC"));
 BENCHMARK_CAPTURE(CallDxcc, Portable, std::string("VP2V/K1ABC/P"));
 
-void GetValueOfLine(benchmark::State& state) {
+void FieldValueOfLine(benchmark::State& state) {
     const std::string line = "<QSO_DATE:8:D>20240315";
-    for (auto _ : state) benchmark::DoNotOptimize(zelvora::GetValue(line));
+    for (auto _ : state) benchmark::DoNotOptimize(zelvora::FieldValue(line));
 }
-BENCHMARK(GetValueOfLine);
+BENCHMARK(FieldValueOfLine);
 
 }  // namespace
 

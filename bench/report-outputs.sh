@@ -39,8 +39,7 @@ fi
 basic=(Mixed 160M 80M 60M 40M 30M 20M 17M 15M 12M 10M 6M 2M)
 extended=(Mixed 2200M 630M 160M 80M 60M 40M 30M 20M 17M 15M 12M 10M 6M 2M 1.25M 70cm 33cm 23cm)
 
-# Runs one report in a folder of its own, so that no country file is picked up and the
-# working file cannot meet another run's.
+# Runs one report in a folder of its own, so that no country file or prefix file is picked up.
 one() {
   local log=$1 file=$2
   shift 2

@@ -30,8 +30,8 @@ parent=${BENCH_DIR:-${TMPDIR:-/tmp}}
 mkdir -p "$parent"
 work=$(mktemp -d "$parent/zelvora-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# The report reads a CountryIDs.txt or cty.csv of the current folder; this one holds neither.
 cd "$work"
-export TMPDIR="$work"  # the report writes its working file in the temporary folder
 
 # One run of a command: "wall_s cpu_s". CPU time (user + system, from perf stat) is the
 # steadier figure on a shared machine.
@@ -121,7 +121,7 @@ done
   echo
   echo '```'
   "$build/bench/micro_bench" --benchmark_min_time=0.2 2>/dev/null |
-    awk '/^(CountryNum|Dispose|GetValue|CallDxcc)/ { printf "%-32s %10s %s\n", $1, $4, $5 }'
+    awk '/^(CountryNum|Dispose|FieldValue|CallDxcc)/ { printf "%-32s %10s %s\n", $1, $4, $5 }'
   echo '```'
 } >>"$out"
 

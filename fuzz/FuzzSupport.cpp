@@ -5,8 +5,6 @@
 
 #include <filesystem>
 
-#include "engine/WorkingFile.h"
-
 namespace zelvora::fuzz {
 
 namespace {
@@ -26,8 +24,6 @@ void EnterScratchFolder() {
         std::exit(1);
     }
     scratchFolder = pattern;
-    // The working file goes there too, where a check can see that none is left.
-    ::setenv("TMPDIR", pattern.c_str(), 1);
     std::atexit(RemoveScratchFolder);
 }
 
@@ -41,12 +37,6 @@ void WriteInput(const char* path, const std::uint8_t* data, std::size_t size) {
         done += static_cast<std::size_t>(put);
     }
     ::close(fd);
-}
-
-bool WorkingFileLeft() {
-    for (const auto& entry : std::filesystem::directory_iterator(scratchFolder))
-        if (entry.path().filename().string().starts_with(WorkingFilePrefix)) return true;
-    return false;
 }
 
 }  // namespace zelvora::fuzz

@@ -15,16 +15,12 @@
 
 namespace zelvora::fuzz {
 
-// Makes a fresh folder under the temporary folder the current one and the temporary folder,
-// so the working file and the target's input file never land beside the corpus. Called once
-// per process.
+// Makes a fresh folder under the temporary folder the current one, so the target's input
+// file never lands beside the corpus. Called once per process.
 void EnterScratchFolder();
 
 // Replaces the file's content by the bytes.
 void WriteInput(const char* path, const std::uint8_t* data, std::size_t size);
-
-// Whether an analysis's working file is still in the scratch folder.
-bool WorkingFileLeft();
 
 [[noreturn]] inline void Fail(const char* what) {
     std::fprintf(stderr, "invariant broken: %s\n", what);

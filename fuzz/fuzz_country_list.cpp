@@ -1,12 +1,11 @@
 // The country list loader on any file, then every lookup that reads what it loaded: each
-// DXCC code (deleted entities open tally rows) and each loaded name.
+// DXCC code (deleted entities get rows after the loaded ones) and each loaded name.
 #include <algorithm>
 
 #include "FuzzSupport.h"
 #include "base/Strings.h"
-#include "engine/TallyStore.h"
+#include "engine/EntityRows.h"
 #include "reference/CountryListFile.h"
-#include "reference/Lookups.h"
 #include "reference/ReferenceData.h"
 
 using namespace zelvora;
@@ -36,19 +35,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ZELVORA_FUZZ_CHECK(ref.FindCountryUpper(ref.CountryUpper(i)) >= i);
     }
 
-    static TallyStore tallies;
-    tallies.ZeroData();
-    const RowInsertion insertRow = [](int p) { tallies.InsertCountryRow(p); };
+    EntityRows rows(ref);
     const std::string none;
     for (int code = 0; code <= NumOfEntities + 1; ++code) {
-        const int row = GetCountryNum(ref, none, std::to_string(code), insertRow);
-        ZELVORA_FUZZ_CHECK(row >= -1 && row < ref.NumOfCountries());
+        const int row = rows.RowOfRecord(none, std::to_string(code));
+        ZELVORA_FUZZ_CHECK(row >= -1 && row < rows.Count());
     }
     for (int i = 0; i < ref.NumOfCountries(); ++i) {
         const std::string name = ref.Country()[static_cast<std::size_t>(i)];
-        const int row = GetCountryNum(ref, name, none, insertRow);
-        ZELVORA_FUZZ_CHECK(row >= 0 && ref.CountryUpper(row) == UpperCase(name));
+        const int row = rows.RowOfRecord(name, none);
+        ZELVORA_FUZZ_CHECK(row >= 0 && rows.Row(row).upper == UpperCase(name));
     }
-    ZELVORA_FUZZ_CHECK(ref.NumOfCountries() <= MaxCountries);
+    // The loaded rows never moved, and the lists' order is by name.
+    ZELVORA_FUZZ_CHECK(rows.Count() <= MaxCountries);
+    for (int i = 0; i < ref.NumOfCountries(); ++i)
+        ZELVORA_FUZZ_CHECK(rows.Row(i).upper == ref.CountryUpper(i) && !rows.Row(i).deleted);
+    const std::vector<int> order = rows.ListOrder();
+    ZELVORA_FUZZ_CHECK(static_cast<int>(order.size()) == rows.Count());
+    for (std::size_t i = 1; i < order.size(); ++i)
+        ZELVORA_FUZZ_CHECK(!(rows.Row(order[i]).upper < rows.Row(order[i - 1]).upper));
     return 0;
 }

@@ -49,6 +49,52 @@ void JsonMatrix(std::ostream& out, const AwardSummary& summary,
     out << ']';
 }
 
+const char* StatusName(RowList list) {
+    switch (list) {
+        case RowList::Confirmed:
+            return "confirmed";
+        case RowList::Unconfirmed:
+            return "worked";
+        case RowList::Needed:
+        case RowList::Unlisted:
+            break;
+    }
+    return "needed";
+}
+
+// One object per line of the three lists, in their order; only a worked line has calls to
+// ask, so only its calls and contacts are read from the tallies.
+void JsonEntries(std::ostream& out, const ResultLists& lists, const AnalysisResult& result) {
+    out << '[';
+    for (std::size_t i = 0; i < lists.Entries.size(); ++i) {
+        const ListEntry& entry = lists.Entries[i];
+        out << (i ? "," : "") << "\n    {\"name\": " << JsonString(std::string(entry.name));
+        if (!entry.state.empty()) {
+            out << ", \"state\": " << JsonString(std::string(entry.state));
+        } else if (entry.dxcc > 0) {
+            out << ", \"dxcc\": " << entry.dxcc;
+        } else {
+            out << ", \"dxcc\": null";  // a country list of the user's own may name no code
+        }
+        out << ", \"status\": \"" << StatusName(entry.list) << "\", \"calls\": ";
+        const bool worked = entry.list == RowList::Unconfirmed;
+        JsonArray(out, worked ? result.Tallies.Calls(entry.slot) : std::vector<std::string>());
+        out << ", \"contacts\": [";
+        if (worked) {
+            const std::vector<Contact> contacts = result.Tallies.Contacts(entry.slot);
+            for (std::size_t k = 0; k < contacts.size(); ++k) {
+                const Contact& c = contacts[k];
+                out << (k ? ", " : "") << "{\"call\": " << JsonString(c.call)
+                    << ", \"band\": " << JsonString(c.band) << ", \"mode\": " << JsonString(c.mode)
+                    << ", \"date\": " << JsonString(c.date) << ", \"time\": " << JsonString(c.time)
+                    << '}';
+            }
+        }
+        out << "]}";
+    }
+    out << (lists.Entries.empty() ? "]" : "\n  ]");
+}
+
 void JsonSummary(std::ostream& out, const AwardSummary& summary) {
     std::vector<std::string> modes(Mode.begin(), Mode.end());
     out << "{\"award\": " << JsonString(std::string(AwardName(summary.Kind))) << ", \"bands\": ";
@@ -157,7 +203,8 @@ void WriteJson(std::ostream& out, const Report& report) {
         out << (i ? ", " : "") << "{\"kind\": \"" << KindName(report.messages[i].kind)
             << "\", \"text\": " << JsonString(report.messages[i].text) << '}';
     }
-    out << ']';
+    out << "],\n  \"entries\": ";
+    JsonEntries(out, lists, report.result);
     if (report.summary) {
         out << ",\n  \"summary\": ";
         JsonSummary(out, *report.summary);

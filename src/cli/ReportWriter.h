@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/DialogService.h"
+#include "engine/AnalysisResult.h"
 #include "engine/AwardSummary.h"
 #include "engine/ResultLists.h"
-#include "engine/AnalysisResult.h"
 
 namespace zelvora::report {
 

@@ -9,7 +9,6 @@
 #include <system_error>
 #include <vector>
 
-#include "base/Strings.h"
 #include "cli/ReportOptions.h"
 #include "cli/ReportWriter.h"
 #include "engine/Analysis.h"
@@ -65,17 +64,10 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
-int BandIndex(const zelvora::ReferenceData& ref, const std::string& name) {
-    const std::string upper = zelvora::UpperCase(name);
-    for (int i = 0; i < ref.Bands; ++i)
-        if (ref.BandUpper[static_cast<std::size_t>(i)] == upper) return i;
-    return -1;
-}
-
 int Run(const zelvora::report::ReportOptions& options) {
     zelvora::Session session;
     session.Reference.SetBandList(options.moreBands);
-    const int band = BandIndex(session.Reference, options.band);
+    const int band = session.Reference.BandIndex(options.band);
     if (band < 0) {
         std::cerr << "zelvora-report: band \"" << options.band
                   << "\" is not in the active band list\n"
@@ -87,7 +79,7 @@ int Run(const zelvora::report::ReportOptions& options) {
     QuietView view;
     zelvora::CountryFileOptions countries;
     countries.CountryURL = zelvora::CountryURL();
-    countries.WriteBuiltIn = false;  // the report writes no file but its working file
+    countries.WriteBuiltIn = false;  // the report writes no file
     if (options.countryFile) countries.FileName = *options.countryFile;
     if (options.countryFile || FileExists(zelvora::CountryFileName))
         zelvora::LoadCountries(session.Reference, session.CountryFlags, countries, view, dialogs);

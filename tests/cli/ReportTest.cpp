@@ -8,12 +8,8 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -195,7 +191,7 @@ class ReportTest : public ::testing::Test {
   protected:
     // Runs the report in the test's own folder.
     RunResult Run(const std::vector<std::string>& args) {
-        // The working file goes to the test's folder too, so a check sees any left behind.
+        // The temporary folder is the test's folder too, so a file left there would show.
         std::string command = "cd " + Quote(dir_.string()) + " && ZELVORA_SERVER_URL=" + kServer +
                               " TMPDIR=" + Quote(dir_.string()) + " " + Quote(ZELVORA_REPORT);
         for (const std::string& arg : args) command += " " + Quote(arg);
@@ -233,8 +229,8 @@ TEST_F(ReportTest, ExampleLogAsJson) {
     EXPECT_EQ(r.err, "");
     const Json j = r.Parsed();
     const std::vector<std::string> keys = {
-        "analysis", "confirmed", "countryErrors", "details",         "ignored",    "labels",
-        "messages", "needed",    "qslFound",      "recordsAnalyzed", "unconfirmed"};
+        "analysis", "confirmed", "countryErrors", "details",  "entries",         "ignored",
+        "labels",   "messages",  "needed",        "qslFound", "recordsAnalyzed", "unconfirmed"};
     std::vector<std::string> present;
     for (const auto& [key, value] : j.Obj()) present.push_back(key);
     EXPECT_EQ(present, keys);
@@ -285,6 +281,115 @@ TEST_F(ReportTest, ExampleLogWas) {
     EXPECT_TRUE(Contains(confirmed, "Hawaii"));
     EXPECT_TRUE(Contains(confirmed, "Alaska"));
     EXPECT_EQ(Count(j["labels"]["confirmed"].Str()), static_cast<int>(confirmed.size()));
+}
+
+std::string Joined(const std::vector<std::string>& parts, const std::string& separator) {
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? separator : "") + parts[i];
+    return out;
+}
+
+// "entries" holds the lines of the three lists in their order, and a worked line's calls and
+// contacts are the ones its line and its details show.
+void ExpectEntriesAreTheLines(const Json& report) {
+    const Json::Array& entries = report["entries"].Arr();
+    std::vector<std::pair<std::string, std::string>> lines;  // name, status
+    for (const std::string& name : report["confirmed"].Strings())
+        lines.emplace_back(name, "confirmed");
+    for (const std::string& line : report["unconfirmed"].Strings())
+        lines.emplace_back(line.substr(0, line.rfind("  (")), "worked");
+    for (const std::string& name : report["needed"].Strings()) lines.emplace_back(name, "needed");
+    ASSERT_EQ(entries.size(), lines.size());
+    const bool was = report["analysis"].Str().starts_with("WAS");
+    std::size_t worked = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Json& entry = entries[i];
+        SCOPED_TRACE(entry["name"].Str());
+        EXPECT_EQ(entry["name"].Str(), lines[i].first);
+        EXPECT_EQ(entry["status"].Str(), lines[i].second);
+        EXPECT_EQ(entry.Obj().count("state"), was ? 1U : 0U);
+        EXPECT_EQ(entry.Obj().count("dxcc"), was ? 0U : 1U);
+        const std::vector<std::string> calls = entry["calls"].Strings();
+        const Json::Array& contacts = entry["contacts"].Arr();
+        if (lines[i].second != "worked") {
+            EXPECT_TRUE(calls.empty());
+            EXPECT_TRUE(contacts.empty());
+            continue;
+        }
+        EXPECT_EQ(report["unconfirmed"].Arr()[worked].Str(),
+                  lines[i].first + "  (" + Joined(calls, ", ") + ")");
+        std::vector<std::string> details;
+        for (const Json& c : contacts)
+            details.push_back(Joined({c["call"].Str(), c["band"].Str(), c["mode"].Str(),
+                                      c["date"].Str(), c["time"].Str()},
+                                     ", "));
+        EXPECT_EQ(report["details"].Arr()[worked].Str(),
+                  lines[i].first + ":\t" + Joined(details, "\t"));
+        ++worked;
+    }
+}
+
+TEST_F(ReportTest, EntriesAsJson) {
+    WriteFile(In("log.adi"),
+              Record({{"CALL", "VK9CZ"},
+                      {"COUNTRY", "Cocos (Keeling) Islands"},
+                      {"BAND", "20m"},
+                      {"MODE", "CW"},
+                      {"QSO_DATE", "20240301"},
+                      {"TIME_ON", "1200"}}) +
+                  Record({{"CALL", "VK9CZ/P"},
+                          {"DXCC", "38"},
+                          {"BAND", "40M"},
+                          {"MODE", "SSB"},
+                          {"QSO_DATE", "20240302"},
+                          {"TIME_ON", "013000"}}) +
+                  Record({{"CALL", "VK9CZ"}, {"DXCC", "38"}, {"BAND", "15M"}}) +
+                  Record({{"CALL", "K1A"}, {"DXCC", "291"}, {"STATE", "NH"}, {"QSL_RCVD", "Y"}}) +
+                  Record({{"CALL", "W6A"}, {"DXCC", "291"}, {"STATE", "CA"}, {"MODE", "FT8"}}) +
+                  Record({{"CALL", "DL1OLD"}, {"DXCC", "81"}}));
+    const Json dx = Run({"log.adi", "--format", "json"}).Parsed();
+    ExpectEntriesAreTheLines(dx);
+    std::map<std::string, const Json*> byName;
+    for (const Json& entry : dx["entries"].Arr()) byName[entry["name"].Str()] = &entry;
+    ASSERT_EQ(byName.count("Cocos (Keeling) Islands"), 1U);
+    const Json& cocos = *byName["Cocos (Keeling) Islands"];
+    EXPECT_EQ(cocos["dxcc"].Num(), 38);
+    EXPECT_EQ(cocos["status"].Str(), "worked");
+    EXPECT_EQ(cocos["calls"].Strings(), (std::vector<std::string>{"VK9CZ", "VK9CZ/P"}));
+    ASSERT_EQ(cocos["contacts"].Arr().size(), 2U);
+    const Json& second = cocos["contacts"].Arr()[1];
+    EXPECT_EQ(second["call"].Str(), "VK9CZ/P");
+    EXPECT_EQ(second["band"].Str(), "40M");
+    EXPECT_EQ(second["mode"].Str(), "SSB");
+    EXPECT_EQ(second["date"].Str(), "2024/03/02");
+    EXPECT_EQ(second["time"].Str(), "01:30");
+    EXPECT_EQ(cocos["contacts"].Arr()[0]["band"].Str(), "20M");
+    EXPECT_EQ((*byName["United States"])["status"].Str(), "confirmed");
+    EXPECT_EQ((*byName["United States"])["dxcc"].Num(), 291);
+    EXPECT_EQ((*byName["Germany"])["dxcc"].Num(), 81);  // the deleted entity, worked
+    EXPECT_EQ((*byName["Germany"])["calls"].Strings(), std::vector<std::string>{"DL1OLD"});
+    EXPECT_EQ((*byName["Afghanistan"])["status"].Str(), "needed");
+
+    const Json was = Run({"log.adi", "--was", "--format", "json"}).Parsed();
+    ExpectEntriesAreTheLines(was);
+    const Json::Array& states = was["entries"].Arr();
+    ASSERT_EQ(states.size(), 50U);
+    EXPECT_EQ(states[0]["name"].Str(), "New Hamshire");
+    EXPECT_EQ(states[0]["state"].Str(), "NH");
+    EXPECT_EQ(states[1]["name"].Str(), "California");
+    EXPECT_EQ(states[1]["state"].Str(), "CA");
+    EXPECT_EQ(states[1]["calls"].Strings(), std::vector<std::string>{"W6A"});
+    EXPECT_EQ(states[1]["contacts"].Arr()[0]["mode"].Str(), "FT8");
+    EXPECT_EQ(states[2]["state"].Str(), "AL");
+
+    // A log of every kind of line, on a band and mode of its own too.
+    for (const std::vector<std::string>& view :
+         {std::vector<std::string>{}, {"--was"}, {"--band", "20M", "--mode", "cw"}}) {
+        std::vector<std::string> args = {Example(), "--format", "json"};
+        args.insert(args.end(), view.begin(), view.end());
+        SCOPED_TRACE(Joined(args, " "));
+        ExpectEntriesAreTheLines(Run(args).Parsed());
+    }
 }
 
 TEST_F(ReportTest, BandAndModeChooseTheSlots) {
@@ -396,34 +501,6 @@ pid_t StartReport(const fs::path& dir, const std::vector<std::string>& args) {
     ::_exit(127);
 }
 
-bool HasWorkingFile(const fs::path& dir) {
-    return !FolderNames(dir, "ADIFFileReformat-").empty();
-}
-
-TEST_F(ReportTest, SignalsEndingARunRemoveItsWorkingFile) {
-    WriteFile(In("big.adi"), BigLog(1000000));
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(strsignal(signal));
-        const pid_t pid = StartReport(dir_, {"big.adi"});
-        ASSERT_GT(pid, 0);
-        int status = 0;
-        bool seen = false;
-        while (::waitpid(pid, &status, WNOHANG) == 0) {
-            if (HasWorkingFile(dir_)) {
-                seen = true;
-                ::kill(pid, signal);
-                ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-                break;
-            }
-            ::usleep(1000);
-        }
-        ASSERT_TRUE(seen) << "the run ended before its working file was seen";
-        ASSERT_TRUE(WIFSIGNALED(status));
-        EXPECT_EQ(WTERMSIG(status), signal);
-        EXPECT_FALSE(HasWorkingFile(dir_));
-    }
-}
-
 TEST_F(ReportTest, TwoRunsAtOnceInOneFolderEachReadTheWholeLog) {
     WriteFile(In("big.adi"), BigLog(200000));
     const pid_t first = StartReport(dir_, {"big.adi"});
@@ -481,7 +558,7 @@ TEST_F(ReportTest, LengthThatIsNoNumberExitsWithOne) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "Line 2 of \"bad.adi\": \"<CALL:x>\" has no valid length.\n");
-    EXPECT_EQ(FolderContents(), std::vector<std::string>{"bad.adi"});  // working file removed
+    EXPECT_EQ(FolderContents(), std::vector<std::string>{"bad.adi"});
 }
 
 TEST_F(ReportTest, LogWithoutConfirmationFields) {

@@ -51,14 +51,14 @@ class AwardSummaryTest : public test::EngineTest {
     // Every cell must be the lengths of the lists that band and mode show.
     void ExpectCellsAreListLengths() {
         for (const AnalysisKind kind : {AnalysisKind::DX, AnalysisKind::WAS}) {
-            const AwardSummary summary = BuildAwardSummary(session, kind);
-            ASSERT_EQ(summary.Bands.size(), static_cast<std::size_t>(session.Reference.Bands));
+            const AwardSummary summary = BuildAwardSummary(Result(), kind);
+            ASSERT_EQ(summary.Bands.size(), static_cast<std::size_t>(reference.Bands));
             ASSERT_EQ(summary.Cells.size(), summary.Bands.size());
-            for (int b = 0; b < session.Reference.Bands; ++b) {
+            for (int b = 0; b < reference.Bands; ++b) {
                 EXPECT_EQ(summary.Bands[static_cast<std::size_t>(b)],
-                          session.Reference.Band[static_cast<std::size_t>(b)]);
+                          reference.Band[static_cast<std::size_t>(b)]);
                 for (int m = 0; m < Modes; ++m) {
-                    const ResultLists lists = BuildResultLists(session, kind, b, m);
+                    const ResultLists lists = BuildResultLists(Result(), kind, b, m);
                     const SummaryCounts expected{
                         static_cast<int>(lists.Confirmed.size()),
                         static_cast<int>(lists.Confirmed.size() + lists.Unconfirmed.size()),
@@ -74,7 +74,7 @@ class AwardSummaryTest : public test::EngineTest {
 };
 
 TEST_F(AwardSummaryTest, CellsAreTheListLengthsOnEveryBandAndMode) {
-    std::vector<std::string> countries = session.Reference.Country();
+    std::vector<std::string> countries = reference.Country();
     const std::string exampleText =
         test::ReadWholeFile(std::string(ZELVORA_EXAMPLES) + "/sample-log.adi");
     ASSERT_FALSE(exampleText.empty());
@@ -86,7 +86,7 @@ TEST_F(AwardSummaryTest, CellsAreTheListLengthsOnEveryBandAndMode) {
         for (const bool extended : {false, true}) {
             SCOPED_TRACE(testing::Message()
                          << name << (extended ? ", more bands" : ", basic bands"));
-            session.Reference.SetBandList(extended);
+            reference.SetBandList(extended);
             ASSERT_TRUE(Analyze(log));
             ExpectCellsAreListLengths();
         }
@@ -132,15 +132,16 @@ TEST_F(AwardSummaryTest, BandSlotsAndChallenge) {
     // worked adds Albania 40M and United States 17M. 11M is in no band list, 70CM only in the
     // extended one; 60M and 2M are no Challenge bands. Germany (DXCC 81) is a deleted entity:
     // listed where worked, in no slot.
-    const AwardSummary dx = BuildAwardSummary(session, AnalysisKind::DX);
+    const AwardSummary dx = BuildAwardSummary(Result(), AnalysisKind::DX);
+    const int rows = static_cast<int>(Result().Entities.size());  // the loaded list and Germany
     EXPECT_EQ(dx.Bands.front(), "Mixed");
-    EXPECT_EQ(dx.Cells[0][any], (SummaryCounts{5, 5, session.Reference.NumOfCountries() - 5}));
+    EXPECT_EQ(dx.Cells[0][any], (SummaryCounts{5, 5, rows - 5}));
     EXPECT_EQ(dx.Cells[6][any].Confirmed, 3);  // 20M: Albania, United States, Germany
     EXPECT_EQ(dx.Cells[6][1].Confirmed, 1);    // 20M CW: Albania
     // 20M Phone: Albania worked; Germany, not worked there, is not listed as needed.
-    EXPECT_EQ(dx.Cells[6][2], (SummaryCounts{0, 1, session.Reference.NumOfCountries() - 2}));
+    EXPECT_EQ(dx.Cells[6][2], (SummaryCounts{0, 1, rows - 2}));
 
-    const AwardSummary was = BuildAwardSummary(session, AnalysisKind::WAS);
+    const AwardSummary was = BuildAwardSummary(Result(), AnalysisKind::WAS);
     EXPECT_EQ(was.Cells[0][any], (SummaryCounts{1, 2, 48}));
     EXPECT_EQ(was.BandSlotsConfirmed, 1);
     EXPECT_EQ(was.BandSlotsWorked, 2);
@@ -158,9 +159,9 @@ TEST_F(AwardSummaryTest, BandSlotsAndChallenge) {
     const std::string log = test::ReadWholeFile("log.adi");
     for (const auto& list : bandLists) {
         SCOPED_TRACE(list.extended ? "more bands" : "basic bands");
-        session.Reference.SetBandList(list.extended);
+        reference.SetBandList(list.extended);
         ASSERT_TRUE(Analyze(log));
-        const AwardSummary summary = BuildAwardSummary(session, AnalysisKind::DX);
+        const AwardSummary summary = BuildAwardSummary(Result(), AnalysisKind::DX);
         if (list.bands) {
             EXPECT_EQ(summary.Bands.size(), *list.bands);
         }

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "EngineTest.h"
+#include "base/Strings.h"
+#include "engine/AnalysisTexts.h"
 #include "engine/Classifier.h"
 #include "engine/RecordDisposition.h"
 #include "reference/CountryListFile.h"
 #include "reference/Lookups.h"
 #include "reference/ReferenceTables.h"
+#include "support/RecordingView.h"
+#include "support/ScratchFolder.h"
 
 namespace zelvora {
 namespace {
@@ -19,41 +23,67 @@ constexpr int kCW = 1;
 constexpr int kVoice = 2;
 constexpr int kDigital = 3;
 
-class ClassifierTest : public test::EngineTest {
+// The built-in list, and the tallies of one run that contacts are disposed into.
+class ClassifierTest : public ::testing::Test {
   protected:
-    ClassifierTest() { session.ZeroData(); }
+    ClassifierTest() {
+        LoadBuiltInCountries(reference, flags, view);
+        Reset();
+    }
+    // Tallies as a new run starts them.
+    void Reset(std::size_t textBytes = TextArena::kMaxBytes) {
+        rows.emplace(reference);
+        tallies.emplace(textBytes);
+        setAside.Clear();
+    }
+    void Dispose(CurrentRecord& r) {
+        RunTallies run{reference, calls, *rows, *tallies, setAside};
+        DisposeRecord(run, r);
+    }
 
-    // One contact through the record disposition, as the reader hands it over.
+    // One contact through the record disposition, as the scanner hands it over.
     void Contact(const std::string& call, const std::string& country, const std::string& band,
                  const std::string& mode, const std::string& qsl = "",
                  const std::string& state = "", const std::string& date = "2024/03/15",
                  const std::string& lotw = "") {
         CurrentRecord r;
-        r.TempCall = call;
-        r.TempCountry = country;
-        r.TempBand = band;
-        r.TempMode = mode;
-        r.TempQSL = qsl;
-        r.TempLOTWQSL = lotw;
-        r.TempState = state;
-        r.TempDate = date;
-        r.TempTime = "12:00";
-        DisposeRecord(session, r, view);
+        r.Call = call;
+        r.Country = country;
+        r.Band = band;
+        r.Mode = mode;
+        r.Qsl = qsl;
+        r.LotwQsl = lotw;
+        r.State = state;
+        r.Date = date;
+        r.Time = "12:00";
+        Dispose(r);
     }
-    Tconfirmation C(const std::string& country, int band, int mode) const {
-        return session.Tallies.Read(session.Tallies.CountrySlot(Row(country), band, mode));
+    int Row(const std::string& countryName) const {
+        return reference.FindCountryUpper(UpperCase(countryName));
     }
-    Tconfirmation S(int state, int band, int mode) const {
-        return session.Tallies.Read(session.Tallies.StateSlot(state, band, mode));
+    SlotText C(const std::string& country, int band, int mode) const {
+        return tallies->Read(tallies->CountrySlot(Row(country), band, mode));
+    }
+    SlotText S(int state, int band, int mode) const {
+        return tallies->Read(tallies->StateSlot(state, band, mode));
     }
     // Whether any state slot of the contact's four was written.
     bool AnyStateWorked() const {
         for (int s = -1; s < NumOfStates; ++s)
-            for (int b = -1; b < session.Reference.Bands; ++b)
+            for (int b = -1; b < reference.Bands; ++b)
                 for (int m = 0; m < Modes; ++m)
-                    if (session.Tallies.Worked(session.Tallies.StateSlot(s, b, m))) return true;
+                    if (tallies->Worked(tallies->StateSlot(s, b, m))) return true;
         return false;
     }
+
+    test::ScratchFolder folder;
+    ReferenceData reference;
+    CountryListFlags flags;
+    test::RecordingView view;
+    CallSignLookup calls;
+    std::optional<EntityRows> rows;
+    std::optional<TallyStore> tallies;
+    SetAsideLists setAside;
 };
 
 TEST_F(ClassifierTest, SameStationTwiceIsListedOnceInAllFourSlots) {
@@ -61,11 +91,11 @@ TEST_F(ClassifierTest, SameStationTwiceIsListedOnceInAllFourSlots) {
     Contact("N0CALL", "Albania", "20M", "CW", "", "", "2024/02/02");
     for (auto [b, m] : {std::pair{mixed, any}, {k20M, any}, {mixed, kCW}, {k20M, kCW}}) {
         SCOPED_TRACE(testing::Message() << b << "/" << m);
-        const Tconfirmation t = C("Albania", b, m);
+        const SlotText t = C("Albania", b, m);
         EXPECT_FALSE(t.confirmed);
         EXPECT_TRUE(t.worked);
         EXPECT_EQ(t.callList, "(N0CALL");
-        EXPECT_EQ(t.HintList, "Albania:\tN0CALL, 20M, CW, 2024/01/01, 12:00");
+        EXPECT_EQ(t.details, "Albania:\tN0CALL, 20M, CW, 2024/01/01, 12:00");
     }
     EXPECT_FALSE(C("Albania", k20M, kVoice).worked);
     EXPECT_FALSE(C("Albania", 7, any).worked);
@@ -75,9 +105,9 @@ TEST_F(ClassifierTest, DistinctCallsAreListedInTheOrderMet) {
     // "K1A" is part of "K1AB" and "K1AB" of "K1AB/P": each is still a call of its own.
     for (const char* call : {"K1AB", "K1A", "K1AB/P", "K1A", "K1AB"})
         Contact(call, "Albania", "20M", "CW");
-    const Tconfirmation t = C("Albania", k20M, kCW);
+    const SlotText t = C("Albania", k20M, kCW);
     EXPECT_EQ(t.callList, "(K1AB, K1A, K1AB/P");
-    EXPECT_EQ(t.HintList,
+    EXPECT_EQ(t.details,
               "Albania:\tK1AB, 20M, CW, 2024/03/15, 12:00\tK1A, 20M, CW, 2024/03/15, 12:00"
               "\tK1AB/P, 20M, CW, 2024/03/15, 12:00");
     EXPECT_TRUE(t.worked);
@@ -86,20 +116,20 @@ TEST_F(ClassifierTest, DistinctCallsAreListedInTheOrderMet) {
 TEST_F(ClassifierTest, ConfirmingContactRestartsTheList) {
     Contact("A1A", "Albania", "20M", "CW");
     Contact("B1B", "Albania", "20M", "CW", "Y");
-    const Tconfirmation t = C("Albania", k20M, kCW);
+    const SlotText t = C("Albania", k20M, kCW);
     EXPECT_TRUE(t.confirmed);
     EXPECT_EQ(t.callList, "(B1B");
-    EXPECT_EQ(t.HintList, "Albania:\tB1B, 20M, CW, 2024/03/15, 12:00");
+    EXPECT_EQ(t.details, "Albania:\tB1B, 20M, CW, 2024/03/15, 12:00");
 }
 
 TEST_F(ClassifierTest, LaterContactsLeaveAConfirmedSlotsListAlone) {
     Contact("B1B", "Albania", "20M", "CW", "", "", "2024/03/15", "Y");
     Contact("C1C", "Albania", "20M", "CW");
     Contact("D1D", "Albania", "20M", "CW", "N");
-    const Tconfirmation t = C("Albania", k20M, kCW);
+    const SlotText t = C("Albania", k20M, kCW);
     EXPECT_TRUE(t.confirmed);
     EXPECT_EQ(t.callList, "(B1B");
-    EXPECT_EQ(t.HintList, "Albania:\tB1B, 20M, CW, 2024/03/15, 12:00");
+    EXPECT_EQ(t.details, "Albania:\tB1B, 20M, CW, 2024/03/15, 12:00");
     EXPECT_TRUE(t.worked);
 }
 
@@ -112,7 +142,7 @@ TEST_F(ClassifierTest, OnlyACapitalYConfirms) {
                  {"", "y", false}, {"YES", "", false}, {" Y", "", false}, {"R", "I", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "'" << c.qsl << "' '" << c.lotw << "'");
-        session.ZeroData();
+        Reset();
         Contact("A1A", "Albania", "20M", "CW", c.qsl, "", "2024/03/15", c.lotw);
         EXPECT_EQ(C("Albania", mixed, any).confirmed, c.confirms);
         EXPECT_EQ(C("Albania", k20M, kCW).confirmed, c.confirms);
@@ -138,10 +168,10 @@ TEST_F(ClassifierTest, ModeClasses) {
 TEST_F(ClassifierTest, ContactWithoutCallListsNoOne) {
     Contact("A1A", "Albania", "20M", "CW");
     Contact("", "Albania", "20M", "CW");
-    Tconfirmation t = C("Albania", k20M, kCW);
+    SlotText t = C("Albania", k20M, kCW);
     EXPECT_FALSE(t.worked);  // the latest contact decides: read as not worked
     EXPECT_EQ(t.callList, "(A1A");
-    EXPECT_EQ(t.HintList, "Albania:\tA1A, 20M, CW, 2024/03/15, 12:00");
+    EXPECT_EQ(t.details, "Albania:\tA1A, 20M, CW, 2024/03/15, 12:00");
 
     // A confirming contact without a call still confirms, and lists no one.
     Contact("", "Japan", "20M", "CW", "Y");
@@ -165,8 +195,7 @@ TEST_F(ClassifierTest, LongCallIsListedWhole) {
 TEST_F(ClassifierTest, BandOutsideTheListCountsUnderMixedOnly) {
     Contact("A1A", "Albania", "11M", "CW");
     EXPECT_TRUE(C("Albania", mixed, kCW).worked);
-    for (int b = 1; b < session.Reference.Bands; ++b)
-        EXPECT_FALSE(C("Albania", b, any).worked) << b;
+    for (int b = 1; b < reference.Bands; ++b) EXPECT_FALSE(C("Albania", b, any).worked) << b;
     EXPECT_TRUE(C("Albania", -1, kCW).worked);
 }
 
@@ -174,9 +203,9 @@ TEST_F(ClassifierTest, StateSlotsFollowTheSameRule) {
     Contact("K1AB", "United States", "20M", "CW", "", "NH");
     Contact("K1A", "United States", "20M", "CW", "", "nh");
     Contact("K1AB", "United States", "20M", "CW", "", "NH");
-    Tconfirmation s = S(28, k20M, kCW);
+    SlotText s = S(28, k20M, kCW);
     EXPECT_EQ(s.callList, "(K1AB, K1A");
-    EXPECT_EQ(s.HintList.substr(0, 14), "New Hamshire:\t");
+    EXPECT_EQ(s.details.substr(0, 14), "New Hamshire:\t");
     Contact("K1Z", "United States", "20M", "CW", "Y", "NH");
     s = S(28, k20M, kCW);
     EXPECT_TRUE(s.confirmed);
@@ -204,16 +233,16 @@ TEST_F(ClassifierTest, WhichContactsCountForWas) {
     };
     for (const StateCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.country << "/" << c.dxcc << "/" << c.state);
-        session.ZeroData();
+        Reset();
         CurrentRecord r;
-        r.TempCall = "W1AW";
-        r.TempCountry = c.country;
-        r.TempDXCC = c.dxcc;
-        r.TempState = c.state;
-        r.TempBand = "20M";
-        r.TempMode = "CW";
-        DisposeRecord(session, r, view);
-        ASSERT_EQ(session.SetAside.CountryErrors.Count(), 0);
+        r.Call = "W1AW";
+        r.Country = c.country;
+        r.Dxcc = c.dxcc;
+        r.State = c.state;
+        r.Band = "20M";
+        r.Mode = "CW";
+        Dispose(r);
+        ASSERT_EQ(setAside.CountryErrors.Count(), 0);
         if (c.row < 0) {
             EXPECT_FALSE(AnyStateWorked());
         } else {
@@ -224,8 +253,7 @@ TEST_F(ClassifierTest, WhichContactsCountForWas) {
     }
 }
 
-TEST_F(ClassifierTest, IsUsStateTable) {
-    const ReferenceData& ref = session.Reference;
+TEST_F(ClassifierTest, CountsForWasTable) {
     struct Case {
         int state;
         const char* entity;
@@ -248,7 +276,7 @@ TEST_F(ClassifierTest, IsUsStateTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.state << "/" << c.entity << "/" << c.countryText);
-        EXPECT_EQ(isUS_state(c.state, Row(c.entity), c.countryText, ref), c.result);
+        EXPECT_EQ(CountsForWas(c.state, Row(c.entity), c.countryText, *rows), c.result);
     }
 }
 
@@ -284,85 +312,104 @@ TEST_F(ClassifierTest, OnePassEqualsFourCalls) {
         steps.push_back({"K" + std::to_string(i), i % 2 ? "United States" : "Japan", "NH",
                          i % 3 == 0 ? 0 : 6, i % 4, ""});
 
-    Session& four = session;
-    Session one;
-    LoadBuiltInCountries(one.Reference, one.CountryFlags, view);
-    one.ZeroData();
+    TallyStore& four = *tallies;
+    TallyStore one;
     for (const Step& step : steps) {
         CurrentRecord r;
-        r.TempCall = step.call;
-        r.TempCountry = step.country;
-        r.TempState = step.state;
-        r.TempBand = "20M";
-        r.TempMode = "CW";
-        r.TempQSL = step.qsl;
-        r.TempDate = "2024/03/15";
+        r.Call = step.call;
+        r.Country = step.country;
+        r.State = step.state;
+        r.Band = "20M";
+        r.Mode = "CW";
+        r.Qsl = step.qsl;
+        r.Date = "2024/03/15";
         const int country = Row(step.country);
         const int state = GetStateNum(step.state);
-        ContactClassifier a(four.Tallies, four.Reference, r);
+        ContactClassifier a(four, *rows, r);
         for (auto [b, m] :
              {std::pair{mixed, any}, {step.band, any}, {mixed, step.mode}, {step.band, step.mode}})
             a.CheckRecord(country, state, b, m);
-        ContactClassifier(one.Tallies, one.Reference, r)
-            .CheckContact(country, state, step.band, step.mode);
+        ContactClassifier(one, *rows, r).CheckContact(country, state, step.band, step.mode);
     }
     // Rows: the three entities' positions, then the two states' (offset by 1000).
     int worked = 0;
-    std::vector<int> rows = {Row("Albania"), Row("United States"), Row("Japan"), 1028, 1044};
-    for (const int row : rows)
-        for (int b = -1; b < four.Reference.Bands; ++b)
+    const int rowsSeen[] = {Row("Albania"), Row("United States"), Row("Japan"), 1028, 1044};
+    for (const int row : rowsSeen)
+        for (int b = -1; b < reference.Bands; ++b)
             for (int m = 0; m < Modes; ++m) {
                 const auto slot = [&](const TallyStore& t) {
                     return row < 1000 ? t.CountrySlot(row, b, m) : t.StateSlot(row - 1000, b, m);
                 };
-                const Tconfirmation x = four.Tallies.Read(slot(four.Tallies));
-                const Tconfirmation y = one.Tallies.Read(slot(one.Tallies));
+                const SlotText x = four.Read(slot(four));
+                const SlotText y = one.Read(slot(one));
                 SCOPED_TRACE(testing::Message() << row << "/" << b << "/" << m);
                 EXPECT_EQ(x.confirmed, y.confirmed);
                 EXPECT_EQ(x.worked, y.worked);
                 EXPECT_EQ(x.callList, y.callList);
-                EXPECT_EQ(x.HintList, y.HintList);
+                EXPECT_EQ(x.details, y.details);
                 worked += x.worked;
             }
     EXPECT_GT(worked, 20);
 }
 
-TEST(TallyStore, EmptyAfterZeroDataAndRowsMoveOnInsertion) {
+// A log whose calls and details pass what the tallies can hold is an error, never a list cut
+// short; the cap is the store's, so a run within it goes through.
+TEST_F(ClassifierTest, TextsPastTheCapAreAnError) {
+    const auto contacts = [this](int n) {
+        // Each contact with a new call keeps its call and details of over 2,000 bytes.
+        for (int i = 0; i < n; ++i)
+            Contact("K" + std::to_string(i), "United States", "20M", std::string(2000, 'M'));
+    };
+    Reset(1 << 20);
+    try {
+        contacts(600);
+        ADD_FAILURE() << "no TalliesFullError";
+    } catch (const TalliesFullError& error) {
+        EXPECT_STREQ(error.what(), TalliesFullText);
+    }
+    Reset(1 << 20);
+    contacts(200);
+    EXPECT_EQ(C("United States", mixed, any).callList.substr(0, 9), "(K0, K1, ");
+}
+
+// What a slot lists, as fields: one contact per distinct call in the order listed, also past
+// the few kept in the slot itself, with whether its entity came from its call sign.
+TEST(TallyStore, ContactsAndCallsOfASlot) {
     TallyStore t;
-    const auto id = t.InternCall("A1A");
-    t.SetLatestCall(t.CountrySlot(5, 3, 2), true);
-    t.SetConfirmed(t.CountrySlot(5, 3, 2));
-    t.StartList(t.CountrySlot(6, 0, 0), t.AddHint(id, {"20M", "CW"}), "Six");
-    t.SetLatestCall(t.CountrySlot(6, 0, 0), true);
-    t.SetLatestCall(t.StateSlot(49, 18, 3), true);
-
-    t.InsertCountryRow(6);
-    EXPECT_FALSE(t.Worked(t.CountrySlot(6, 0, 0)));
-    EXPECT_EQ(t.Read(t.CountrySlot(6, 0, 0)).callList, "");
-    EXPECT_TRUE(t.Confirmed(t.CountrySlot(5, 3, 2)));
-    const Tconfirmation moved = t.Read(t.CountrySlot(7, 0, 0));
-    EXPECT_TRUE(moved.worked);
-    EXPECT_EQ(moved.callList, "(A1A");
-    EXPECT_EQ(moved.HintList, "Six:\tA1A, 20M, CW");
-    EXPECT_TRUE(t.IsListed(t.CountrySlot(7, 0, 0), id));
-
-    t.InsertCountryRow(0);
-    EXPECT_TRUE(t.Confirmed(t.CountrySlot(6, 3, 2)));
-    EXPECT_TRUE(t.Read(t.CountrySlot(8, 0, 0)).worked);
-    t.InsertCountryRow(500);  // past every used row: moves nothing
-    EXPECT_TRUE(t.Read(t.CountrySlot(8, 0, 0)).worked);
-    EXPECT_FALSE(t.Worked(t.CountrySlot(500, 0, 0)));
-
-    t.ZeroData();
-    for (int row : {-1, 0, 5, 6, 7, 8, 532})
-        for (int b = -1; b < TallyBands - 1; ++b)
-            for (int m = 0; m < TallyModes; ++m) {
-                const Tconfirmation c = t.Read(t.CountrySlot(row, b, m));
-                ASSERT_FALSE(c.confirmed || c.worked || !c.callList.empty())
-                    << row << "/" << b << "/" << m;
-            }
-    EXPECT_FALSE(t.Worked(t.StateSlot(49, 18, 3)));
-    EXPECT_EQ(t.CountrySlot(6, 3, 2), TallyStore().CountrySlot(6, 3, 2));
+    const TallyStore::SlotId slot = t.CountrySlot(5, 3, 2);
+    std::vector<Contact> listed;
+    for (int i = 0; i < 40; ++i) {
+        const Contact c{"K" + std::to_string(i) + (i % 3 ? "" : "/P"),
+                        i % 2 ? "20M" : "",
+                        "CW",
+                        "2024/03/" + std::to_string(10 + i % 20),
+                        "12:" + std::to_string(10 + i),
+                        i % 5 == 0};
+        const TallyStore::HintId hint =
+            t.AddHint(t.InternCall(c.call), c.band, c.mode, c.date, c.time, c.placedByCall);
+        if (i == 0)
+            t.StartList(slot, hint, "Five");
+        else
+            t.AppendToList(slot, hint);
+        listed.push_back(c);
+    }
+    EXPECT_EQ(t.Contacts(slot), listed);
+    std::vector<std::string> calls;
+    for (const Contact& c : listed) calls.push_back(c.call);
+    EXPECT_EQ(t.Calls(slot), calls);
+    const SlotText text = t.Read(slot);
+    EXPECT_EQ(text.callList.substr(0, 16), "(K0/P, K1, K2, K");
+    EXPECT_TRUE(
+        text.details.starts_with("Five:\tK0/P, , CW, 2024/03/10, 12:10 (by call sign)\tK1, 20M, "))
+        << text.details;
+    EXPECT_TRUE(t.IsListed(slot, t.InternCall("K38")));
+    EXPECT_FALSE(t.IsListed(t.CountrySlot(5, 3, 1), t.InternCall("K38")));
+    // Slots around it list no one.
+    for (const TallyStore::SlotId other : {t.CountrySlot(5, 3, 1), t.CountrySlot(5, 2, 2),
+                                           t.CountrySlot(4, 3, 2), t.StateSlot(5, 3, 2)}) {
+        EXPECT_TRUE(t.Contacts(other).empty());
+        EXPECT_TRUE(t.Calls(other).empty());
+    }
 }
 
 // A call is one id for the whole analysis, also when the index that finds it was given back

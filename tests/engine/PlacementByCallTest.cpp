@@ -16,12 +16,10 @@ using test::Record;
 
 class PlacementTest : public test::EngineTest {
   protected:
-    PlacementTest() { session.Calls.LoadText(kPrefixes); }
-    std::string Details(const std::string& country) const {
-        return session.Tallies.Read(session.Tallies.CountrySlot(Row(country), mixed, any)).HintList;
-    }
+    PlacementTest() { calls.LoadText(kPrefixes); }
+    std::string Details(const std::string& country) const { return Slot(country).details; }
     const std::vector<std::string>& Errors() const {
-        return session.SetAside.CountryErrors.ByCall.Entries();
+        return Result().SetAside.CountryErrors.ByCall.Entries();
     }
 };
 
@@ -37,8 +35,7 @@ TEST_F(PlacementTest, OnlyRecordsWithoutCountryArePlacedByCall) {
     EXPECT_EQ(Details("Fed. Rep. of Germany"),
               "Fed. Rep. of Germany:\tDL1ABC, 20M, CW, 2024/03/01,  (by call sign)");
     // The Sicilian station confirms the entity of code 248, whatever the list calls it.
-    const int italy = Row(session.Reference.Entities[248].Name);
-    EXPECT_TRUE(session.Tallies.Confirmed(session.Tallies.CountrySlot(italy, mixed, any)));
+    EXPECT_TRUE(Slot(reference.Entities[248].Name).confirmed);
     EXPECT_TRUE(Worked("Bermuda"));
     EXPECT_EQ(Details("Bermuda"), "Bermuda:\tK2ABC, , , , ");
     EXPECT_FALSE(Worked("United States"));
@@ -48,7 +45,7 @@ TEST_F(PlacementTest, OnlyRecordsWithoutCountryArePlacedByCall) {
 }
 
 TEST_F(PlacementTest, WithoutLookupEveryRecordWithoutCountryIsAnError) {
-    session.Calls.Clear();  // switched off, or no prefix file found
+    calls.Clear();  // switched off, or no prefix file found
     ASSERT_TRUE(Analyze(Record({{"CALL", "DL1ABC"}, {"QSO_DATE", "20240301"}})));
     EXPECT_FALSE(Worked("Fed. Rep. of Germany"));
     EXPECT_EQ(Errors(), std::vector<std::string>{"DL1ABC\t[No country enterred]\t2024/03/01"});
@@ -58,7 +55,7 @@ TEST_F(PlacementTest, PlacedUsContactCountsForWasByItsStateField) {
     ASSERT_TRUE(Analyze(Record({{"CALL", "W1XYZ"}, {"STATE", "CT"}, {"QSL_RCVD", "Y"}}) +
                         Record({{"CALL", "W2XYZ"}})));
     EXPECT_TRUE(
-        session.Tallies.Confirmed(session.Tallies.StateSlot(GetStateNum("CT"), mixed, any)));
+        Result().Tallies.Confirmed(Result().Tallies.StateSlot(GetStateNum("CT"), mixed, any)));
     EXPECT_TRUE(Errors().empty());
 }
 

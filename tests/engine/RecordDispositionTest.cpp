@@ -5,8 +5,11 @@
 
 #include "EngineTest.h"
 #include "base/Strings.h"
+#include "engine/AnalysisTexts.h"
 #include "engine/RecordDisposition.h"
 #include "reference/ReferenceTables.h"
+#include "support/RecordingDialogs.h"
+#include "support/RecordingView.h"
 
 namespace zelvora {
 namespace {
@@ -15,22 +18,31 @@ using test::Record;
 
 class DispositionTest : public test::EngineTest {
   protected:
+    // Analyses the log and reports its end as a window would.
+    bool AnalyzeAndReport(const std::string& log) {
+        if (!Analyze(log)) return false;
+        EndOfRunReport(Result(), view, dialogs);
+        return true;
+    }
     const std::vector<std::string>& Errors1() const {
-        return session.SetAside.CountryErrors.ByCountry.Entries();
+        return Result().SetAside.CountryErrors.ByCountry.Entries();
     }
     const std::vector<std::string>& Errors2() const {
-        return session.SetAside.CountryErrors.ByCall.Entries();
+        return Result().SetAside.CountryErrors.ByCall.Entries();
     }
     const std::vector<std::string>& Ignored1() const {
-        return session.SetAside.Ignored.ByCountry.Entries();
+        return Result().SetAside.Ignored.ByCountry.Entries();
     }
     const std::vector<std::string>& Ignored2() const {
-        return session.SetAside.Ignored.ByCall.Entries();
+        return Result().SetAside.Ignored.ByCall.Entries();
     }
+
+    test::RecordingView view;
+    test::RecordingDialogs dialogs;
 };
 
 TEST_F(DispositionTest, CountryErrorsAreListedTwiceSortedAndTheWindowOpens) {
-    ASSERT_TRUE(Analyze(
+    ASSERT_TRUE(AnalyzeAndReport(
         Record({{"CALL", "N0CALL"}, {"COUNTRY", "Kingdom of Nowhere"}, {"QSO_DATE", "20240315"}}) +
         Record({{"CALL", "A1A"}, {"QSO_DATE", "20240101"}}) +
         Record({{"CALL", "b2b"}, {"COUNTRY", "atlantis"}, {"DXCC", "0"}}) +
@@ -49,11 +61,11 @@ TEST_F(DispositionTest, CountryErrorsAreListedTwiceSortedAndTheWindowOpens) {
     EXPECT_EQ(view.CountryErrorsEnabled, true);
     EXPECT_EQ(view.IgnoredEnabled, false);
     EXPECT_TRUE(dialogs.Messages.empty());
-    EXPECT_EQ(view.RecordsLabel, "Records Analyzed: 4");
+    EXPECT_EQ(Result().Records, 4);
 }
 
 TEST_F(DispositionTest, CleanRunOpensNothing) {
-    ASSERT_TRUE(Analyze(Record({{"CALL", "A1A"}, {"COUNTRY", "Albania"}})));
+    ASSERT_TRUE(AnalyzeAndReport(Record({{"CALL", "A1A"}, {"COUNTRY", "Albania"}})));
     EXPECT_EQ(view.CountryErrorWindows, 0);
     EXPECT_EQ(view.CountryErrorsEnabled, false);
     EXPECT_EQ(view.IgnoredEnabled, false);
@@ -70,16 +82,16 @@ TEST_F(DispositionTest, IgnoredContactsAreSetAsideInAnyLetterCase) {
                        {"COUNTRY", "Japan"},
                        {"COMMENT", marker},
                        {"QSO_DATE", "20240102"}});
-    // Not a marker: misspelt, or split by the normaliser.
+    // Not a marker: misspelt, or cut by a "<" inside the value.
     log += Record({{"CALL", "J1"}, {"COUNTRY", "Japan"}, {"COMMENT", "Zelvora Ignore"}});
+    log += Record({{"CALL", "J3"}, {"COUNTRY", "Japan"}, {"COMMENT", "Zelvora-<b>Ignore"}});
     log += Record({{"CALL", "J2"}, {"COUNTRY", "Albania"}});
-    ASSERT_TRUE(Analyze(log));
+    ASSERT_TRUE(AnalyzeAndReport(log));
     EXPECT_EQ(Ignored1().size(), 4U);
     EXPECT_EQ(Ignored2().size(), 4U);
     EXPECT_EQ(Ignored1()[0], "Japan\tK0\t2024/01/02");
     EXPECT_EQ(Ignored2()[3], "K3\tJapan\t2024/01/02");
-    EXPECT_EQ(session.Tallies.Read(session.Tallies.CountrySlot(Row("Japan"), mixed, any)).callList,
-              "(J1");
+    EXPECT_EQ(Slot("Japan").callList, "(J1, J3");
     EXPECT_TRUE(Worked("Albania"));
     EXPECT_EQ(view.IgnoredEnabled, true);
     ASSERT_EQ(dialogs.Messages.size(), 1U);
@@ -87,16 +99,14 @@ TEST_F(DispositionTest, IgnoredContactsAreSetAsideInAnyLetterCase) {
     EXPECT_EQ(dialogs.Messages[0].Text,
               "Your log has \"Zelvora-Ignore\" notations.  You can review them using the "
               "View/Ignored Countries menu.");
-    EXPECT_EQ(view.RecordsLabel, "Records Analyzed: 6");
+    EXPECT_EQ(Result().Records, 7);
 }
 
 TEST_F(DispositionTest, TheNextRecordWithoutCommentIsTalliedNormally) {
     ASSERT_TRUE(
         Analyze(Record({{"CALL", "A1A"}, {"COUNTRY", "Albania"}, {"COMMENT", "zelvora-ignore"}}) +
                 Record({{"CALL", "A2A"}, {"COUNTRY", "Albania"}})));
-    EXPECT_EQ(
-        session.Tallies.Read(session.Tallies.CountrySlot(Row("Albania"), mixed, any)).callList,
-        "(A2A");
+    EXPECT_EQ(Slot("Albania").callList, "(A2A");
 }
 
 TEST_F(DispositionTest, TheSecondCommentOfARecordDecides) {
@@ -114,16 +124,15 @@ TEST_F(DispositionTest, IgnoredContactIsNeverLookedUp) {
                 Record({{"CALL", "D1D"}, {"DXCC", "81"}, {"COMMENT", "Zelvora-Ignore"}}) +
                 Record({{"CALL", "E1E"}, {"COMMENT", "Zelvora-Ignore"}})));
     EXPECT_TRUE(Errors1().empty());
-    EXPECT_EQ(view.CountryErrorWindows, 0);
-    EXPECT_EQ(session.Reference.NumOfCountries(), 340);  // "Germany" was not added
+    EXPECT_EQ(Result().Entities.size(), 340U);  // "Germany" was not added
     const std::vector<std::string> expected = {"Nowhere\tA1A\t", "[No country enterred]\tD1D\t",
                                                "[No country enterred]\tE1E\t"};
     EXPECT_EQ(Ignored1(), expected);
 }
 
-TEST_F(DispositionTest, DeletedEntityMovesTheRowsAfterIt) {
+TEST_F(DispositionTest, DeletedEntityMovesNoRow) {
     // By name, and by DXCC code, whose rows a run remembers: Ghana is met before and after
-    // the row inserted in front of it.
+    // the deleted entity's row was added.
     struct Case {
         const char* field;
         const char* ghana;
@@ -136,25 +145,26 @@ TEST_F(DispositionTest, DeletedEntityMovesTheRowsAfterIt) {
                             Record({{"CALL", "DL1OLD"}, {"DXCC", "81"}, {"BAND", "20M"}}) +
                             Record({{"CALL", "9G1BB"}, {c.field, c.ghana}}) +
                             Record({{"CALL", "ZB2B"}, {c.field, c.gibraltar}})));
-        EXPECT_EQ(session.Reference.NumOfCountries(), 341);
-        EXPECT_EQ(Row("Germany"), 116);
-        EXPECT_EQ(Row("Ghana"), 117);
-        const TallyStore& t = session.Tallies;
-        EXPECT_TRUE(t.Confirmed(t.CountrySlot(117, mixed, any)));
-        EXPECT_TRUE(t.Worked(t.CountrySlot(117, mixed, any)));
-        EXPECT_EQ(t.Read(t.CountrySlot(118, mixed, any)).callList, "(ZB2A, ZB2B");
-        EXPECT_EQ(t.Read(t.CountrySlot(116, 6, any)).HintList, "Germany:\tDL1OLD, 20M, , , ");
-        // The row of Georgia, before it, did not move.
-        EXPECT_FALSE(t.Worked(t.CountrySlot(115, mixed, any)));
+        EXPECT_EQ(Result().Entities.size(), 341U);
+        EXPECT_EQ(Row("Germany"), 340);
+        EXPECT_EQ(Row("Ghana"), reference.FindCountryUpper("GHANA"));
+        EXPECT_EQ(Row("Gibraltar"), reference.FindCountryUpper("GIBRALTAR"));
+        EXPECT_TRUE(Slot("Ghana").confirmed);
+        EXPECT_TRUE(Slot("Ghana").worked);
+        EXPECT_EQ(Slot("Gibraltar").callList, "(ZB2A, ZB2B");
+        EXPECT_EQ(Slot("Germany", 6, any).details, "Germany:\tDL1OLD, 20M, , , ");
+        EXPECT_FALSE(Worked("Georgia"));
     }
 }
 
-TEST_F(DispositionTest, EndOfRunReportWithoutARun) {
-    session.SetAside.CountryErrors.Add("Nowhere", "A1A", "");
-    session.SetAside.Ignored.Add("Japan", "B1B", "");
-    EndOfRunReport(session, view, dialogs);
+TEST_F(DispositionTest, EndOfRunReportOfAResultMadeByHand) {
+    AnalysisResult result;
+    result.SetAside.CountryErrors.Add("Nowhere", "A1A", "");
+    result.SetAside.Ignored.Add("Japan", "B1B", "");
+    EndOfRunReport(result, view, dialogs);
     EXPECT_EQ(view.CountryErrorWindows, 1);
     EXPECT_EQ(view.CountryErrorsEnabled, true);
+    EXPECT_EQ(view.IgnoredEnabled, true);
     ASSERT_EQ(dialogs.Messages.size(), 1U);
     EXPECT_EQ(dialogs.Messages[0].Text, IgnoredNoticeText);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "EngineTest.h"
 #include "engine/ResultLists.h"
@@ -15,10 +16,10 @@ using test::Record;
 class ResultListsTest : public test::EngineTest {
   protected:
     ResultLists DX(int band = mixed, int mode = any) const {
-        return BuildResultLists(session, AnalysisKind::DX, band, mode);
+        return BuildResultLists(Result(), AnalysisKind::DX, band, mode);
     }
     ResultLists WAS(int band = mixed, int mode = any) const {
-        return BuildResultLists(session, AnalysisKind::WAS, band, mode);
+        return BuildResultLists(Result(), AnalysisKind::WAS, band, mode);
     }
     static bool Has(const std::vector<std::string>& lines, const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -96,20 +97,20 @@ TEST_F(ResultListsTest, CountsAddUpForEveryBandAndMode) {
     log +=
         Record({{"CALL", "W1AW"}, {"COUNTRY", "United States"}, {"STATE", "CT"}, {"BAND", "20M"}});
     for (bool extended : {false, true}) {
-        session.Reference.SetBandList(extended);
+        reference.SetBandList(extended);
         ASSERT_TRUE(Analyze(log));
-        for (int b = 0; b < session.Reference.Bands; ++b)
+        for (int b = 0; b < reference.Bands; ++b)
             for (int m = 0; m < Modes; ++m) {
                 SCOPED_TRACE(testing::Message() << extended << "/" << b << "/" << m);
                 const ResultLists dx = DX(b, m);
                 EXPECT_EQ(dx.Confirmed.size() + dx.Unconfirmed.size() + dx.Needed.size(),
-                          static_cast<std::size_t>(session.Reference.NumOfCountries()));
+                          static_cast<std::size_t>(reference.NumOfCountries()));
                 EXPECT_EQ(dx.Details.size(), dx.Unconfirmed.size());
                 const ResultLists was = WAS(b, m);
                 EXPECT_EQ(was.Confirmed.size() + was.Unconfirmed.size() + was.Needed.size(), 50U);
                 EXPECT_EQ(was.AnalysisTypeLabel,
-                          "WAS Analysis, " + session.Reference.Band[static_cast<std::size_t>(b)] +
-                              ", " + std::string(Mode[static_cast<std::size_t>(m)]));
+                          "WAS Analysis, " + reference.Band[static_cast<std::size_t>(b)] + ", " +
+                              std::string(Mode[static_cast<std::size_t>(m)]));
             }
         // Albania: X0 160M CW confirmed, X1 20M SSB, X2 2M FT8, X3 70CM confirmed, X4 11M CW.
         // "70CM" is a band only in the extended list, "11M" in none: both show under Mixed.
@@ -128,7 +129,7 @@ TEST_F(ResultListsTest, CountsAddUpForEveryBandAndMode) {
 TEST_F(ResultListsTest, BandOutsideTheListShowsUnderMixedOnly) {
     ASSERT_TRUE(Analyze(Record({{"CALL", "ZA1A"}, {"COUNTRY", "Albania"}, {"BAND", "11M"}})));
     EXPECT_EQ(DX().Unconfirmed, std::vector<std::string>{"Albania  (ZA1A)"});
-    for (int b = 1; b < session.Reference.Bands; ++b) EXPECT_TRUE(DX(b).Unconfirmed.empty()) << b;
+    for (int b = 1; b < reference.Bands; ++b) EXPECT_TRUE(DX(b).Unconfirmed.empty()) << b;
 }
 
 TEST_F(ResultListsTest, WasLists) {
@@ -168,7 +169,7 @@ TEST_F(ResultListsTest, LogWithoutRecordsSaysSo) {
     for (const auto& [name, text] : logs) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(Analyze(text, name));
-        EXPECT_EQ(view.RecordsLabel, "Records Analyzed: 0");
+        EXPECT_EQ(Result().Records, 0);
         for (const ResultLists& lists : {DX(), DX(6, 1), WAS()}) {
             EXPECT_EQ(lists.NoRecordsNotice,
                       "No ADIF records were found in \"" + std::string(name) + "\".");
@@ -197,7 +198,7 @@ TEST_F(ResultListsTest, OneRowPerEntity) {
     for (const char* part : {"Sicily", "African Italy", "Vienna Intl Ctr", "Bear Island",
                              "Shetland Islands", "Asiatic Turkey", "European Turkey"})
         EXPECT_FALSE(Has(lists.Needed, part)) << part;
-    EXPECT_TRUE(session.SetAside.CountryErrors.ByCountry.Entries().empty());
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(ResultListsTest, EveryCurrentEntityByCodeAndByAdifName) {
@@ -219,8 +220,8 @@ TEST_F(ResultListsTest, EveryCurrentEntityByCodeAndByAdifName) {
         const ResultLists lists = DX();
         EXPECT_EQ(lists.Confirmed.size(), 340U);
         EXPECT_TRUE(lists.Needed.empty());
-        EXPECT_TRUE(session.SetAside.CountryErrors.ByCountry.Entries().empty());
-        EXPECT_EQ(session.Reference.NumOfCountries(), 340);
+        EXPECT_TRUE(Errors().empty());
+        EXPECT_EQ(Result().Entities.size(), 340U);
     }
 }
 
@@ -255,9 +256,9 @@ TEST_F(ResultListsTest, DeletedEntityIsListedOnlyWhereItWasWorked) {
 
 TEST_F(ResultListsTest, EachAnalysisStartsFromTheLoadedList) {
     ASSERT_TRUE(Analyze(Record({{"CALL", "DL1OLD"}, {"DXCC", "81"}, {"QSL_RCVD", "Y"}})));
-    EXPECT_EQ(session.Reference.NumOfCountries(), 341);
+    EXPECT_EQ(Result().Entities.size(), 341U);
     ASSERT_TRUE(Analyze(Record({{"CALL", "9G1AA"}, {"COUNTRY", "Ghana"}, {"QSL_RCVD", "Y"}})));
-    EXPECT_EQ(session.Reference.NumOfCountries(), 340);
+    EXPECT_EQ(Result().Entities.size(), 340U);
     EXPECT_EQ(DX().Confirmed, std::vector<std::string>{"Ghana"});
     EXPECT_FALSE(Has(DX().Needed, "Germany"));
     ASSERT_TRUE(Analyze(""));
@@ -272,8 +273,8 @@ TEST_F(ResultListsTest, ConfirmedFlagWithoutCallIsNeeded) {
 }
 
 TEST_F(ResultListsTest, EmptyCountryList) {
-    session.Reference.SetCountries({});
-    session.ZeroData();
+    reference.SetCountries({});
+    ASSERT_TRUE(Analyze(Record({{"CALL", "ZA1A"}, {"COUNTRY", "Albania"}})));
     const ResultLists lists = DX();
     EXPECT_TRUE(lists.Confirmed.empty() && lists.Unconfirmed.empty() && lists.Needed.empty());
     EXPECT_EQ(lists.ConfirmedLabel, "Confirmed (0)");
@@ -282,12 +283,82 @@ TEST_F(ResultListsTest, EmptyCountryList) {
     EXPECT_FALSE(lists.ShowClickForDetails);
 }
 
-TEST_F(ResultListsTest, BandOrModeOutsideTheListsIsRefused) {
+// A result keeps the band list its contacts were counted by.
+TEST_F(ResultListsTest, BandOrModeOutsideTheResultsListsIsRefused) {
+    ASSERT_TRUE(Analyze(""));
     EXPECT_THROW(DX(13), std::invalid_argument);
     EXPECT_THROW(DX(-1), std::invalid_argument);
     EXPECT_THROW(WAS(0, 4), std::invalid_argument);
-    session.Reference.SetBandList(true);
+    reference.SetBandList(true);
+    EXPECT_THROW(DX(18), std::invalid_argument);
+    ASSERT_TRUE(Analyze(""));
     EXPECT_NO_THROW(DX(18));
+    EXPECT_EQ(DX(18).AnalysisTypeLabel, "DX Analysis, 23cm, Any Mode");
+}
+
+// The entries are the lines as data: the confirmed ones, the unconfirmed ones, the needed
+// ones, each in list order, with the code or the state, and the slot whose calls and
+// details the line shows.
+TEST_F(ResultListsTest, EntriesAreTheLinesInTheirOrder) {
+    ASSERT_TRUE(Analyze(
+        Record({{"CALL", "JA1X"},
+                {"COUNTRY", "Japan"},
+                {"BAND", "20M"},
+                {"MODE", "CW"},
+                {"QSL_RCVD", "Y"}}) +
+        Record({{"CALL", "ZA1A"}, {"COUNTRY", "Albania"}, {"BAND", "20M"}, {"MODE", "CW"}}) +
+        Record({{"CALL", "VE1X"}, {"COUNTRY", "Canada"}, {"BAND", "15M"}}) +
+        Record({{"CALL", "DL1OLD"}, {"DXCC", "81"}, {"BAND", "20M"}, {"MODE", "CW"}}) +
+        Record({{"CALL", "K1A"}, {"DXCC", "291"}, {"STATE", "NH"}, {"QSL_RCVD", "Y"}}) +
+        Record({{"CALL", "W6A"}, {"DXCC", "291"}, {"STATE", "CA"}})));
+    for (const auto& [kind, band, mode] :
+         {std::tuple{AnalysisKind::DX, mixed, any}, std::tuple{AnalysisKind::DX, 6, 1},
+          std::tuple{AnalysisKind::WAS, mixed, any}}) {
+        const ResultLists lists = BuildResultLists(Result(), kind, band, mode);
+        SCOPED_TRACE(lists.AnalysisTypeLabel);
+        ASSERT_EQ(lists.Entries.size(),
+                  lists.Confirmed.size() + lists.Unconfirmed.size() + lists.Needed.size());
+        std::size_t i = 0;
+        for (const std::string& name : lists.Confirmed) {
+            EXPECT_EQ(lists.Entries[i].name, name);
+            EXPECT_EQ(lists.Entries[i++].list, RowList::Confirmed);
+        }
+        for (std::size_t k = 0; k < lists.Unconfirmed.size(); ++k) {
+            const ListEntry& entry = lists.Entries[i++];
+            EXPECT_EQ(entry.list, RowList::Unconfirmed);
+            const SlotText text = Result().Tallies.Read(entry.slot);
+            EXPECT_EQ(lists.Unconfirmed[k], std::string(entry.name) + "  " + text.callList + ")");
+            EXPECT_EQ(lists.Details[k], text.details);
+        }
+        for (const std::string& name : lists.Needed) {
+            EXPECT_EQ(lists.Entries[i].name, name);
+            EXPECT_EQ(lists.Entries[i++].list, RowList::Needed);
+        }
+        const std::vector<ListEntry> unconfirmed = lists.UnconfirmedEntries();
+        ASSERT_EQ(unconfirmed.size(), lists.Unconfirmed.size());
+        for (std::size_t k = 0; k < unconfirmed.size(); ++k)
+            EXPECT_EQ(unconfirmed[k].slot, lists.Entries[lists.Confirmed.size() + k].slot);
+        for (const ListEntry& entry : lists.Entries) {
+            if (kind == AnalysisKind::WAS) {
+                EXPECT_EQ(entry.dxcc, 0);
+                EXPECT_EQ(entry.state.size(), 2U) << entry.name;
+            } else {
+                EXPECT_TRUE(entry.state.empty());
+                EXPECT_GT(entry.dxcc, 0) << entry.name;  // the built-in list names every code
+            }
+        }
+    }
+    const ResultLists dx = DX(6, 1);
+    ASSERT_EQ(dx.Confirmed.size(), 1U);
+    EXPECT_EQ(dx.Entries[0].dxcc, 339);
+    ASSERT_EQ(dx.Unconfirmed.size(), 2U);
+    EXPECT_EQ(dx.Entries[1].name, "Albania");
+    EXPECT_EQ(dx.Entries[2].name, "Germany");
+    EXPECT_EQ(dx.Entries[2].dxcc, 81);
+    const ResultLists was = WAS();
+    EXPECT_EQ(was.Entries[0].state, "NH");
+    EXPECT_EQ(was.Entries[1].state, "CA");
+    EXPECT_EQ(was.Entries[2].state, "AL");
 }
 
 }  // namespace

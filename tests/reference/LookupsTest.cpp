@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "base/Strings.h"
 #include "reference/CountryListFile.h"
 #include "reference/Lookups.h"
 #include "reference/ReferenceData.h"
@@ -10,163 +9,52 @@
 namespace zelvora {
 namespace {
 
-struct CountryCase {
-    const char* country;
-    const char* dxcc;
-    const char* found;  // name at the returned position, nullptr for -1
-};
-
 // The built-in list loaded, in a scratch folder.
 class LookupsTest : public ::testing::Test {
   protected:
     LookupsTest() { LoadBuiltInCountries(reference, flags, view); }
 
-    int Country(const std::string& country, const std::string& dxcc) {
-        return GetCountryNum(reference, country, dxcc, [this](int p) { insertions.push_back(p); });
-    }
-    template <std::size_t N>
-    void ExpectFound(const CountryCase (&cases)[N]) {
-        for (const CountryCase& c : cases) {
-            SCOPED_TRACE(testing::Message() << "'" << c.country << "' '" << c.dxcc << "'");
-            const int n = Country(c.country, c.dxcc);
-            if (c.found == nullptr) {
-                EXPECT_EQ(n, -1);
-            } else {
-                ASSERT_GE(n, 0);
-                EXPECT_EQ(reference.Country()[static_cast<std::size_t>(n)], c.found);
-            }
-        }
-    }
-    int Row(const std::string& countryName) const {
-        return reference.FindCountryUpper(UpperCase(countryName));
-    }
-    std::vector<int> insertions;
     test::ScratchFolder folder;
     ReferenceData reference;
     CountryListFlags flags;
     test::RecordingView view;
 };
 
-TEST_F(LookupsTest, GetCountryNumWithTheBuiltInList) {
-    const CountryCase cases[] = {
-        {"Albania", "", "Albania"},
-        {"ALBANIA", "", "Albania"},
-        {" Albania", "", nullptr},  // nothing is trimmed
-        {"Albania ", "", nullptr},
-        {"", "", nullptr},
-        {"United States", "", "United States"},
-        {"UNITED STATES", "", "United States"},
-        {"Saint Martin", "", "St. Martin"},
-        {"St Martin", "", "St. Martin"},
-        {"st martin", "", "St. Martin"},
-        {"Bosnia and Herzegovina", "", "Bosnia-Herzegovina"},
-        {"Brunei", "", "Brunei Darussalam"},
-        {"South Korea", "", "Republic of Korea"},
-        {"Fiji Islands", "", "Fiji"},
-        {"Trinidad and Tobago", "", "Trinidad & Tobago"},
-        {"Timor - Leste", "", "Timor - Leste"},
-        // The code decides and the text is not looked at.
-        {"Kingdom of Nowhere", "291", "United States"},
-        {"Albania", "291", "United States"},
-        {"", "7", "Albania"},
-        {"", "248", "Italy"},
-        {"", "206", "Austria"},
-        {"", "390", "Turkey"},
-        {"", "259", "Svalbard"},
-        {"", "279", "Scotland"},
-        {"Albania", "73", nullptr},  // a code without a name
-        {"Albania", "0", nullptr},
-        {"Albania", "999", nullptr},
-        {"Albania", "533", nullptr},
-        {"Albania", "-7", nullptr},
-        {"Albania", "abc", nullptr},
-        {"Albania", " 291", nullptr},
-        {"Albania", "291 ", nullptr},
-        {"Albania", "2.91", nullptr},
-        {"Albania", "99999999999999999999", nullptr},
+// The name passes alone, on upper-cased texts: the name itself, then after the equivalences,
+// then after the substitutions. What the equivalences made of the text is handed back for
+// the ADIF entity names, which the engine tries next.
+TEST_F(LookupsTest, FindCountryRowByTheNamePasses) {
+    const struct {
+        const char* text;
+        const char* found;  // name of the returned row, nullptr for -1
+        const char* equivalent;
+    } cases[] = {
+        {"ALBANIA", "Albania", "ALBANIA"},
+        {"Albania", nullptr, "Albania"},  // the caller upper-cases
+        {" ALBANIA", nullptr, " ALBANIA"},
+        {"", nullptr, ""},
+        {"SAINT MARTIN", "St. Martin", "SAINT MARTIN"},
+        {"ST MARTIN", "St. Martin", "SAINT MARTIN"},
+        {"TRINIDAD AND TOBAGO", "Trinidad & Tobago", "TRINIDAD AND TOBAGO"},
+        {"SICILY", "Italy", "ITALY"},
+        {"VIETNAM", "Vietnam", "VIETNAM"},
+        {"USA", nullptr, "UNITED STATES OF AMERICA"},
+        {"GERMANY", nullptr, "FEDERAL REPUBLIC OF GERMANY"},
+        {"CANAL ZONE", nullptr, "CANAL ZONE"},
+        {"KINGDOM OF NOWHERE", nullptr, "KINGDOM OF NOWHERE"},
     };
-    ExpectFound(cases);
-    EXPECT_TRUE(insertions.empty());
-    EXPECT_EQ(reference.NumOfCountries(), 340);
-}
-
-// Names the built-in list does not hold: parts of an entity, and ADIF's own entity names,
-// reached as they stand, after an equivalence or after the substitutions failed.
-TEST_F(LookupsTest, OtherSpellingsOfAnEntity) {
-    const CountryCase cases[] = {
-        {"Sicily", "", "Italy"},
-        {"SICILY", "", "Italy"},
-        {"African Italy", "", "Italy"},
-        {"Shetland Islands", "", "Scotland"},
-        {"Bear Island", "", "Svalbard"},
-        {"European Turkey", "", "Turkey"},
-        {"Asiatic Turkey", "", "Turkey"},
-        {"Vienna Intl Ctr", "", "Austria"},
-        {"USA", "", "United States"},
-        {"United States of America", "", "United States"},
-        {"Germany", "", "Fed. Rep. of Germany"},
-        {"Federal Republic of Germany", "", "Fed. Rep. of Germany"},
-        {"Viet Nam", "", "Vietnam"},
-        {"Vietnam", "", "Vietnam"},
-        {"Timor Leste", "", "Timor - Leste"},
-        {"TIMOR-LESTE", "", "Timor - Leste"},
-        {"Canary Is.", "", "Canary Islands"},
-        {"Republic of South Africa", "", "South Africa"},
-        {"South Africa", "", "South Africa"},
-        {"Turkey", "", "Turkey"},
-        {"Madeira Island", "", "Madeira Islands"},
-        {"Palestine", "", "Palestine"},
-        {"Comoros", "", "Comoros"},
-        {"SOUTH SUDAN (REPUBLIC OF)", "", "Republic of South Sudan"},
-        {"Aland Is.", "", "Aland Islands"},
-        // A DXCC value decides alone, and an unknown name stays unknown.
-        {"USA", "73", nullptr},
-        {"USA", "0", nullptr},
-        {"Kingdom of Nowhere", "", nullptr},
-        {"U.S.A.", "", nullptr},
-        {"USA ", "", nullptr},
-    };
-    ExpectFound(cases);
-    EXPECT_TRUE(insertions.empty());
-}
-
-TEST_F(LookupsTest, AdifNameOfADeletedEntityInsertsItsRow) {
-    const int n = Country("CANAL ZONE", "");
-    ASSERT_GE(n, 0);
-    EXPECT_EQ(reference.Country()[static_cast<std::size_t>(n)], "Canal Zone");
-    EXPECT_EQ(insertions, std::vector<int>{n});
-    EXPECT_TRUE(reference.IsInsertedCountry(n));
-}
-
-TEST_F(LookupsTest, AdifNameResolvesThroughTheLoadedList) {
-    // A list of the user's own: the code's name there decides, a code it lacks is unknown.
-    reference.Entities = {};
-    reference.Entities[291].Name = "U.S.A. (lower 48)";
-    reference.SetCountries({"Albania", "U.S.A. (lower 48)"});
-    EXPECT_EQ(Country("United States of America", ""), 1);
-    EXPECT_EQ(Country("Japan", ""), -1);
-}
-
-TEST_F(LookupsTest, DeletedEntityIsInsertedAtItsAlphabeticalPlaceOnce) {
-    const int ghana = Row("Ghana");
-    ASSERT_EQ(ghana, 116);
-    EXPECT_EQ(Country("", "81"), ghana);
-    EXPECT_EQ(reference.Country()[116], "Germany");
-    EXPECT_EQ(reference.Country()[117], "Ghana");
-    EXPECT_EQ(reference.NumOfCountries(), 341);
-    EXPECT_EQ(insertions, std::vector<int>{116});
-    // Met again, by code or by name, it is found where it is.
-    EXPECT_EQ(Country("", "81"), 116);
-    EXPECT_EQ(Country("germany", ""), 116);
-    EXPECT_EQ(insertions.size(), 1U);
-    EXPECT_EQ(reference.NumOfCountries(), 341);
-}
-
-TEST_F(LookupsTest, DeletedNameThatIsAlsoCurrentIsNotInsertedAgain) {
-    // "Comoros" is deleted code 39 and current code 411.
-    const int comoros = Row("Comoros");
-    EXPECT_EQ(Country("", "39"), comoros);
-    EXPECT_TRUE(insertions.empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string equivalent = "left from before";
+        const int n = FindCountryRow(reference, c.text, equivalent);
+        if (c.found == nullptr) {
+            EXPECT_EQ(n, -1);
+        } else {
+            ASSERT_GE(n, 0);
+            EXPECT_EQ(reference.Country()[static_cast<std::size_t>(n)], c.found);
+        }
+        EXPECT_EQ(equivalent, c.equivalent);
+    }
 }
 
 TEST_F(LookupsTest, GetStateNum) {
@@ -202,8 +90,12 @@ TEST_F(LookupsTest, GetBandNumFollowsTheActiveList) {
         reference.SetBandList(true);
         EXPECT_EQ(GetBandNum(reference, c.band), c.extended);
     }
-    // The list keeps its own name for the 137 kHz band.
+    // The list keeps its own name for the 137 kHz band, which is all a band list's own
+    // look-up knows.
     EXPECT_EQ(reference.Band[1], "2200M");
+    EXPECT_EQ(reference.BandIndex("2190M"), -1);
+    EXPECT_EQ(reference.BandIndex("2200m"), 1);
+    EXPECT_EQ(reference.BandIndex("mixed"), 0);
 }
 
 TEST_F(LookupsTest, GetModeNumIsExactAndCaseSensitive) {
@@ -215,38 +107,6 @@ TEST_F(LookupsTest, GetModeNumIsExactAndCaseSensitive) {
         SCOPED_TRACE(mode);
         EXPECT_EQ(GetModeNum(mode), cls);
     }
-}
-
-TEST_F(LookupsTest, AddtoCountryList) {
-    ReferenceData& ref = reference;
-    const RowInsertion record = [this](int p) { insertions.push_back(p); };
-
-    AddtoCountryList(ref, "ALBANIA", record);
-    AddtoCountryList(ref, "albania", record);
-    EXPECT_TRUE(insertions.empty());
-    EXPECT_EQ(ref.NumOfCountries(), 340);
-
-    AddtoCountryList(ref, "Aaa Island", record);
-    EXPECT_EQ(insertions, std::vector<int>{0});
-    EXPECT_EQ(ref.Country()[0], "Aaa Island");
-    EXPECT_EQ(ref.Country()[1], "Afghanistan");
-
-    AddtoCountryList(ref, "zzz land", record);
-    EXPECT_EQ(insertions.back(), 341);
-    EXPECT_EQ(ref.Country().back(), "zzz land");  // kept as given
-    EXPECT_EQ(ref.NumOfCountries(), 342);
-}
-
-TEST_F(LookupsTest, FullCountryListRefusesANewName) {
-    ReferenceData& ref = reference;
-    std::vector<std::string> names;
-    for (int i = 0; i < MaxCountries; ++i) names.push_back("Name " + std::to_string(1000 + i));
-    ref.SetCountries(names);
-    AddtoCountryList(ref, "Another", [this](int p) { insertions.push_back(p); });
-    EXPECT_TRUE(insertions.empty());
-    EXPECT_EQ(ref.NumOfCountries(), MaxCountries);
-    // A deleted entity met in a log then is a country error, not a crash.
-    EXPECT_EQ(Country("", "81"), -1);
 }
 
 TEST(ParseDxccCode, OnlyWholeNumbersFromOneTo532) {

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "EngineTest.h"
 #include "base/LineReader.h"
 #include "base/TextWriter.h"
+#include "support/Files.h"
+#include "support/ScratchFolder.h"
 
 namespace zelvora::test {
 namespace {
