@@ -72,8 +72,8 @@ class TextIndex {
     // Asks the memory for the place a text's search starts at.
     void Prefetch(std::string_view text) const {
         if (places_.empty()) return;
-        __builtin_prefetch(&places_[static_cast<std::size_t>(HashText(text) >> 32) &
-                                    (places_.size() - 1)]);
+        __builtin_prefetch(
+            &places_[static_cast<std::size_t>(HashText(text) >> 32) & (places_.size() - 1)]);
     }
 
   private:

@@ -25,8 +25,8 @@ AwardSummary BuildAwardSummary(const AnalysisResult& result, AnalysisKind kind) 
                 if (list == RowList::Needed) ++cell.Needed;
                 // A deleted entity stays in the lists where it was worked, but no award counts
                 // it on a band any more.
-                const bool slot =
-                    b > 0 && m == any && !result.IsDeleted(kind, result.RowAt(kind, static_cast<int>(r)));
+                const bool slot = b > 0 && m == any &&
+                                  !result.IsDeleted(kind, result.RowAt(kind, static_cast<int>(r)));
                 if (!slot) continue;
                 if (list == RowList::Confirmed) {
                     ++out.BandSlotsConfirmed;

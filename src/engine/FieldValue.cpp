@@ -76,8 +76,7 @@ std::optional<std::string_view> FieldValue(std::string_view line) {
 std::optional<std::string_view> TaggedFieldValue(std::string_view line, std::size_t tagLength) {
     std::size_t close = tagLength;
     while (close < line.size() && line[close] != '>') ++close;
-    return ValueBetween(line, tagLength - 1,
-                        close == line.size() ? std::string_view::npos : close);
+    return ValueBetween(line, tagLength - 1, close == line.size() ? std::string_view::npos : close);
 }
 
 }  // namespace zelvora

@@ -80,7 +80,8 @@ class Scanner {
   private:
     // A field of a plain stretch: the byte after it is "<", CR or LF.
     bool Piece(const char* from, const char* stop) {
-        return Field(FieldAtPadded(from), std::string_view(from, static_cast<std::size_t>(stop - from)));
+        return Field(FieldAtPadded(from),
+                     std::string_view(from, static_cast<std::size_t>(stop - from)));
     }
 
     // A field from its "<" to the next "<" or the line's end.
@@ -177,8 +178,7 @@ std::optional<AnalysisError> ScanLog(const std::string& fileName,
     std::string_view line;
     for (;;) {
         if (const std::string_view stretch = in.PlainLines(); !stretch.empty()) {
-            if (!scanner.Lines(stretch))
-                return Failure(scanner.Error(), scanner.LineNumber());
+            if (!scanner.Lines(stretch)) return Failure(scanner.Error(), scanner.LineNumber());
             if (!goOn()) return AnalysisError{AnalysisError::Kind::Cancelled, {}, 0};
             continue;
         }
@@ -191,8 +191,10 @@ std::optional<AnalysisError> ScanLog(const std::string& fileName,
     }
     // A log that cannot be read to its end would pass for a shorter one.
     if (in.ReadError() != 0) return Failure(FileErrorMessage(in.ReadError(), fileName));
+    // A short log may end before the first report: a Cancel meanwhile still counts.
+    if (progress && !progress(total, total))
+        return AnalysisError{AnalysisError::Kind::Cancelled, {}, 0};
     if (atEnd) atEnd();
-    if (progress) progress(total, total);
     return std::nullopt;
 }
 

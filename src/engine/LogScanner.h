@@ -12,8 +12,8 @@
 namespace zelvora {
 
 struct ScanSummary {
-    long long records = 0;   // "<EOR>" tags met
-    bool qslFound = false;   // a QSL_RCVD or LOTW_QSL_RCVD field was met
+    long long records = 0;  // "<EOR>" tags met
+    bool qslFound = false;  // a QSL_RCVD or LOTW_QSL_RCVD field was met
 };
 
 // Every field starts at a "<" and runs to the next "<" on its line or to the line's end,

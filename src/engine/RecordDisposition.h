@@ -41,8 +41,7 @@ bool PlaceRecord(RunTallies& run, CurrentRecord& record, Placement& placement);
 // Counts a placed record in the tallies.
 void CountRecord(RunTallies& run, const CurrentRecord& record, const Placement& placement);
 // Asks the memory for what counting the placed record will read.
-void PrefetchRecord(const RunTallies& run, const CurrentRecord& record,
-                    const Placement& placement);
+void PrefetchRecord(const RunTallies& run, const CurrentRecord& record, const Placement& placement);
 
 // PlaceRecord, then CountRecord.
 void DisposeRecord(RunTallies& run, CurrentRecord& record);

@@ -124,7 +124,9 @@ SlotText TallyStore::Read(SlotId id) const {
         // Each hint is read once; a list of a million calls then grows a few times at most.
         PaddedAppender calls(out.callList, std::size_t{8} * slot.count);
         PaddedAppender details(out.details, name.size() + std::size_t{40} * slot.count);
-        static constexpr char kSeparators[] = ":\t, \t" "               ";
+        static constexpr char kSeparators[] =
+            ":\t, \t"
+            "               ";
         const std::string_view colonTab(kSeparators, 2);
         const std::string_view comma(kSeparators + 2, 2);
         const std::string_view tab(kSeparators + 4, 1);

@@ -24,10 +24,10 @@ inline constexpr int TallyModes = 4;
 // One contact a slot lists, to ask for a confirmation.
 struct Contact {
     std::string call;
-    std::string band;  // as logged, upper-cased
-    std::string mode;  // as logged
-    std::string date;  // "2024/03/15"
-    std::string time;  // "12:34"
+    std::string band;           // as logged, upper-cased
+    std::string mode;           // as logged
+    std::string date;           // "2024/03/15"
+    std::string time;           // "12:34"
     bool placedByCall = false;  // its entity came from its call sign, not from the log
     bool operator==(const Contact&) const = default;
 };
@@ -91,8 +91,8 @@ class TallyStore {
     void FinishAdding();
     // The hint of one contact: its call and its details as fields.
     // Throws TalliesFullError when the texts reach their cap.
-    HintId AddHint(CallId call, std::string_view band, std::string_view mode,
-                   std::string_view date, std::string_view time, bool placedByCall = false);
+    HintId AddHint(CallId call, std::string_view band, std::string_view mode, std::string_view date,
+                   std::string_view time, bool placedByCall = false);
     bool HasCalls(SlotId slot) const { return slots_[slot].count != 0; }
     bool IsListed(SlotId slot, CallId call) const;
     // Starts the slot's lists with one hint (and the row name), or adds a hint to them.

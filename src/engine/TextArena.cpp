@@ -10,7 +10,6 @@ namespace zelvora {
 
 namespace {
 
-
 // Each text is preceded by its length, seven bits a byte, low bits first: one byte for
 // texts shorter than 128 bytes.
 std::size_t LengthBytes(std::size_t length) {

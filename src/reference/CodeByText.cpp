@@ -1,6 +1,5 @@
 #include "reference/CodeByText.h"
 
-
 namespace zelvora {
 
 void CodeByText::Clear() {

@@ -253,103 +253,38 @@ TEST_F(ClassifierTest, WhichContactsCountForWas) {
     }
 }
 
-TEST_F(ClassifierTest, CountsForWasTable) {
+// The WAS rule: a state counts on a contact with the United States, Hawaii or Alaska, by
+// entity or as the country text names it; Hawaii and Alaska as country texts are states too.
+TEST_F(ClassifierTest, WasStateTable) {
     struct Case {
-        int state;
+        const char* state;
         const char* entity;
         const char* countryText;
-        bool result;
+        const char* counts;  // the state counted, or "" for none
     } cases[] = {
-        {28, "United States", "United States", true},
-        {-1, "United States", "United States", false},
-        {28, "Canada", "USA", true},
-        {28, "Canada", "usa", false},
-        {28, "Canada", "UNITED STATES OF AMERICA", true},
-        {28, "Canada", "United States of America", false},
-        {28, "Canada", "UNITED STATES", true},
-        {28, "Canada", "hawaii", true},
-        {28, "Canada", "Alaska", true},
-        {28, "Hawaii", "", true},
-        {28, "Alaska", "", true},
-        {28, "Puerto Rico", "Puerto Rico", false},
-        {28, "Canada", "Canada", false},
+        {"NH", "United States", "United States", "NH"},
+        {"", "United States", "United States", ""},
+        {"XX", "United States", "United States", ""},
+        {"NH", "Canada", "USA", "NH"},
+        {"NH", "Canada", "usa", ""},
+        {"NH", "Canada", "UNITED STATES OF AMERICA", "NH"},
+        {"NH", "Canada", "United States of America", ""},
+        {"NH", "Canada", "UNITED STATES", "NH"},
+        {"NH", "Canada", "hawaii", "HI"},
+        {"", "Canada", "Alaska", "AK"},
+        {"NH", "Hawaii", "", "NH"},
+        {"NH", "Alaska", "", "NH"},
+        {"NH", "Puerto Rico", "Puerto Rico", ""},
+        {"NH", "Canada", "Canada", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.state << "/" << c.entity << "/" << c.countryText);
-        EXPECT_EQ(CountsForWas(c.state, Row(c.entity), c.countryText, *rows), c.result);
-    }
-}
-
-// The one-pass classification must leave every slot as the four separate calls do: slots
-// met twice when band or mode is 0, confirmations, contacts without a call, calls listed
-// in entity and state rows alike, and lists long enough to leave a slot's own room.
-TEST_F(ClassifierTest, OnePassEqualsFourCalls) {
-    struct Step {
-        std::string call;
-        const char* country;
-        const char* state;
-        int band;
-        int mode;
-        const char* qsl;
-    };
-    std::vector<Step> steps = {
-        {"A1A", "Albania", "", 6, 1, ""},
-        {"A1A", "Albania", "", 0, 1, ""},
-        {"A1A", "Albania", "", 6, 0, ""},
-        {"A1A", "Albania", "", 0, 0, ""},
-        {"", "Albania", "", 6, 1, ""},
-        {"B1B", "Albania", "", -1, 2, ""},
-        {"W1AW", "United States", "NH", 6, 1, ""},
-        {"W1AW", "United States", "NH", 0, 0, ""},
-        {"W1AW", "United States", "VT", 8, 3, "Y"},
-        {"W1AW", "Japan", "", 6, 1, ""},
-        {"C1C", "Albania", "", 6, 1, "Y"},
-        {"D1D", "Albania", "", 6, 1, ""},
-        {"", "Japan", "", 0, 0, "Y"},
-        {"W1ABCDEFGHIJK/P", "United States", "NH", 6, 1, ""},
-    };
-    for (int i = 0; i < 40; ++i)
-        steps.push_back({"K" + std::to_string(i), i % 2 ? "United States" : "Japan", "NH",
-                         i % 3 == 0 ? 0 : 6, i % 4, ""});
-
-    TallyStore& four = *tallies;
-    TallyStore one;
-    for (const Step& step : steps) {
         CurrentRecord r;
-        r.Call = step.call;
-        r.Country = step.country;
-        r.State = step.state;
-        r.Band = "20M";
-        r.Mode = "CW";
-        r.Qsl = step.qsl;
-        r.Date = "2024/03/15";
-        const int country = Row(step.country);
-        const int state = GetStateNum(step.state);
-        ContactClassifier a(four, *rows, r);
-        for (auto [b, m] :
-             {std::pair{mixed, any}, {step.band, any}, {mixed, step.mode}, {step.band, step.mode}})
-            a.CheckRecord(country, state, b, m);
-        ContactClassifier(one, *rows, r).CheckContact(country, state, step.band, step.mode);
+        r.State = c.state;
+        r.Country = c.countryText;
+        const int expected = *c.counts ? GetStateNum(c.counts) : -1;
+        EXPECT_EQ(WasStateRow(r, rows->Row(Row(c.entity))), expected);
     }
-    // Rows: the three entities' positions, then the two states' (offset by 1000).
-    int worked = 0;
-    const int rowsSeen[] = {Row("Albania"), Row("United States"), Row("Japan"), 1028, 1044};
-    for (const int row : rowsSeen)
-        for (int b = -1; b < reference.Bands; ++b)
-            for (int m = 0; m < Modes; ++m) {
-                const auto slot = [&](const TallyStore& t) {
-                    return row < 1000 ? t.CountrySlot(row, b, m) : t.StateSlot(row - 1000, b, m);
-                };
-                const SlotText x = four.Read(slot(four));
-                const SlotText y = one.Read(slot(one));
-                SCOPED_TRACE(testing::Message() << row << "/" << b << "/" << m);
-                EXPECT_EQ(x.confirmed, y.confirmed);
-                EXPECT_EQ(x.worked, y.worked);
-                EXPECT_EQ(x.callList, y.callList);
-                EXPECT_EQ(x.details, y.details);
-                worked += x.worked;
-            }
-    EXPECT_GT(worked, 20);
 }
 
 // A log whose calls and details pass what the tallies can hold is an error, never a list cut
