@@ -13,14 +13,18 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 
-#include "engine/LogReader.h"
+#include "engine/Analysis.h"
+#include "engine/AnalysisTexts.h"
+#include "engine/AwardSummary.h"
 #include "engine/QsoDetails.h"
 #include "engine/ResultLists.h"
 #include "reference/ReferenceTables.h"
@@ -96,7 +100,11 @@ QString DesktopRuleFolder(const QString& startFolder) {
 }
 
 TForm1::TForm1(Session& session, UiDialogService& dialogs, MainFormOptions options, QWidget* parent)
-    : QMainWindow(parent), session_(session), dialogs_(dialogs), options_(std::move(options)) {
+    : QMainWindow(parent),
+      session_(session),
+      dialogs_(dialogs),
+      options_(std::move(options)),
+      analysis_(std::make_unique<BackgroundAnalysis>(options_.Analyze)) {
     InitPictures();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zelvora"));
@@ -116,9 +124,9 @@ TForm1::TForm1(Session& session, UiDialogService& dialogs, MainFormOptions optio
     AboutForm = new TAboutForm(dialogs_, this);
     HelpForm = new THelpForm(this);
     ReleaseNotesForm = new TReleaseNotesForm(this);
-    IgnoredCountriesForm = new TIgnoredCountriesForm(session_.SetAside.Ignored, dialogs_, this);
+    IgnoredCountriesForm = new TIgnoredCountriesForm(dialogs_, this);
     CountryListViewForm = new TCountryListViewForm(this);
-    CountryErrorsForm = new TCountryErrorsForm(session_.SetAside.CountryErrors, dialogs_, this);
+    CountryErrorsForm = new TCountryErrorsForm(dialogs_, this);
     SummaryForm = new TSummaryForm(dialogs_, this);
 
     resize(DesignClientWidth, DesignClientHeight + menuBar()->sizeHint().height());
@@ -130,9 +138,21 @@ TForm1::TForm1(Session& session, UiDialogService& dialogs, MainFormOptions optio
     Load->setSingleShot(true);
     connect(Load, &QTimer::timeout, this, &TForm1::LoadTimer);
     Load->start();
+
+    progressPoll_ = new QTimer(this);
+    progressPoll_->setInterval(50);
+    connect(progressPoll_, &QTimer::timeout, this,
+            [this] { ProgressBar1->setValue(analysis_->PerMille()); });
+    cancelKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    cancelKey_->setEnabled(false);
+    connect(cancelKey_, &QShortcut::activated, this, &TForm1::CancelAnalysisClick);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The worker ends before the window it reports to.
+    analysis_.reset();
+    runHold_.reset();
+}
 
 void TForm1::UseNetwork() {
 #ifdef ZELVORA_HAVE_NET
@@ -173,7 +193,7 @@ void TForm1::LoadTimer() {
     session_.CountryFlags.CountryFileExists = false;
     AnalyzeBtn->setEnabled(false);
     session_.CountryFlags.CountriesLoaded = false;
-    session_.FileLoaded = false;
+    session_.Result.reset();
     Load->stop();
     session_.Reference.SetBandList(false);  // the radio items stay as designed
 
@@ -299,13 +319,19 @@ void TForm1::TakeLogFile(const QString& path) {
 }
 
 void TForm1::FileNameChange() {
-    session_.FileLoaded = false;
-    CountryErrors1->setEnabled(false);
-    session_.ZeroData();
-    CountryErrorsForm->ClearList();
-    IgnoredCountriesForm->ClearList();
-    ResetData();
+    // A run of the previous log would show it under the new name.
+    StopAnalysis();
+    DiscardAnalysis();
     AnalyzeBtn->setEnabled(true);
+}
+
+void TForm1::DiscardAnalysis() {
+    session_.Result.reset();
+    CountryErrors1->setEnabled(false);
+    IgnoredCountries1->setEnabled(false);
+    CountryErrorsForm->SetList(nullptr);
+    IgnoredCountriesForm->SetList(nullptr);
+    ResetData();
     Print1->setEnabled(false);
     ViewQRZ->setEnabled(false);
     Summary1->setEnabled(false);
@@ -326,28 +352,96 @@ CountryFileOptions TForm1::CountryOptions() const {
 }
 
 void TForm1::AnalyzeBtnClick() {
+    StopAnalysis();
     const MessageHold hold(*this);
     LoadPrefixes();  // a newer file may have been put in place since
-    if (AnalyzeLog(session_, FileName->text().toStdString(), CountryOptions(), *this, dialogs_))
-        DisplayData();
+    // On this thread: it may download the list and ask the user.
+    try {
+        LoadCountries(session_.Reference, session_.CountryFlags, CountryOptions(), *this, dialogs_);
+    } catch (const std::exception& error) {  // a downloaded list that cannot be written
+        ReportError(&dialogs_, error);
+        return;
+    }
+
+    // Copies: a band list, country list or prefix file changed meanwhile does not reach the run.
+    analysis_->Start(FileName->text().toStdString(),
+                     std::make_shared<const ReferenceData>(session_.Reference),
+                     std::make_shared<const CallSignLookup>(session_.Calls),
+                     [this](AnalysisOutcome outcome) { AnalysisDone(std::move(outcome)); });
+    runHold_.emplace(*this);
+    CancelAnalysisButton->show();
+    ProgressStart(1000);
+    cancelKey_->setEnabled(true);
+    UpdateStatus(AnalyzingStatusText);
+    progressPoll_->start();
+}
+
+bool TForm1::AnalysisRunning() const {
+    return analysis_->Running();
+}
+
+void TForm1::CancelAnalysisClick() {
+    StopAnalysis();
+}
+
+void TForm1::StopAnalysis() {
+    if (!analysis_->Running()) return;
+    analysis_->Cancel();
+    HideRunProgress();
+    runHold_.reset();
+}
+
+void TForm1::HideRunProgress() {
+    progressPoll_->stop();
+    cancelKey_->setEnabled(false);
+    CancelAnalysisButton->hide();
+    ProgressHide();
+    UpdateStatus("");
+}
+
+void TForm1::AnalysisDone(AnalysisOutcome outcome) {
+    HideRunProgress();
+    if (!outcome.result) {
+        // A failed run leaves nothing of the previous analysis that could pass for this log's.
+        if (outcome.error && outcome.error->kind == AnalysisError::Kind::Failed) {
+            DiscardAnalysis();
+            dialogs_.ShowMessage(MessageKind::Error, outcome.error->message);
+        }
+        if (!analysis_->Running()) runHold_.reset();
+        return;
+    }
+    const std::shared_ptr<const AnalysisResult> result = std::move(outcome.result);
+    session_.Result = result;
+    SetRecordsAnalyzed(RecordsAnalyzedText(result->Records));
+    CountryErrorsForm->SetList({result, &result->SetAside.CountryErrors});
+    IgnoredCountriesForm->SetList({result, &result->SetAside.Ignored});
+    EndOfRunReport(*result, *this, dialogs_);
+    // The report's windows are modal; another log or run may have been chosen meanwhile.
+    if (session_.Result == result) DisplayData();
+    if (!analysis_->Running()) runHold_.reset();
 }
 
 void TForm1::ResetData() {
     RichEditConfirmed->clear();
     RichEditNeeded->clear();
     RichEditUnconfirmed->ClearLines();
+    shownResult_.reset();
+    shownLists_ = {};
 }
 
 void TForm1::DisplayData() {
+    if (!session_.Result) return;
     UpdateStatus("Analyzing log...");
     ResetData();
     const AnalysisKind kind = DXCheck->isChecked() ? AnalysisKind::DX : AnalysisKind::WAS;
-    const ResultLists lists =
-        BuildResultLists(session_, kind, RadioBandBtn->ItemIndex(), RadioModeBtn->ItemIndex());
+    shownResult_ = session_.Result;
+    shownLists_ =
+        BuildResultLists(*shownResult_, kind, RadioBandBtn->ItemIndex(), RadioModeBtn->ItemIndex());
+    const ResultLists& lists = shownLists_;
 
     AnalysisTypeLabel->setText(QString::fromStdString(lists.AnalysisTypeLabel));
     ShowLines(RichEditConfirmed, lists.Confirmed);
-    RichEditUnconfirmed->SetLines(lists.Unconfirmed, lists.Details);
+    RichEditUnconfirmed->SetLines(shownResult_, lists);
     ShowLines(RichEditNeeded, lists.Needed);
 
     ConfirmedLabel->setText(QString::fromStdString(lists.ConfirmedLabel));
@@ -419,31 +513,31 @@ void TForm1::LoadPrefixes() {
 }
 
 void TForm1::RadioBandBtnClick() {
-    if (session_.FileLoaded) DisplayData();
+    if (session_.Result) DisplayData();
 }
 
 void TForm1::RadioModeBtnClick() {
-    if (session_.FileLoaded) DisplayData();
+    if (session_.Result) DisplayData();
 }
 
 // The two boxes act as one two-way switch; the lists are redisplayed once per click.
 void TForm1::DXCheckClick() {
     StateCheck->setChecked(!DXCheck->isChecked());
-    if (session_.FileLoaded) DisplayData();
+    if (session_.Result) DisplayData();
 }
 
 void TForm1::StateCheckClick() {
     DXCheck->setChecked(!StateCheck->isChecked());
-    if (session_.FileLoaded) DisplayData();
+    if (session_.Result) DisplayData();
 }
 
 void TForm1::UpdateCountryFile1Click() {
     const MessageHold hold(*this);
     const int loads = session_.Reference.CountryListLoads();
     UpdateCountryFile(session_.Reference, session_.CountryFlags, CountryOptions(), *this, dialogs_);
-    // The tallies on screen were counted by the rows of the old list; under the new names a
-    // row could show another entity's calls, so the analysis goes as with a new log file.
-    if (session_.FileLoaded && session_.Reference.CountryListLoads() != loads) {
+    // The analysis on screen, or the one running, was made with the old list: it goes as with
+    // a new log file.
+    if ((session_.Result || AnalysisRunning()) && session_.Reference.CountryListLoads() != loads) {
         FileNameChange();
         UpdateStatus(CountryListChangedText);
     }
@@ -478,7 +572,8 @@ void TForm1::CountryList1Click() {
 // The award and band list the main window shows now.
 void TForm1::Summary1Click() {
     const AnalysisKind kind = DXCheck->isChecked() ? AnalysisKind::DX : AnalysisKind::WAS;
-    SummaryForm->SetSummary(BuildAwardSummary(session_, kind), FileName->text());
+    if (!session_.Result) return;
+    SummaryForm->SetSummary(BuildAwardSummary(*session_.Result, kind), FileName->text());
     dialogs_.ShowModal(*SummaryForm);
 }
 

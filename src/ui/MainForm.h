@@ -7,19 +7,22 @@
 #pragma once
 
 #include <QDate>
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QSize>
 #include <QStringList>
 #include <QTextDocument>
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "base/AnalysisView.h"
 #include "base/DialogService.h"
+#include "engine/ResultLists.h"
 #include "engine/Session.h"
 #include "reference/CountryListFile.h"
+#include "ui/BackgroundAnalysis.h"
 #include "ui/UiDialogService.h"
 #include "ui/UnconfirmedList.h"
 
@@ -31,6 +34,7 @@ class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
+class QShortcut;
 class QStatusBar;
 class QTextEdit;
 class QTimer;
@@ -70,6 +74,8 @@ struct MainFormOptions {
     // The machine-wide call-sign prefix file, tried when AppDir holds no "cty.csv"; empty:
     // none.
     std::string SystemPrefixFile;
+    // What an analysis runs on its worker thread; empty: AnalyzeLog.
+    AnalysisFunction Analyze;
 };
 
 // The real program's options: the folders the desktop reports, the server address and,
@@ -126,7 +132,12 @@ class TForm1 : public QMainWindow, public AnalysisView {
     void FormClose();
     void FindDirectoryClick();
     void FileNameChange();
+    // Starts the analysis of the log in FileName on a worker thread; a run in progress is
+    // cancelled first.
     void AnalyzeBtnClick();
+    // The Cancel button and Esc: the run in progress stops, and the analysis on screen stays.
+    void CancelAnalysisClick();
+    bool AnalysisRunning() const;
     void DisplayData();
     void ResetData();
     void MoreBands1Click();
@@ -165,7 +176,6 @@ class TForm1 : public QMainWindow, public AnalysisView {
     // AnalysisView.
     void UpdateStatus(const std::string& text) override;
     void ProgressStart(int maximum) override;
-    void ProgressStep() override;
     void ProgressHide() override;
     void SetRecordsAnalyzed(const std::string& labelText) override;
     void SetCountryErrorsEnabled(bool enabled) override;
@@ -214,6 +224,7 @@ class TForm1 : public QMainWindow, public AnalysisView {
     QStatusBar* StatusBar1;
     QLabel* StatusPanel;  // the status bar's first panel
     QProgressBar* ProgressBar1;
+    QPushButton* CancelAnalysisButton;  // beside the progress bar while an analysis runs
     QTimer* Load;
 
     QAction* OpenADIFFile1;
@@ -263,6 +274,13 @@ class TForm1 : public QMainWindow, public AnalysisView {
       private:
         TForm1& form_;
     };
+    // The outcome of the run, back on the window's thread.
+    void AnalysisDone(AnalysisOutcome outcome);
+    // Cancels the run in progress, if any, and takes its progress off the status line.
+    void StopAnalysis();
+    void HideRunProgress();
+    // The lists, their result and the menus that need one: none is shown any more.
+    void DiscardAnalysis();
     void UpdateCheckAnswered(UpdateOffer offer);
     // Makes the update offer and shows the first-run notice once nothing holds them.
     void RunHeldMessages();
@@ -309,8 +327,14 @@ class TForm1 : public QMainWindow, public AnalysisView {
     bool SuppressWarning = false;
     bool placed_ = false;  // centred on the screen at the first showing
     QString statusText_;   // whole, even when the panel shows it shortened
-    int progressValue_ = 0;
-    QElapsedTimer progressClock_;
+    std::unique_ptr<BackgroundAnalysis> analysis_;
+    QTimer* progressPoll_ = nullptr;  // brings the progress bar up to date while a run goes on
+    QShortcut* cancelKey_ = nullptr;
+    // The update check's questions wait until the run has ended.
+    std::optional<MessageHold> runHold_;
+    // The lists on screen and the analysis they show; none before the first one.
+    std::shared_ptr<const AnalysisResult> shownResult_;
+    ResultLists shownLists_;
     CommandLine commandLine_;
     QString logArgumentPath_;  // the log argument as a full path from the start folder
     int messageHolds_ = 0;

@@ -1,6 +1,5 @@
 // TForm1 as the engine's view: status line, progress, labels and menu states.
 #include <QAction>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QLabel>
@@ -27,19 +26,6 @@ void TForm1::ProgressStart(int maximum) {
     ProgressBar1->show();
     PlaceStatusLine();
     ProgressBar1->raise();
-    ProgressBar1->repaint();
-    progressValue_ = 0;
-    progressClock_.start();
-}
-
-void TForm1::ProgressStep() {
-    // One step per record; the screen is brought up to date a few times a second, so a
-    // large log is not slowed down by painting and the window still repaints meanwhile.
-    ++progressValue_;
-    if ((progressValue_ & 63) != 0 || progressClock_.elapsed() < 40) return;
-    progressClock_.restart();
-    ProgressBar1->setValue(std::min(progressValue_, ProgressBar1->maximum()));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TForm1::ProgressHide() {

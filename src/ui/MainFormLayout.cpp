@@ -234,6 +234,13 @@ void TForm1::BuildControls() {
     ProgressBar1->setGeometry(85, 584, 150, 17);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->hide();
+    CancelAnalysisButton = new QPushButton(QStringLiteral("Cancel"), client_);
+    CancelAnalysisButton->setObjectName(QStringLiteral("CancelAnalysisButton"));
+    CancelAnalysisButton->setToolTip(QStringLiteral("Stop the analysis (Esc)"));
+    CancelAnalysisButton->setFocusPolicy(Qt::NoFocus);
+    CancelAnalysisButton->resize(CancelAnalysisButton->sizeHint().width(), 21);
+    CancelAnalysisButton->hide();
+    connect(CancelAnalysisButton, &QPushButton::clicked, this, &TForm1::CancelAnalysisClick);
 
     // Tab order of the visible controls.
     setTabOrder(RadioBandBtn, RadioModeBtn);
@@ -329,10 +336,13 @@ void TForm1::FormResize() {
 
 void TForm1::PlaceStatusLine() {
     // The panel is as wide as its text (at least its design width); the progress bar, while
-    // shown, takes the room to its right, so neither covers the other.
+    // shown, takes the room to its right and the Cancel button the end, so none covers another.
     const bool progress = !ProgressBar1->isHidden();
+    const int cancelW = CancelAnalysisButton->isHidden() ? 0 : CancelAnalysisButton->width();
+    const int cancelRoom = cancelW > 0 ? cancelW + spacing / 2 : 0;
     const int left = StatusPanel->x() > 0 ? StatusPanel->x() : 2;
-    const int room = StatusBar1->width() - left - spacing - (progress ? MinProgressWidth : 0);
+    const int room =
+        StatusBar1->width() - left - spacing - (progress ? MinProgressWidth + cancelRoom : 0);
     const int frame = 2 * StatusPanel->frameWidth() + StatusPanel->margin() * 2 + 8;
     const QFontMetrics metrics(StatusPanel->font());
     int panelW = std::max(StatusPanelMinWidth, metrics.horizontalAdvance(statusText_) + frame);
@@ -346,10 +356,14 @@ void TForm1::PlaceStatusLine() {
     StatusPanel->setToolTip(shown == statusText_ ? QString() : statusText_);
     StatusPanel->setFixedWidth(panelW);
     const int barLeft = StatusBar1->x() + left + panelW + spacing / 2;
-    ProgressBar1->setGeometry(
-        barLeft, StatusBar1->y() + (StatusBar1->height() - ProgressBar1->height()) / 2,
-        std::max(StatusBar1->x() + StatusBar1->width() - spacing - barLeft, 0),
-        ProgressBar1->height());
+    const int barRight = StatusBar1->x() + StatusBar1->width() - spacing - cancelRoom;
+    ProgressBar1->setGeometry(barLeft,
+                              StatusBar1->y() + (StatusBar1->height() - ProgressBar1->height()) / 2,
+                              std::max(barRight - barLeft, 0), ProgressBar1->height());
+    CancelAnalysisButton->move(
+        barRight + spacing / 2,
+        StatusBar1->y() + (StatusBar1->height() - CancelAnalysisButton->height()) / 2);
+    CancelAnalysisButton->raise();
 }
 
 }  // namespace zelvora

@@ -155,21 +155,21 @@ void TForm1::Print1Click() {
     // In the window's font, as the lists show it.
     printedAnalysis_.setDefaultFont(font());
     ComposeAnalysisPrint(&printedAnalysis_, AnalysisTypeLabel->text(), QDateTime::currentDateTime(),
-                         LinesOf(RichEditConfirmed), LinesOf(RichEditUnconfirmed),
-                         LinesOf(RichEditNeeded));
+                         ToStringList(shownLists_.Confirmed), ToStringList(shownLists_.Unconfirmed),
+                         ToStringList(shownLists_.Needed));
     PrintDocument(printedAnalysis_, QStringLiteral("QSO Analysis"), 20, printer);
 }
 
 void TForm1::CopyConfirmedList1Click() {
-    ListToClipboard(RichEditConfirmed, QStringLiteral("Confirmed:\n"));
+    ListToClipboard(shownLists_.Confirmed, QStringLiteral("Confirmed:\n"));
 }
 
 void TForm1::CopyUnconfirmedList1Click() {
-    RichEditUnconfirmed->CopyAll();
+    ListToClipboard(shownLists_.Unconfirmed, QStringLiteral("Unconfirmed:\n"));
 }
 
 void TForm1::CopyNeededList1Click() {
-    ListToClipboard(RichEditNeeded, QStringLiteral("Needed:\n"));
+    ListToClipboard(shownLists_.Needed, QStringLiteral("Needed:\n"));
 }
 
 void TForm1::CopySelection1Click() {
@@ -177,7 +177,7 @@ void TForm1::CopySelection1Click() {
 }
 
 void TForm1::CopySelection2Click() {
-    RichEditUnconfirmed->CopySelection();
+    CopySelectionToClipboard(RichEditUnconfirmed);
 }
 
 void TForm1::CopySelection3Click() {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/Clipboard.h"
 #include "ui/EntryListView.h"
 #include "ui/RadioGroup.h"
 #include "ui/ScrollBarStyle.h"
@@ -18,9 +19,8 @@
 
 namespace zelvora {
 
-TSetAsideListForm::TSetAsideListForm(const SetAsideList& list, UiDialogService& dialogs,
-                                     SetAsideTexts texts, QWidget* parent)
-    : QDialog(parent), list_(list), dialogs_(dialogs), texts_(std::move(texts)) {
+TSetAsideListForm::TSetAsideListForm(UiDialogService& dialogs, SetAsideTexts texts, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), texts_(std::move(texts)) {
     setWindowTitle(texts_.Caption);
     QFont base = font();
     base.setPixelSize(12);
@@ -98,8 +98,10 @@ int TSetAsideListForm::SortChoice() const {
     return RadioBtnSort->ItemIndex();
 }
 
-void TSetAsideListForm::ClearList() {
+void TSetAsideListForm::SetList(std::shared_ptr<const SetAsideList> list) {
+    // The entries shown so far belong to the list given up.
     RichEdit1->ShowEntries(nullptr, RichEdit1->TabStopsPt());
+    list_ = std::move(list);
 }
 
 void TSetAsideListForm::showEvent(QShowEvent* event) {
@@ -114,8 +116,9 @@ void TSetAsideListForm::FormShow() {
 
 void TSetAsideListForm::RadioBtnSortClick() {
     const bool byCountry = RadioBtnSort->ItemIndex() == 1;
-    const auto& entries = byCountry ? list_.ByCountry.Entries() : list_.ByCall.Entries();
-    RichEdit1->ShowEntries(&entries, {FirstColumnPt(), 210.0});
+    const std::vector<std::string>* entries = nullptr;
+    if (list_) entries = byCountry ? &list_->ByCountry.Entries() : &list_->ByCall.Entries();
+    RichEdit1->ShowEntries(entries, {FirstColumnPt(), 210.0});
     RichEdit1->setFocus();
     RichEdit1->selectionModel()->setCurrentIndex(RichEdit1->model()->index(0, 0),
                                                  QItemSelectionModel::NoUpdate);
@@ -140,16 +143,7 @@ void TSetAsideListForm::PrintBtnClick() {
 }
 
 void TSetAsideListForm::CopyListBtnClick() {
-    const std::vector<std::string>& entries = ShownEntries();
-    std::string text = CopyHeader().toStdString();
-    std::size_t size = text.size();
-    for (const std::string& entry : entries) size += entry.size() + 1;
-    text.reserve(size);
-    for (const std::string& entry : entries) {
-        text += entry;
-        text += '\n';
-    }
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    ListToClipboard(ShownEntries(), CopyHeader());
 }
 
 void TSetAsideListForm::CopySelection1Click() {
@@ -157,9 +151,8 @@ void TSetAsideListForm::CopySelection1Click() {
     if (!selected.isEmpty()) QGuiApplication::clipboard()->setText(selected);
 }
 
-TCountryErrorsForm::TCountryErrorsForm(const SetAsideList& list, UiDialogService& dialogs,
-                                       QWidget* parent)
-    : TSetAsideListForm(list, dialogs,
+TCountryErrorsForm::TCountryErrorsForm(UiDialogService& dialogs, QWidget* parent)
+    : TSetAsideListForm(dialogs,
                         {QStringLiteral("Country Errors"),
                          QStringLiteral("Logged countries not in current country list:"),
                          QLatin1String(CountryErrorsJobName)},
@@ -175,10 +168,9 @@ QString TCountryErrorsForm::PrintHeading() const {
     return CountryErrorsPrintHeading(QDate::currentDate());
 }
 
-TIgnoredCountriesForm::TIgnoredCountriesForm(const SetAsideList& list, UiDialogService& dialogs,
-                                             QWidget* parent)
+TIgnoredCountriesForm::TIgnoredCountriesForm(UiDialogService& dialogs, QWidget* parent)
     : TSetAsideListForm(
-          list, dialogs,
+          dialogs,
           {QStringLiteral("Ignored Countries"),
            QStringLiteral("Countries Ignored Due to \"Zelvora-Ignore\" Note in Record"),
            QLatin1String(IgnoredCountriesJobName)},

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 
 #include "engine/SetAsideList.h"
 #include "ui/UiDialogService.h"
@@ -28,15 +29,14 @@ struct SetAsideTexts {
 class TSetAsideListForm : public QDialog {
     Q_OBJECT
   public:
-    // The window shows `list`, which the analysis fills; it must outlive the window.
-    TSetAsideListForm(const SetAsideList& list, UiDialogService& dialogs, SetAsideTexts texts,
-                      QWidget* parent);
+    TSetAsideListForm(UiDialogService& dialogs, SetAsideTexts texts, QWidget* parent);
+
+    // The list of the analysis on screen, shown from the next showing on; none: empty.
+    void SetList(std::shared_ptr<const SetAsideList> list);
 
     // 0: by call sign, 1: by country. Sets the choice without re-sorting the list.
     void SetSortChoice(int index);
     int SortChoice() const;
-    // Empties the visible list; it is rebuilt at the next showing.
-    void ClearList();
 
     void FormShow();
     void RadioBtnSortClick();
@@ -58,7 +58,7 @@ class TSetAsideListForm : public QDialog {
     qreal FirstColumnPt() const;  // the second column's tab stop
     const std::vector<std::string>& ShownEntries() const;
 
-    const SetAsideList& list_;
+    std::shared_ptr<const SetAsideList> list_;
     UiDialogService& dialogs_;
     SetAsideTexts texts_;
     QLabel* Label1;
@@ -73,7 +73,7 @@ class TSetAsideListForm : public QDialog {
 class TCountryErrorsForm final : public TSetAsideListForm {
     Q_OBJECT
   public:
-    TCountryErrorsForm(const SetAsideList& list, UiDialogService& dialogs, QWidget* parent);
+    TCountryErrorsForm(UiDialogService& dialogs, QWidget* parent);
 
   protected:
     QString CopyHeader() const override;
@@ -83,7 +83,7 @@ class TCountryErrorsForm final : public TSetAsideListForm {
 class TIgnoredCountriesForm final : public TSetAsideListForm {
     Q_OBJECT
   public:
-    TIgnoredCountriesForm(const SetAsideList& list, UiDialogService& dialogs, QWidget* parent);
+    TIgnoredCountriesForm(UiDialogService& dialogs, QWidget* parent);
 
   protected:
     QString CopyHeader() const override;

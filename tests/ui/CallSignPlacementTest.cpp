@@ -43,7 +43,7 @@ class CallSignPlacement : public ::testing::Test {
 
     void Analyze(StartedForm& form) {
         form->FileName->setText(folder.File(QStringLiteral("log.adi")));
-        form->AnalyzeBtn->click();
+        form.AnalyzeAndWait();
     }
 
     QtScratchFolder folder;
@@ -73,7 +73,7 @@ TEST_F(CallSignPlacement, FileInAppDirPlacesContactsAndTheMenuSwitchesItOff) {
     EXPECT_FALSE(form->CountriesFromCallSigns1->isChecked());
     EXPECT_TRUE(form->RichEditUnconfirmed->toPlainText().isEmpty());
     EXPECT_EQ(form->PrefixDateLabel->text(), QStringLiteral("Prefix File: off"));
-    form->AnalyzeBtn->click();
+    form.AnalyzeAndWait();
     EXPECT_TRUE(form->RichEditUnconfirmed->toPlainText().isEmpty());
     EXPECT_TRUE(form->CountryErrors1->isEnabled());
     EXPECT_EQ(form.dialogs.ModalWindows, std::vector<std::string>{"CountryErrorsForm"});

@@ -3,6 +3,7 @@
 // log; More Bands and a new file name discard the analysis.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -26,9 +28,7 @@
 #include "WindowTestSupport.h"
 #include "engine/RecordDisposition.h"
 #include "engine/ResultLists.h"
-#include "engine/WorkingFile.h"
 #include "reference/CountryListFile.h"
-#include "support/Files.h"
 #include "ui/AboutForm.h"
 #include "ui/EntryListView.h"
 #include "ui/RadioGroup.h"
@@ -92,7 +92,7 @@ std::string SampleLog() {
 class MainFormAnalysis : public AnalysisWindowTest {
   protected:
     void ExpectShown(AnalysisKind kind, int band, int mode) {
-        const ResultLists expected = BuildResultLists(form->session, kind, band, mode);
+        const ResultLists expected = BuildResultLists(*form->session.Result, kind, band, mode);
         EXPECT_EQ(Lines(F().RichEditConfirmed), expected.Confirmed);
         EXPECT_EQ(Lines(F().RichEditUnconfirmed), expected.Unconfirmed);
         EXPECT_EQ(Lines(F().RichEditNeeded), expected.Needed);
@@ -114,7 +114,7 @@ class MainFormAnalysis : public AnalysisWindowTest {
 
 TEST_F(MainFormAnalysis, AnalyzeShowsTheListsOfTheSelectedBandAndMode) {
     Analyze(SampleLog());
-    ASSERT_TRUE(form->session.FileLoaded);
+    ASSERT_TRUE(form->session.Result);
     ExpectShown(AnalysisKind::DX, 0, 0);
     EXPECT_EQ(F().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 6"));
     EXPECT_EQ(Lines(F().RichEditUnconfirmed),
@@ -132,7 +132,6 @@ TEST_F(MainFormAnalysis, AnalyzeShowsTheListsOfTheSelectedBandAndMode) {
     for (QTextEdit* list : F().ResultListBoxes()) EXPECT_EQ(list->textCursor().position(), 0);
     EXPECT_TRUE(F().RichEditUnconfirmed->toolTip().isEmpty());
     EXPECT_TRUE(Dialogs().Messages.empty());
-    EXPECT_TRUE(FolderNames(folder.Path().toStdString(), WorkingFilePrefix).empty());
 }
 
 TEST_F(MainFormAnalysis, BandModeAndAwardRedisplayWithoutReadingTheLog) {
@@ -170,7 +169,7 @@ TEST_F(MainFormAnalysis, EveryLongListOpensScrolledToItsTop) {
     QFile example(QStringLiteral(ZELVORA_EXAMPLES "/sample-log.adi"));
     ASSERT_TRUE(example.open(QIODevice::ReadOnly));
     Analyze(example.readAll().toStdString());
-    ASSERT_TRUE(form->session.FileLoaded);
+    ASSERT_TRUE(form->session.Result);
     const auto expectAtTop = [this](const char* when) {
         QApplication::processEvents();  // the layout the user would see settles
         for (QTextEdit* list : F().ResultListBoxes()) {
@@ -219,7 +218,7 @@ TEST_F(MainFormAnalysis, SelectorsBeforeAnyAnalysisLeaveTheListsEmpty) {
 TEST_F(MainFormAnalysis, ANewFileNameDiscardsTheAnalysis) {
     Analyze(SampleLog());
     F().FileName->setText(F().FileName->text() + QStringLiteral("x"));
-    EXPECT_FALSE(form->session.FileLoaded);
+    EXPECT_FALSE(form->session.Result);
     for (QTextEdit* list : F().ResultListBoxes()) EXPECT_TRUE(list->document()->isEmpty());
     EXPECT_TRUE(F().RichEditUnconfirmed->Details().empty());
     EXPECT_FALSE(F().Print1->isEnabled());
@@ -253,11 +252,11 @@ TEST_F(MainFormAnalysis, BrowseChoosesTheLogAndResetsEvenForTheSameFile) {
     EXPECT_EQ(F().FileName->text(), path);
     EXPECT_TRUE(F().AnalyzeBtn->isEnabled());
     EXPECT_EQ(F().PreferredDir, folder.File(QStringLiteral("logs/")));
-    F().AnalyzeBtn->click();
-    ASSERT_TRUE(form->session.FileLoaded);
+    form->AnalyzeAndWait();
+    ASSERT_TRUE(form->session.Result);
 
     F().OpenADIFFile1->trigger();  // the same file again
-    EXPECT_FALSE(form->session.FileLoaded);
+    EXPECT_FALSE(form->session.Result);
     EXPECT_TRUE(F().RichEditNeeded->document()->isEmpty());
 
     ASSERT_EQ(Dialogs().OpenFileQuestions.size(), 3u);
@@ -284,11 +283,11 @@ TEST_F(MainFormAnalysis, DroppingALogOnTheWindowChoosesIt) {
         return true;
     };
     EXPECT_FALSE(drop(folder.Write(QStringLiteral("notes.txt"), "x"))) << "only ADIF files";
-    EXPECT_TRUE(form->session.FileLoaded);
+    EXPECT_TRUE(form->session.Result);
 
     ASSERT_TRUE(drop(dropped));
     EXPECT_EQ(F().FileName->text(), dropped);
-    EXPECT_FALSE(form->session.FileLoaded);
+    EXPECT_FALSE(form->session.Result);
     EXPECT_TRUE(F().RichEditNeeded->document()->isEmpty());
     EXPECT_TRUE(F().AnalyzeBtn->isEnabled());
     EXPECT_EQ(F().PreferredDir, folder.File(QStringLiteral("drop/")));
@@ -389,7 +388,7 @@ TEST_F(MainFormAnalysis, PrintTheLists) {
 TEST_F(MainFormAnalysis, MoreBandsSwitchesTheListAndDiscardsTheAnalysis) {
     Analyze(SampleLog());
     F().MoreBands1->trigger();
-    EXPECT_FALSE(form->session.FileLoaded);
+    EXPECT_FALSE(form->session.Result);
     EXPECT_TRUE(F().RichEditNeeded->document()->isEmpty());
     EXPECT_EQ(F().MoreBands1->text(), QStringLiteral("Less &Bands"));
     const QStringList items = F().RadioBandBtn->Items();
@@ -397,7 +396,7 @@ TEST_F(MainFormAnalysis, MoreBandsSwitchesTheListAndDiscardsTheAnalysis) {
     EXPECT_EQ(items.first(), QStringLiteral("Mixed"));
     EXPECT_EQ(F().RadioBandBtn->ItemIndex(), 0);
 
-    F().AnalyzeBtn->click();
+    form->AnalyzeAndWait();
     ExpectShown(AnalysisKind::DX, 0, 0);
     ClickBand(18);
     ExpectShown(AnalysisKind::DX, 18, 0);
@@ -450,10 +449,20 @@ TEST_F(MainFormAnalysis, CountryErrorsAndIgnoredContactsAreReportedAtTheEnd) {
     EXPECT_EQ(Dialogs().ModalWindows.back(), "IgnoredCountriesForm");
     EXPECT_EQ(shownList, QStringLiteral("N1IGN\tAlbania\t2024/01/02"));
 
+    // The next analysis's windows show its own contacts only.
+    Dialogs().ModalWindows.clear();
+    Analyze(SampleLog() + AdifRecord({{"CALL", "N2NEW"},
+                                      {"BAND", "20m"},
+                                      {"COUNTRY", "Lemuria"},
+                                      {"QSO_DATE", "20240103"}}));
+    EXPECT_EQ(Dialogs().ModalWindows, (std::vector<std::string>{"CountryErrorsForm"}));
+    EXPECT_EQ(shownList, QStringLiteral("N2NEW\tLemuria\t2024/01/03"));
+    EXPECT_FALSE(F().IgnoredCountries1->isEnabled());
+
     // A new file name empties them.
     F().FileName->setText(QStringLiteral("other.adi"));
     EXPECT_FALSE(F().CountryErrors1->isEnabled());
-    EXPECT_EQ(form->session.SetAside.CountryErrors.Count(), 0);
+    EXPECT_FALSE(form->session.Result);
     EXPECT_EQ(F().CountryErrorsForm->RichEdit1->LineCount(), 0);
 }
 
@@ -468,33 +477,72 @@ TEST_F(MainFormAnalysis, ALogWithoutConfirmationFieldsWarnsAfterEveryRedisplay) 
     EXPECT_EQ(Dialogs().TextsOf(MessageKind::Information).size(), 3u) << "one redisplay per click";
 }
 
-TEST_F(MainFormAnalysis, AFieldLengthThatIsNoNumberReachesTheGeneralErrorReport) {
-    Analyze(SampleLog());
-    const std::vector<std::string> before = Lines(F().RichEditNeeded);
-    folder.Write(QStringLiteral("log.adi"),
-                 QByteArray::fromStdString("<EOH>\n<CALL:x>N0CALL <EOR>\n"));
-    // Through the event loop, as a click arrives.
-    QMetaObject::invokeMethod(F().AnalyzeBtn, "click", Qt::QueuedConnection);
-    QCoreApplication::processEvents();
+// The same file name analysed again after it went bad: nothing of the first analysis stays to
+// pass for the second's.
+TEST_F(MainFormAnalysis, AFailedSecondAnalysisLeavesNoListsAndNoResult) {
+    const QString log = folder.File(QStringLiteral("log.adi"));
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        std::string error;
+    } cases[] = {
+        {"a field length that is no number",
+         [this] {
+             folder.Write(QStringLiteral("log.adi"),
+                          QByteArray::fromStdString("<EOH>\n<CALL:x>N0CALL <EOR>\n"));
+         },
+         "Line 2 of \"" + log.toStdString() + "\": \"<CALL:x>\" has no valid length."},
+        {"the log gone", [&log] { QFile::remove(log); },
+         "File \"" + log.toStdString() + "\" Not Found."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string withErrors = SampleLog();
+        withErrors += AdifRecord({{"CALL", "N9CALL"}, {"BAND", "20m"}, {"COUNTRY", "Atlantis"}});
+        withErrors +=
+            AdifRecord({{"CALL", "N1IGN"}, {"COUNTRY", "Albania"}, {"COMMENT", "zelvora-ignore"}});
+        Analyze(withErrors);
+        ASSERT_TRUE(form->session.Result);
+        ASSERT_TRUE(F().IgnoredCountries1->isEnabled());
+        Dialogs().Messages.clear();
 
-    const auto errors = Dialogs().TextsOf(MessageKind::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("x"), std::string::npos) << errors[0];
-    EXPECT_EQ(Lines(F().RichEditNeeded), before) << "the lists on screen stay as they were";
-    EXPECT_FALSE(F().ProgressBar1->isVisible());
-    EXPECT_TRUE(F().StatusPanel->text().isEmpty());
-    EXPECT_TRUE(FolderNames(folder.Path().toStdString(), WorkingFilePrefix).empty());
+        c.spoil();
+        // Through the event loop, as a click arrives.
+        QMetaObject::invokeMethod(F().AnalyzeBtn, "click", Qt::QueuedConnection);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Dialogs().Messages.empty(); }, 10000));
+        form->WaitForAnalysis();
+
+        EXPECT_EQ(Dialogs().Messages, (std::vector<ShownMessage>{{MessageKind::Error, c.error}}));
+        EXPECT_FALSE(form->session.Result);
+        for (QTextEdit* list : F().ResultListBoxes()) EXPECT_TRUE(list->document()->isEmpty());
+        EXPECT_TRUE(F().RichEditUnconfirmed->Details().empty());
+        for (QAction* action :
+             {F().Print1, F().ViewQRZ, F().Summary1, F().CountryErrors1, F().IgnoredCountries1})
+            EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+        EXPECT_FALSE(F().ProgressBar1->isVisible());
+        EXPECT_FALSE(
+            F().findChild<QPushButton*>(QStringLiteral("CancelAnalysisButton"))->isVisible());
+        EXPECT_TRUE(F().StatusPanel->text().isEmpty());
+        EXPECT_EQ(F().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 0"));
+        EXPECT_EQ(F().CountryErrorsForm->RichEdit1->LineCount(), 0);
+
+        // A band or mode click shows nothing and says nothing.
+        ClickBand(6);
+        ClickMode(1);
+        for (QTextEdit* list : F().ResultListBoxes()) EXPECT_TRUE(list->document()->isEmpty());
+        EXPECT_EQ(Dialogs().Messages.size(), 1u);
+        ClickBand(0);
+        ClickMode(0);
+    }
     // The window goes on working.
-    F().FileName->setText(
-        folder.Write(QStringLiteral("good.adi"), QByteArray::fromStdString(SampleLog())));
-    F().AnalyzeBtn->click();
+    Analyze(SampleLog());
     ExpectShown(AnalysisKind::DX, 0, 0);
 }
 
 TEST_F(MainFormAnalysis, AMissingLogIsReportedAndNothingIsShown) {
     F().FileName->setText(folder.File(QStringLiteral("gone.adi")));
-    F().AnalyzeBtn->click();
-    EXPECT_FALSE(form->session.FileLoaded);
+    form->AnalyzeAndWait();
+    EXPECT_FALSE(form->session.Result);
     ASSERT_EQ(Dialogs().TextsOf(MessageKind::Error).size(), 1u);
     EXPECT_EQ(Dialogs().TextsOf(MessageKind::Error)[0],
               "File \"" + folder.File(QStringLiteral("gone.adi")).toStdString() + "\" Not Found.");
@@ -542,7 +590,7 @@ TEST_F(MainFormAnalysis, EachLogStartsFromTheLoadedList) {
     // A log without records says so in place of the confirmation-fields notice.
     const QString notes = folder.Write(QStringLiteral("notes.txt"), "no ADIF here\n");
     F().FileName->setText(notes);
-    F().AnalyzeBtn->click();
+    form->AnalyzeAndWait();
     EXPECT_EQ(F().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 0"));
     EXPECT_EQ(Lines(F().RichEditNeeded).size(), 340u);
     const std::string notice = "No ADIF records were found in \"" + notes.toStdString() + "\".";
@@ -561,13 +609,13 @@ TEST_F(MainFormAnalysis, AnUpdatedCountryListEndsTheAnalysisOnScreen) {
     };
     form = std::make_unique<StartedForm>(std::move(options));
     Analyze(DeletedEntityLog());
-    ASSERT_TRUE(form->session.FileLoaded);
+    ASSERT_TRUE(form->session.Result);
     Dialogs().Messages.clear();
 
     F().UpdateCountryFile1->trigger();
     EXPECT_EQ(Dialogs().Messages,
               (std::vector<ShownMessage>{{MessageKind::Information, "Country List Updated."}}));
-    EXPECT_FALSE(form->session.FileLoaded);
+    EXPECT_FALSE(form->session.Result);
     EXPECT_EQ(F().StatusPanel->text(), QString::fromUtf8(CountryListChangedText));
     for (int band : {6, 0}) {
         ClickBand(band);
@@ -577,7 +625,7 @@ TEST_F(MainFormAnalysis, AnUpdatedCountryListEndsTheAnalysisOnScreen) {
     EXPECT_EQ(F().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 0"));
 
     // Analysed again with the new list, every call is under its own entity.
-    F().AnalyzeBtn->click();
+    form->AnalyzeAndWait();
     EXPECT_EQ(
         Lines(F().RichEditUnconfirmed),
         (std::vector<std::string>{"Germany  (DL1OLD)", "Ghana  (9G1AA)", "Gibraltar  (ZB2A)"}));

@@ -53,6 +53,7 @@ class FromHome : public ::testing::Test {
         auto form = std::make_unique<StartedForm>(ProgramOptions(arguments), false);
         (*form)->UseNetwork();
         form->WaitForStartUp();
+        form->WaitForAnalysis();  // of a log argument
         return form;
     }
     QString DataFolder() const { return home.File(QStringLiteral(".local/share/Zelvora")); }
@@ -75,7 +76,7 @@ TEST_F(FromHome, ALogArgumentIsAnalysedAtOnceWithoutNetworkOrErrorBoxes) {
     EXPECT_EQ(QDir::currentPath(), DataFolder());
     EXPECT_EQ((*form)->FileName->text(), home.File(QStringLiteral("log.adi")));
     EXPECT_EQ((*form)->PreferredDir, home.Path() + QLatin1Char('/'));
-    EXPECT_TRUE(form->session.FileLoaded);
+    EXPECT_TRUE(form->session.Result);
     EXPECT_EQ((*form)->RecordNumLabel->text(), QStringLiteral("Records Analyzed: 2"));
     EXPECT_FALSE((*form)->RichEditConfirmed->toPlainText().isEmpty());
 
@@ -108,7 +109,7 @@ TEST_F(FromHome, ALogArgumentThatNamesNoFileIsReportedAndTheWindowStaysUsable) {
                                            home.File(QStringLiteral("missing.adi")).toStdString() +
                                            "\" Not Found."}}));
     EXPECT_TRUE((*form)->FileName->text().isEmpty());
-    EXPECT_FALSE(form->session.FileLoaded);
+    EXPECT_FALSE(form->session.Result);
     form->dialogs.OpenFileAnswers = {std::nullopt};
     QTest::mouseClick((*form)->FindURLdir, Qt::LeftButton);
     EXPECT_EQ(form->dialogs.OpenFileQuestions.size(), 1u);
@@ -215,7 +216,7 @@ TEST(StartUpUpdateCheck, AnAnswerDuringAnAnalysisWaitsForItsEnd) {
         EXPECT_FALSE(offered);
     };
     form->FileName->setText(log);
-    form->AnalyzeBtn->click();
+    form.AnalyzeAndWait();
     EXPECT_EQ(form.dialogs.ModalWindows, std::vector<std::string>{"CountryErrorsForm"});
     EXPECT_FALSE(offered);
     ASSERT_TRUE(QTest::qWaitFor([&] { return offered; }, 5000));

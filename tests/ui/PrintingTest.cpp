@@ -383,8 +383,8 @@ TEST_F(PrintToPdf, ExampleLogsAnalysisPrintsAsATableWithItsHeadingsOnEveryPage) 
     test::QuietNetwork network;
     test::StartedForm form(test::QuietOptions(folder.Path(), network));
     form->FileName->setText(QStringLiteral(ZELVORA_EXAMPLES "/sample-log.adi"));
-    form->AnalyzeBtn->click();
-    ASSERT_TRUE(form.session.FileLoaded);
+    form.AnalyzeAndWait();
+    ASSERT_TRUE(form.session.Result);
     ASSERT_EQ(form->AnalysisTypeLabel->text(), QStringLiteral("DX Analysis, Mixed, Any Mode"));
     form.dialogs.PrintToPdf = pdf;
     form->Print1->trigger();

@@ -22,8 +22,8 @@ namespace {
 class SetAsideWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        errors.Add("Albania", "N9CALL", "2024/03/15");
-        errors.Add("Aruba", "N0CALL", "2024/03/16");
+        errors->Add("Albania", "N9CALL", "2024/03/15");
+        errors->Add("Aruba", "N0CALL", "2024/03/16");
     }
     QString Shown(TSetAsideListForm& form) {
         QStringList lines;
@@ -40,7 +40,7 @@ class SetAsideWindow : public ::testing::Test {
         return stops;
     }
 
-    SetAsideList errors;
+    const std::shared_ptr<SetAsideList> errors = std::make_shared<SetAsideList>();
     RecordingWindowDialogs dialogs;
     const QString byCall = QStringLiteral("N0CALL\tAruba\t2024/03/16\nN9CALL\tAlbania\t2024/03/15");
     const QString byCountry =
@@ -48,7 +48,8 @@ class SetAsideWindow : public ::testing::Test {
 };
 
 TEST_F(SetAsideWindow, ShowsTheListSortedByTheChosenColumn) {
-    TCountryErrorsForm form(errors, dialogs, nullptr);
+    TCountryErrorsForm form(dialogs, nullptr);
+    form.SetList(errors);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Country Errors"));
     EXPECT_EQ(form.SortChoice(), 0);
     form.show();
@@ -72,11 +73,13 @@ TEST_F(SetAsideWindow, ShowsTheListSortedByTheChosenColumn) {
 }
 
 TEST_F(SetAsideWindow, EachWindowHasItsOwnTexts) {
-    TIgnoredCountriesForm ignored(errors, dialogs, nullptr);
+    TIgnoredCountriesForm ignored(dialogs, nullptr);
+    ignored.SetList(errors);
     EXPECT_EQ(ignored.windowTitle(), QStringLiteral("Ignored Countries"));
     EXPECT_EQ(ignored.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
               QStringLiteral("Countries Ignored Due to \"Zelvora-Ignore\" Note in Record"));
-    TCountryErrorsForm errorsForm(errors, dialogs, nullptr);
+    TCountryErrorsForm errorsForm(dialogs, nullptr);
+    errorsForm.SetList(errors);
     EXPECT_EQ(errorsForm.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
               QStringLiteral("Logged countries not in current country list:"));
     for (TSetAsideListForm* form : {static_cast<TSetAsideListForm*>(&ignored),
@@ -92,7 +95,8 @@ TEST_F(SetAsideWindow, EachWindowHasItsOwnTexts) {
 }
 
 TEST_F(SetAsideWindow, CopyPutsTheHeaderAndTheShownLinesOnTheClipboardWithLf) {
-    TCountryErrorsForm form(errors, dialogs, nullptr);
+    TCountryErrorsForm form(dialogs, nullptr);
+    form.SetList(errors);
     form.show();
     const QString byCallCopy = QStringLiteral(
         "Logged countries not in current country list:\n"
@@ -127,7 +131,8 @@ TEST_F(SetAsideWindow, CopyPutsTheHeaderAndTheShownLinesOnTheClipboardWithLf) {
 
 TEST_F(SetAsideWindow, PrintingLeavesTheListAsItWas) {
     QtScratchFolder folder;
-    TIgnoredCountriesForm form(errors, dialogs, nullptr);
+    TIgnoredCountriesForm form(dialogs, nullptr);
+    form.SetList(errors);
     form.show();
     form.findChild<QPushButton*>(QStringLiteral("PrintBtn"))->click();  // cancelled
     EXPECT_EQ(dialogs.PrintQuestions, 1);

@@ -71,7 +71,7 @@ class SummaryWindow : public AnalysisWindowTest {
 
     // Every cell, band name and tooltip of the table against the summary of the tallies.
     void ExpectTableShows(const TSummaryForm& window, AnalysisKind kind) {
-        const AwardSummary expected = BuildAwardSummary(form->session, kind);
+        const AwardSummary expected = BuildAwardSummary(*form->session.Result, kind);
         const QTableWidget* table = window.SummaryTable;
         ASSERT_EQ(table->rowCount(), form->session.Reference.Bands);
         ASSERT_EQ(table->columnCount(), 4);
@@ -101,7 +101,7 @@ class SummaryWindow : public AnalysisWindowTest {
 TEST_F(SummaryWindow, FollowsTheAwardAndTheBandList) {
     EXPECT_FALSE(F().Summary1->isEnabled());
     Analyze(SmallLog());
-    ASSERT_TRUE(form->session.FileLoaded);
+    ASSERT_TRUE(form->session.Result);
     const int entities = form->session.Reference.NumOfCountries();
 
     OpenSummary([&](TSummaryForm& w) {
@@ -132,7 +132,7 @@ TEST_F(SummaryWindow, FollowsTheAwardAndTheBandList) {
     F().MoreBands1->trigger();
     EXPECT_FALSE(F().Summary1->isEnabled());
     Analyze(SmallLog());
-    ASSERT_TRUE(form->session.FileLoaded);
+    ASSERT_TRUE(form->session.Result);
     OpenSummary([&](TSummaryForm& w) {
         ExpectTableShows(w, AnalysisKind::WAS);
         EXPECT_EQ(w.SummaryTable->verticalHeaderItem(18)->text(), QStringLiteral("23cm"));
@@ -145,7 +145,7 @@ TEST_F(SummaryWindow, FollowsTheAwardAndTheBandList) {
 
 TEST_F(SummaryWindow, CopyPutsTheCountsAsTabSeparatedNumbers) {
     Analyze(SmallLog());
-    ASSERT_TRUE(form->session.FileLoaded);
+    ASSERT_TRUE(form->session.Result);
     F().DXCheck->click();  // WAS: Massachusetts confirmed on FT8, New York worked on SSB
     OpenSummary([](TSummaryForm& w) { w.CopyBtn->click(); });
     const QString text = QGuiApplication::clipboard()->text();
@@ -169,9 +169,9 @@ TEST_F(SummaryWindow, PrintsTheTableOnOnePage) {
     ASSERT_TRUE(example.open(QIODevice::ReadOnly));
     F().MoreBands1->trigger();  // the longer band list still fits one page
     F().FileName->setText(folder.Write(QStringLiteral("sample-log.adi"), example.readAll()));
-    F().AnalyzeBtn->click();
-    ASSERT_TRUE(form->session.FileLoaded);
-    const AwardSummary summary = BuildAwardSummary(form->session, AnalysisKind::DX);
+    form->AnalyzeAndWait();
+    ASSERT_TRUE(form->session.Result);
+    const AwardSummary summary = BuildAwardSummary(*form->session.Result, AnalysisKind::DX);
 
     // A cancelled print dialog prints nothing.
     OpenSummary([](TSummaryForm& w) { w.PrintBtn->click(); });

@@ -33,7 +33,7 @@ void AnalysisWindowTest::SetUp() {
 
 void AnalysisWindowTest::Analyze(const std::string& log) {
     F().FileName->setText(folder.Write(QStringLiteral("log.adi"), QByteArray::fromStdString(log)));
-    F().AnalyzeBtn->click();
+    form->AnalyzeAndWait();
 }
 
 QString RunTool(const QString& program, const QStringList& args) {
@@ -102,6 +102,16 @@ void StartedForm::WaitForStartUp() {
     if (!QTest::qWaitFor([this] { return !form->Load->isActive(); }, 5000))
         throw std::runtime_error("the start-up sequence did not run");
     QApplication::processEvents();
+}
+
+void StartedForm::WaitForAnalysis() {
+    if (!QTest::qWaitFor([this] { return !form->AnalysisRunning(); }, 30000))
+        throw std::runtime_error("the analysis did not end");
+}
+
+void StartedForm::AnalyzeAndWait() {
+    form->AnalyzeBtn->click();
+    WaitForAnalysis();
 }
 
 HandleAndTrack HandleAndTrackGrey(QScrollBar* bar) {

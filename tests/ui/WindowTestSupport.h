@@ -61,6 +61,10 @@ class StartedForm {
 
     // Waits until the Load timer has run its start-up sequence.
     void WaitForStartUp();
+    // Waits until no analysis runs any more and its outcome is on screen.
+    void WaitForAnalysis();
+    // Clicks Analyze and waits for the run's outcome.
+    void AnalyzeAndWait();
 
     TForm1& operator*() { return *form; }
     TForm1* operator->() { return form.get(); }
@@ -74,7 +78,8 @@ class StartedForm {
 class AnalysisWindowTest : public ::testing::Test {
   protected:
     void SetUp() override;
-    // Writes the log into the folder, puts its path in the ADIF File box and clicks Analyze.
+    // Writes the log into the folder, puts its path in the ADIF File box, clicks Analyze and
+    // waits for the outcome.
     void Analyze(const std::string& log);
 
     TForm1& F() { return **form; }
