@@ -65,7 +65,31 @@ TEST(QsoDetailTexts, TooltipPutsEachRecordOnALineOfItsOwn) {
               "    Press Tab to view calls on QRZ");
 }
 
-class QsoDetails : public AnalysisWindowTest {
+// The unconfirmed list of a started window, clicked and keyed as the user does.
+class UnconfirmedLines : public AnalysisWindowTest {
+  protected:
+    void AnalyzeAndActivate(const std::string& log) {
+        Analyze(log);
+        Dialogs().Messages.clear();  // the first-run notice of the start
+        F().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
+    }
+
+    QTextEdit* Unconfirmed() { return F().RichEditUnconfirmed; }
+
+    QPoint PointOfLine(int line) {
+        QTextCursor cursor(Unconfirmed()->document()->findBlockByNumber(line));
+        return Unconfirmed()->cursorRect(cursor).center() + QPoint(4, 0);
+    }
+    void ClickLine(int line) {
+        QTest::mouseClick(Unconfirmed()->viewport(), Qt::LeftButton, {}, PointOfLine(line));
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    }
+};
+
+class QsoDetails : public UnconfirmedLines {
   protected:
     void SetUp() override {
         AnalysisWindowTest::SetUp();
@@ -100,24 +124,8 @@ class QsoDetails : public AnalysisWindowTest {
                            {"DXCC", "291"},
                            {"STATE", "MA"},
                            {"LOTW_QSL_RCVD", "Y"}});
-        Analyze(log);
+        AnalyzeAndActivate(log);
         ASSERT_EQ(Unconfirmed()->document()->blockCount(), 2);
-        Dialogs().Messages.clear();  // the first-run notice of the start
-        F().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
-    }
-
-    QTextEdit* Unconfirmed() { return F().RichEditUnconfirmed; }
-
-    QPoint PointOfLine(int line) {
-        QTextCursor cursor(Unconfirmed()->document()->findBlockByNumber(line));
-        return Unconfirmed()->cursorRect(cursor).center() + QPoint(4, 0);
-    }
-    void ClickLine(int line) {
-        QTest::mouseClick(Unconfirmed()->viewport(), Qt::LeftButton, {}, PointOfLine(line));
-    }
-    void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
     }
 
     const std::string albania =
@@ -253,6 +261,40 @@ TEST_F(QsoDetails, AnEmptyListDoesNothingAndViewWarns) {
     EXPECT_TRUE(Unconfirmed()->toolTip().isEmpty());
     F().ViewQRZClick();
     EXPECT_EQ(Dialogs().TextsOf(MessageKind::Warning).size(), 1u);
+}
+
+// Names with parentheses of their own: the calls are the line's contacts, not the text after
+// the first "(".
+TEST_F(UnconfirmedLines, CopyAndQrzTakeTheCallsOfEntitiesWithParenthesesInTheirNames) {
+    AnalyzeAndActivate(
+        "<EOH>\n" + AdifRecord({{"CALL", "VK9CX"}, {"BAND", "20m"}, {"DXCC", "38"}}) +
+        AdifRecord({{"CALL", "VK9CX/P"}, {"BAND", "40m"}, {"DXCC", "38"}}) +
+        AdifRecord({{"CALL", "JS6ABC"}, {"BAND", "20m"}, {"DXCC", "193"}, {"QSL_RCVD", "N"}}));
+    const struct {
+        QString line;
+        QString calls;
+        std::vector<std::string> pages;
+    } cases[] = {
+        {"Cocos (Keeling) Islands  (VK9CX, VK9CX/P)",
+         "VK9CX, VK9CX/P",
+         {"https://www.qrz.com/db/VK9CX", "https://www.qrz.com/db/VK9CX/P"}},
+        {"Okinawa (Ryukyu Is.)  (JS6ABC)", "JS6ABC", {"https://www.qrz.com/db/JS6ABC"}},
+    };
+    ASSERT_EQ(Unconfirmed()->document()->blockCount(), 2);
+    for (int line = 0; line < 2; ++line) {
+        const auto& c = cases[line];
+        SCOPED_TRACE(c.line.toStdString());
+        ASSERT_EQ(Unconfirmed()->document()->findBlockByNumber(line).text(), c.line);
+        ClickLine(line);
+        F().CopyCallSigns1->trigger();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.calls);
+        EXPECT_EQ(Unconfirmed()->textCursor().selectedText(), c.calls);
+
+        ClickLine(line);
+        Dialogs().OpenedUrls.clear();
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(Dialogs().OpenedUrls, c.pages);
+    }
 }
 
 }  // namespace
