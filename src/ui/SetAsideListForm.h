@@ -44,10 +44,6 @@ class TSetAsideListForm : public QDialog {
     void CopyListBtnClick();
     void CopySelection1Click();
 
-    // The list as shown: one entry per line, columns at the sort order's tab stops.
-    EntryListView* RichEdit1;
-    TRadioGroup* RadioBtnSort;
-
   protected:
     void showEvent(QShowEvent* event) override;
     // The copy header and print heading differ between the two windows.
@@ -58,16 +54,19 @@ class TSetAsideListForm : public QDialog {
     qreal FirstColumnPt() const;  // the second column's tab stop
     const std::vector<std::string>& ShownEntries() const;
 
-    std::shared_ptr<const SetAsideList> list_;
+    std::shared_ptr<const SetAsideList> entries_;
     UiDialogService& dialogs_;
     SetAsideTexts texts_;
-    QLabel* Label1;
-    QPushButton* PrintBtn;
-    QPushButton* CopyListBtn;
-    QPushButton* OKBtn;
-    QMenu* PopupMenu1;
-    QAction* CopySelection1;
-    QAction* Copy1;
+    // The list as shown: one entry per line, columns at the sort order's tab stops.
+    EntryListView* listView_;
+    TRadioGroup* sortChoice_;
+    QLabel* caption_;
+    QPushButton* printButton_;
+    QPushButton* copyButton_;
+    QPushButton* okButton_;
+    QMenu* contextMenu_;
+    QAction* copySelectionAction_;
+    QAction* copyAllAction_;
 };
 
 class TCountryErrorsForm final : public TSetAsideListForm {

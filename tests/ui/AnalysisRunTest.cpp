@@ -90,8 +90,8 @@ class AnalysisRun : public AnalysisWindowTest {
         form = std::make_unique<StartedForm>(Options());
     }
 
-    MainFormOptions Options() {
-        MainFormOptions options = QuietOptions(folder.Path(), network);
+    MainWindowOptions Options() {
+        MainWindowOptions options = QuietOptions(folder.Path(), network);
         options.Analyze = analysis.Function();
         return options;
     }
@@ -99,10 +99,10 @@ class AnalysisRun : public AnalysisWindowTest {
     // Starts a run of this log that stops at the hold, and waits until it is there.
     void StartHeld(const std::string& log) {
         analysis.hold = true;
-        F().FileName->setText(
+        Ui().FileName->setText(
             folder.Write(QStringLiteral("log.adi"), QByteArray::fromStdString(log)));
         const int before = analysis.held;
-        F().AnalyzeBtn->click();
+        Ui().AnalyzeBtn->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return analysis.held == before + 1; }, 10000));
         analysis.hold = false;
     }
@@ -113,7 +113,7 @@ class AnalysisRun : public AnalysisWindowTest {
 
     std::vector<std::vector<std::string>> ShownLists() {
         std::vector<std::vector<std::string>> lists;
-        for (const QTextEdit* list : F().ResultListBoxes()) lists.push_back(Lines(list));
+        for (const QTextEdit* list : Ui().ResultListBoxes()) lists.push_back(Lines(list));
         return lists;
     }
 
@@ -121,7 +121,7 @@ class AnalysisRun : public AnalysisWindowTest {
         const ResultLists expected = BuildResultLists(result, AnalysisKind::DX, 0, 0);
         EXPECT_EQ(ShownLists(), (std::vector<std::vector<std::string>>{
                                     expected.Confirmed, expected.Unconfirmed, expected.Needed}));
-        EXPECT_EQ(F().RichEditUnconfirmed->Details(), expected.Details);
+        EXPECT_EQ(Ui().RichEditUnconfirmed->Details(), expected.Details);
     }
 
     HeldAnalysis analysis;
@@ -140,13 +140,13 @@ TEST_F(AnalysisRun, TheEventLoopGoesOnWhileTheLogIsRead) {
     EXPECT_TRUE(F().AnalysisRunning());
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticksDuringRun >= 5; }, 5000));
     // The progress bar follows the bytes read, beside the Cancel button.
-    EXPECT_TRUE(F().ProgressBar1->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return F().ProgressBar1->value() == 250; }, 5000));
-    EXPECT_EQ(F().ProgressBar1->maximum(), 1000);
+    EXPECT_TRUE(Ui().ProgressBar1->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ui().ProgressBar1->value() == 250; }, 5000));
+    EXPECT_EQ(Ui().ProgressBar1->maximum(), 1000);
     EXPECT_TRUE(CancelButton()->isVisible());
-    EXPECT_FALSE(CancelButton()->geometry().intersects(F().ProgressBar1->geometry()));
+    EXPECT_FALSE(CancelButton()->geometry().intersects(Ui().ProgressBar1->geometry()));
     EXPECT_LE(CancelButton()->geometry().right(), F().centralWidget()->width());
-    EXPECT_EQ(F().StatusPanel->text(), QStringLiteral("Analyzing log"));
+    EXPECT_EQ(Ui().StatusPanel->text(), QStringLiteral("Analyzing log"));
     QMenu* fileMenu = F().menuBar()->findChild<QMenu*>(QStringLiteral("File1"));
     fileMenu->popup(F().mapToGlobal(QPoint(10, 10)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return fileMenu->isVisible(); }, 5000));
@@ -157,9 +157,9 @@ TEST_F(AnalysisRun, TheEventLoopGoesOnWhileTheLogIsRead) {
     form->WaitForAnalysis();
     ASSERT_TRUE(form->session.Result);
     ExpectShownOf(*form->session.Result);
-    EXPECT_FALSE(F().ProgressBar1->isVisible());
+    EXPECT_FALSE(Ui().ProgressBar1->isVisible());
     EXPECT_FALSE(CancelButton()->isVisible());
-    EXPECT_TRUE(F().StatusPanel->text().isEmpty());
+    EXPECT_TRUE(Ui().StatusPanel->text().isEmpty());
 }
 
 TEST_F(AnalysisRun, CancelAndEscStopTheRunAndKeepTheAnalysisOnScreen) {
@@ -189,11 +189,11 @@ TEST_F(AnalysisRun, CancelAndEscStopTheRunAndKeepTheAnalysisOnScreen) {
         EXPECT_EQ(form->session.Result, first);
         EXPECT_EQ(ShownLists(), shown);
         ExpectShownOf(*first);
-        EXPECT_EQ(F().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 2"));
-        EXPECT_TRUE(F().Print1->isEnabled());
-        EXPECT_FALSE(F().ProgressBar1->isVisible());
+        EXPECT_EQ(Ui().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 2"));
+        EXPECT_TRUE(Ui().Print1->isEnabled());
+        EXPECT_FALSE(Ui().ProgressBar1->isVisible());
         EXPECT_FALSE(CancelButton()->isVisible());
-        EXPECT_TRUE(F().StatusPanel->text().isEmpty());
+        EXPECT_TRUE(Ui().StatusPanel->text().isEmpty());
         EXPECT_TRUE(Dialogs().Messages.empty());
     }
 }
@@ -207,24 +207,24 @@ TEST_F(AnalysisRun, AnalyzeDuringARunCancelsItAndShowsOnlyTheNewRun) {
     EXPECT_EQ(analysis.ended, 2);
     ASSERT_TRUE(form->session.Result);
     EXPECT_EQ(form->session.Result->Records, 1);
-    EXPECT_EQ(Lines(F().RichEditConfirmed), std::vector<std::string>{"France"});
+    EXPECT_EQ(Lines(Ui().RichEditConfirmed), std::vector<std::string>{"France"});
     ExpectShownOf(*form->session.Result);
-    EXPECT_EQ(F().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 1"));
+    EXPECT_EQ(Ui().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 1"));
     QTest::qWait(100);  // the cancelled run's outcome, had it come, would be on screen now
-    EXPECT_EQ(Lines(F().RichEditConfirmed), std::vector<std::string>{"France"});
+    EXPECT_EQ(Lines(Ui().RichEditConfirmed), std::vector<std::string>{"France"});
     EXPECT_TRUE(Dialogs().Messages.empty());
 }
 
 TEST_F(AnalysisRun, ANewLogNameDuringARunCancelsItAndShowsNothing) {
     Analyze(FirstLog());
     StartHeld(SecondLog());
-    F().FileName->setText(folder.File(QStringLiteral("other.adi")));
+    Ui().FileName->setText(folder.File(QStringLiteral("other.adi")));
     EXPECT_FALSE(F().AnalysisRunning());
     ASSERT_TRUE(QTest::qWaitFor([&] { return analysis.cancelled == 1; }, 1000));
     QTest::qWait(100);
     EXPECT_FALSE(form->session.Result);
-    for (QTextEdit* list : F().ResultListBoxes()) EXPECT_TRUE(list->document()->isEmpty());
-    EXPECT_FALSE(F().ProgressBar1->isVisible());
+    for (QTextEdit* list : Ui().ResultListBoxes()) EXPECT_TRUE(list->document()->isEmpty());
+    EXPECT_FALSE(Ui().ProgressBar1->isVisible());
 }
 
 TEST_F(AnalysisRun, ClosingTheWindowDuringARunEndsIt) {
@@ -242,14 +242,14 @@ TEST_F(AnalysisRun, AnErrorThrownByTheRunIsShownLikeAFailedRun) {
     EXPECT_EQ(Dialogs().Messages,
               (std::vector<ShownMessage>{{MessageKind::Error, "The disk went away."}}));
     EXPECT_FALSE(form->session.Result);
-    for (QTextEdit* list : F().ResultListBoxes()) EXPECT_TRUE(list->document()->isEmpty());
+    for (QTextEdit* list : Ui().ResultListBoxes()) EXPECT_TRUE(list->document()->isEmpty());
 }
 
 // The update check's question never comes up over a run: it waits until the lists are shown.
 TEST_F(AnalysisRun, AnUpdateAnswerDuringARunWaitsForItsEnd) {
     std::function<void(UpdateOffer)> answer;
     form.reset();
-    MainFormOptions options = Options();
+    MainWindowOptions options = Options();
     options.Arguments = {};  // the update check on
     options.CheckForUpdate = [&answer](const std::string&,
                                        std::function<void(UpdateOffer)> answered) {
@@ -263,7 +263,7 @@ TEST_F(AnalysisRun, AnUpdateAnswerDuringARunWaitsForItsEnd) {
     bool listsShownWhenOffered = false;
     answer([&](bool&) {
         offered = true;
-        listsShownWhenOffered = !F().RichEditConfirmed->document()->isEmpty();
+        listsShownWhenOffered = !Ui().RichEditConfirmed->document()->isEmpty();
     });
     QTest::qWait(100);
     EXPECT_FALSE(offered);

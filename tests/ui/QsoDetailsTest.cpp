@@ -75,7 +75,7 @@ class UnconfirmedLines : public AnalysisWindowTest {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
     }
 
-    QTextEdit* Unconfirmed() { return F().RichEditUnconfirmed; }
+    QTextEdit* Unconfirmed() { return Ui().RichEditUnconfirmed; }
 
     QPoint PointOfLine(int line) {
         QTextCursor cursor(Unconfirmed()->document()->findBlockByNumber(line));
@@ -134,7 +134,7 @@ class QsoDetails : public UnconfirmedLines {
 };
 
 TEST_F(QsoDetails, AClickSelectsTheLineAndShowsItsDetailsAsTooltip) {
-    ASSERT_EQ(F().RichEditUnconfirmed->Details()[0], albania);
+    ASSERT_EQ(Ui().RichEditUnconfirmed->Details()[0], albania);
     EXPECT_TRUE(Unconfirmed()->toolTip().isEmpty()) << "no tooltip before a click";
     ClickLine(0);
     EXPECT_EQ(Unconfirmed()->textCursor().selectedText(),
@@ -157,9 +157,9 @@ TEST_F(QsoDetails, AClickSelectsTheLineAndShowsItsDetailsAsTooltip) {
 
     ClickLine(1);
     EXPECT_EQ(Unconfirmed()->toolTip().toStdString(),
-              DetailTooltip(F().RichEditUnconfirmed->Details()[1]));
+              DetailTooltip(Ui().RichEditUnconfirmed->Details()[1]));
     // A rebuild empties it.
-    F().RadioModeBtn->findChild<QRadioButton*>(QStringLiteral("Item1"))->click();
+    Ui().RadioModeBtn->findChild<QRadioButton*>(QStringLiteral("Item1"))->click();
     EXPECT_TRUE(Unconfirmed()->toolTip().isEmpty());
 }
 
@@ -180,19 +180,19 @@ TEST_F(QsoDetails, TabOnTheUnconfirmedListOpensOnePagePerRecord) {
 
     // The menu command does the same while the list has the focus.
     Dialogs().OpenedUrls.clear();
-    F().ViewQRZ->trigger();
+    Ui().ViewQRZ->trigger();
     EXPECT_EQ(Dialogs().OpenedUrls, pages);
     EXPECT_TRUE(Dialogs().Messages.empty());
 }
 
 TEST_F(QsoDetails, WithTheFocusElsewhereTabMovesOnAndViewWarns) {
     // Right after the analysis the needed list has the focus.
-    ASSERT_EQ(QApplication::focusWidget(), F().RichEditNeeded);
+    ASSERT_EQ(QApplication::focusWidget(), Ui().RichEditNeeded);
     Key(Qt::Key_Tab);
     EXPECT_TRUE(Dialogs().OpenedUrls.empty());
-    EXPECT_NE(QApplication::focusWidget(), F().RichEditNeeded) << "Tab keeps its normal meaning";
+    EXPECT_NE(QApplication::focusWidget(), Ui().RichEditNeeded) << "Tab keeps its normal meaning";
 
-    F().ViewQRZ->trigger();
+    Ui().ViewQRZ->trigger();
     EXPECT_TRUE(Dialogs().OpenedUrls.empty());
     EXPECT_EQ(Dialogs().Messages,
               (std::vector<ShownMessage>{
@@ -203,7 +203,7 @@ TEST_F(QsoDetails, WithTheFocusElsewhereTabMovesOnAndViewWarns) {
 TEST_F(QsoDetails, CopyCallSignsPutsTheCallsBetweenTheParenthesesOnTheClipboard) {
     ClickLine(0);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    F().CopyCallSigns1->trigger();
+    Ui().CopyCallSigns1->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("N0CALL, N0CALL/P, ZA/N9CALL"));
     EXPECT_EQ(Unconfirmed()->textCursor().selectedText(),
               QStringLiteral("N0CALL, N0CALL/P, ZA/N9CALL"));
@@ -237,20 +237,20 @@ TEST_F(QsoDetails, UpAndDownMoveTheCaretLineForTabViewAndCopy) {
         EXPECT_EQ(Unconfirmed()->textCursor().selectedText(), step.selected);
         const int line = Unconfirmed()->textCursor().blockNumber();
         EXPECT_EQ(Unconfirmed()->toolTip().toStdString(),
-                  DetailTooltip(F().RichEditUnconfirmed->Details()[line]));
+                  DetailTooltip(Ui().RichEditUnconfirmed->Details()[line]));
         Dialogs().OpenedUrls.clear();
         Key(Qt::Key_Tab);
         ASSERT_FALSE(Dialogs().OpenedUrls.empty());
         EXPECT_EQ(Dialogs().OpenedUrls.front(), step.call);
     }
-    F().ViewQRZ->trigger();
+    Ui().ViewQRZ->trigger();
     EXPECT_EQ(Dialogs().OpenedUrls.back(), "https://www.qrz.com/db/DL1AAA");
     Key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("DL1AAA"));
 }
 
 TEST_F(QsoDetails, AnEmptyListDoesNothingAndViewWarns) {
-    F().FileName->setText(QStringLiteral("other.adi"));
+    Ui().FileName->setText(QStringLiteral("other.adi"));
     Unconfirmed()->setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     F().CopyCallSigns1Click();
@@ -286,7 +286,7 @@ TEST_F(UnconfirmedLines, CopyAndQrzTakeTheCallsOfEntitiesWithParenthesesInTheirN
         SCOPED_TRACE(c.line.toStdString());
         ASSERT_EQ(Unconfirmed()->document()->findBlockByNumber(line).text(), c.line);
         ClickLine(line);
-        F().CopyCallSigns1->trigger();
+        Ui().CopyCallSigns1->trigger();
         EXPECT_EQ(QGuiApplication::clipboard()->text(), c.calls);
         EXPECT_EQ(Unconfirmed()->textCursor().selectedText(), c.calls);
 

@@ -27,16 +27,20 @@ class SetAsideWindow : public ::testing::Test {
     }
     QString Shown(TSetAsideListForm& form) {
         QStringList lines;
-        for (int i = 0; i < form.RichEdit1->LineCount(); ++i) lines << form.RichEdit1->Line(i);
+        for (int i = 0; i < Child<EntryListView>(form, "RichEdit1")->LineCount(); ++i)
+            lines << Child<EntryListView>(form, "RichEdit1")->Line(i);
         return lines.join('\n');
     }
     void ClickSort(TSetAsideListForm& form, int index) {
-        form.RadioBtnSort->findChild<QRadioButton*>(QStringLiteral("Item%1").arg(index))->click();
+        Child<TRadioGroup>(form, "RadioBtnSort")
+            ->findChild<QRadioButton*>(QStringLiteral("Item%1").arg(index))
+            ->click();
     }
     // Tab stops of the lines, in points.
     std::vector<int> TabStopsPt(TSetAsideListForm& form) {
         std::vector<int> stops;
-        for (qreal stop : form.RichEdit1->TabStopsPt()) stops.push_back(qRound(stop));
+        for (qreal stop : Child<EntryListView>(form, "RichEdit1")->TabStopsPt())
+            stops.push_back(qRound(stop));
         return stops;
     }
 
@@ -60,7 +64,7 @@ TEST_F(SetAsideWindow, ShowsTheListSortedByTheChosenColumn) {
     ClickSort(form, 1);
     EXPECT_EQ(Shown(form), byCountry);
     EXPECT_EQ(TabStopsPt(form), (std::vector<int>{120, 210}));
-    EXPECT_EQ(form.RichEdit1->currentIndex().row(), 0);
+    EXPECT_EQ(Child<EntryListView>(form, "RichEdit1")->currentIndex().row(), 0);
     ClickSort(form, 0);
     EXPECT_EQ(Shown(form), byCall);
 
@@ -89,7 +93,7 @@ TEST_F(SetAsideWindow, EachWindowHasItsOwnTexts) {
         EXPECT_EQ(form->findChild<QPushButton*>(QStringLiteral("CopyListBtn"))->text(),
                   QStringLiteral("&Copy List"));
         EXPECT_TRUE(form->findChild<QPushButton*>(QStringLiteral("OKBtn"))->isDefault());
-        EXPECT_EQ(form->findChild<QAction*>(QStringLiteral("Copy1"))->shortcut(),
+        EXPECT_EQ(form->findChild<QAction*>(QStringLiteral("CopyAll"))->shortcut(),
                   QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     }
 }
@@ -108,17 +112,19 @@ TEST_F(SetAsideWindow, CopyPutsTheHeaderAndTheShownLinesOnTheClipboardWithLf) {
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     form.findChild<QAction*>(QStringLiteral("CopySelection1"))->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
-    QItemSelectionModel* selection = form.RichEdit1->selectionModel();
-    selection->select(form.RichEdit1->model()->index(1, 0), QItemSelectionModel::Select);
+    QItemSelectionModel* selection = Child<EntryListView>(form, "RichEdit1")->selectionModel();
+    selection->select(Child<EntryListView>(form, "RichEdit1")->model()->index(1, 0),
+                      QItemSelectionModel::Select);
     form.findChild<QAction*>(QStringLiteral("CopySelection1"))->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("N9CALL\tAlbania\t2024/03/15"));
-    selection->select(form.RichEdit1->model()->index(0, 0), QItemSelectionModel::Select);
+    selection->select(Child<EntryListView>(form, "RichEdit1")->model()->index(0, 0),
+                      QItemSelectionModel::Select);
     form.findChild<QAction*>(QStringLiteral("CopySelection1"))->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("N0CALL\tAruba\t2024/03/16\nN9CALL\tAlbania\t2024/03/15"));
 
     // Copy All copies the whole list and leaves the selection as it was.
-    form.findChild<QAction*>(QStringLiteral("Copy1"))->trigger();
+    form.findChild<QAction*>(QStringLiteral("CopyAll"))->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), byCallCopy);
     EXPECT_EQ(selection->selectedRows().size(), 2);
 
