@@ -1,5 +1,6 @@
 #include "ui/BackgroundAnalysis.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <exception>
@@ -79,7 +80,7 @@ void BackgroundAnalysis::Deliver(const std::shared_ptr<Run>& run, AnalysisOutcom
     if (run == workerRun_) JoinWorker();
     if (run != awaited_) return;
     awaited_.reset();
-    const auto done = std::move(run->done);
+    auto done = std::move(run->done);
     done(std::move(outcome));
 }
 
