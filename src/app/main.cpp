@@ -6,7 +6,7 @@
 #include "engine/Session.h"
 #include "ui/AppInfo.h"
 #include "ui/ErrorReportingApplication.h"
-#include "ui/MainForm.h"
+#include "ui/MainWindow.h"
 #include "ui/QtDialogService.h"
 #include "ui/TooltipTime.h"
 
@@ -52,9 +52,9 @@ int main(int argc, char** argv) {
     zelvora::QtDialogService dialogs;
     app.SetErrorDialogs(&dialogs);
 
-    zelvora::TForm1 Form1(session, dialogs, zelvora::ProgramOptions(arguments));
-    dialogs.SetParentWindow(&Form1);
-    Form1.UseNetwork();
-    Form1.show();
+    zelvora::MainWindow window(session, dialogs, zelvora::ProgramOptions(arguments));
+    dialogs.SetParentWindow(&window);
+    window.UseNetwork();
+    window.show();
     return app.exec();
 }

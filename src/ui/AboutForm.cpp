@@ -23,75 +23,76 @@ TAboutForm::TAboutForm(DialogService& dialogs, QWidget* parent)
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
-    Image1 = new QLabel(panel);
-    Image1->setObjectName("Image1");
-    Image1->setFixedSize(48, 48);
-    Image1->setScaledContents(true);
+    logo_ = new QLabel(panel);
+    logo_->setObjectName("Image1");
+    logo_->setFixedSize(48, 48);
+    logo_->setScaledContents(true);
     // The program's icon when its resources are registered, else the About window's own copy.
     QPixmap picture(":/icons/zelvora-48.png");
     if (picture.isNull()) picture.load(":/about/zelvora-48.png");
-    Image1->setPixmap(picture);
+    logo_->setPixmap(picture);
 
-    Title = new QLabel("Zelvora", panel);
-    Title->setObjectName("Title");
+    title_ = new QLabel("Zelvora", panel);
+    title_->setObjectName("Title");
     QFont titleFont("Arial");
     titleFont.setPixelSize(24);
     titleFont.setItalic(true);
-    Title->setFont(titleFont);
+    title_->setFont(titleFont);
 
-    VersionText = new QLabel("Version ", panel);
-    VersionText->setObjectName("VersionText");
-    CopyrightText = new QLabel(panel);
-    CopyrightText->setObjectName("CopyrightText");
-    CopyrightText->setWordWrap(true);
+    versionLabel_ = new QLabel("Version ", panel);
+    versionLabel_->setObjectName("VersionText");
+    copyrightLabel_ = new QLabel(panel);
+    copyrightLabel_->setObjectName("CopyrightText");
+    copyrightLabel_->setWordWrap(true);
 
     const QString address = QString::fromStdString(ServerBaseUrl());
-    Label1 = new QLabel(panel);
-    Label1->setObjectName("Label1");
-    Label1->setTextFormat(Qt::RichText);
-    Label1->setText(
+    homePageLink_ = new QLabel(panel);
+    homePageLink_->setObjectName("Label1");
+    homePageLink_->setTextFormat(Qt::RichText);
+    homePageLink_->setText(
         QStringLiteral("<a href=\"%1\" style=\"color:#0000ff; text-decoration:underline\">%1</a>")
             .arg(address.toHtmlEscaped()));
-    Label1->setCursor(Qt::PointingHandCursor);
-    Label1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    homePageLink_->setCursor(Qt::PointingHandCursor);
+    homePageLink_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                           Qt::LinksAccessibleByKeyboard);
     // The dialog service opens it, never the label itself, so tests can see the address.
-    Label1->setOpenExternalLinks(false);
-    connect(Label1, &QLabel::linkActivated, this, [this] { Label1Click(); });
+    homePageLink_->setOpenExternalLinks(false);
+    connect(homePageLink_, &QLabel::linkActivated, this, [this] { Label1Click(); });
     // A build without a server has no home page to show.
-    Label1->setVisible(!address.isEmpty());
+    homePageLink_->setVisible(!address.isEmpty());
 
     auto* head = new QHBoxLayout;
-    head->addWidget(Image1, 0, Qt::AlignTop);
+    head->addWidget(logo_, 0, Qt::AlignTop);
     head->addSpacing(12);
-    head->addWidget(Title, 1, Qt::AlignVCenter);
+    head->addWidget(title_, 1, Qt::AlignVCenter);
 
     auto* inside = new QVBoxLayout(panel);
     inside->setContentsMargins(14, 12, 14, 12);
     inside->addLayout(head);
     inside->addSpacing(10);
-    inside->addWidget(VersionText);
-    inside->addWidget(CopyrightText);
+    inside->addWidget(versionLabel_);
+    inside->addWidget(copyrightLabel_);
     inside->addSpacing(6);
-    inside->addWidget(Label1);
+    inside->addWidget(homePageLink_);
 
-    Button1 = new QPushButton("OK", this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_ = new QPushButton("OK", this);
+    okButton_->setObjectName("Button1");
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(panel);
-    outer->addWidget(Button1, 0, Qt::AlignHCenter);
+    outer->addWidget(okButton_, 0, Qt::AlignHCenter);
     // Keeps its design size, whatever the screen.
     setFixedSize(360, 250);
 }
 
 void TAboutForm::setVersionText(const QString& text) {
-    VersionText->setText(text);
+    versionLabel_->setText(text);
 }
 
 void TAboutForm::setCopyrightText(const QString& text) {
-    CopyrightText->setText(text);
+    copyrightLabel_->setText(text);
 }
 
 void TAboutForm::Label1Click() {

@@ -22,15 +22,14 @@ class TAboutForm : public QDialog {
     // Opens the maker's home page in the browser; whether that worked is not looked at.
     void Label1Click();
 
-    QLabel* Image1 = nullptr;
-    QLabel* Title = nullptr;
-    QLabel* VersionText = nullptr;
-    QLabel* CopyrightText = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* Button1 = nullptr;
-
   private:
     DialogService& dialogs_;
+    QLabel* logo_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
+    QLabel* copyrightLabel_ = nullptr;
+    QLabel* homePageLink_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace zelvora

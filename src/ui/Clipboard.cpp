@@ -2,24 +2,20 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QTextEdit>
 
 namespace zelvora {
 
-void ListToClipboard(QTextEdit* RichEdit, const QString& Header) {
-    QString text = Header;
-    const QTextDocument* doc = RichEdit->document();
-    if (!doc->isEmpty()) {
-        // A paragraph mark after the last line does not make another line of the list.
-        const QTextBlock last = doc->lastBlock();
-        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-            if (block == last && block.length() <= 1 && block != doc->begin()) break;
-            text += block.text() + QLatin1Char('\n');
-        }
+void ListToClipboard(const std::vector<std::string>& lines, const QString& header) {
+    std::string text = header.toStdString();
+    std::size_t size = text.size();
+    for (const std::string& line : lines) size += line.size() + 1;
+    text.reserve(size);
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\n';
     }
-    QGuiApplication::clipboard()->setText(text);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void CopySelectionToClipboard(QTextEdit* RichEdit) {

@@ -13,23 +13,23 @@ TCountryListViewForm::TCountryListViewForm(QWidget* parent) : QDialog(parent) {
     setObjectName("CountryListViewForm");
     setWindowTitle("Country List");
 
-    RichEdit1 = new QTextEdit(this);
-    MarkScrollBarHandles(RichEdit1);
-    RichEdit1->setObjectName("RichEdit1");
-    RichEdit1->setReadOnly(true);
+    list_ = new QTextEdit(this);
+    MarkScrollBarHandles(list_);
+    list_->setObjectName("RichEdit1");
+    list_->setReadOnly(true);
     // Read-only still shows the caret position for keyboard scrolling.
-    RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+    list_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list_->setLineWrapMode(QTextEdit::NoWrap);
 
-    OKBtn = new QPushButton("&OK", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_ = new QPushButton("&OK", this);
+    okButton_->setObjectName("OKBtn");
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RichEdit1, 1);
-    layout->addWidget(OKBtn, 0, Qt::AlignHCenter);
+    layout->addWidget(list_, 1);
+    layout->addWidget(okButton_, 0, Qt::AlignHCenter);
     resize(340, 520);
 }
 
@@ -37,15 +37,15 @@ void TCountryListViewForm::setCountries(const std::vector<std::string>& names) {
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(names.size()));
     for (const std::string& name : names) lines << QString::fromStdString(name);
-    RichEdit1->setPlainText(lines.join('\n'));
+    list_->setPlainText(lines.join('\n'));
 }
 
 void TCountryListViewForm::FormShow() {
-    RichEdit1->setFocus();
-    RichEdit1->moveCursor(QTextCursor::Start);
+    list_->setFocus();
+    list_->moveCursor(QTextCursor::Start);
     // The caret's line alone would stop a few pixels short of the document's top margin.
-    RichEdit1->verticalScrollBar()->setValue(0);
-    RichEdit1->horizontalScrollBar()->setValue(0);
+    list_->verticalScrollBar()->setValue(0);
+    list_->horizontalScrollBar()->setValue(0);
 }
 
 void TCountryListViewForm::showEvent(QShowEvent* event) {

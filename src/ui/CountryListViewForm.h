@@ -20,11 +20,12 @@ class TCountryListViewForm : public QDialog {
     // Focus on the list with the caret before its first character, scrolled into view.
     void FormShow();
 
-    QTextEdit* RichEdit1 = nullptr;
-    QPushButton* OKBtn = nullptr;
-
   protected:
     void showEvent(QShowEvent* event) override;
+
+  private:
+    QTextEdit* list_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace zelvora

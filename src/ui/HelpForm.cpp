@@ -97,26 +97,25 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
     setObjectName("HelpForm");
     setWindowTitle("Help & Hints");
 
-    RichEdit1 = new QTextEdit(this);
-    MarkScrollBarHandles(RichEdit1);
-    RichEdit1->setObjectName("RichEdit1");
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    RichEdit1->document()->setDocumentMargin(7);
+    guide_ = new QTextEdit(this);
+    MarkScrollBarHandles(guide_);
+    guide_->setObjectName("RichEdit1");
+    guide_->setReadOnly(true);
+    guide_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    guide_->document()->setDocumentMargin(7);
     QFont base("Calibri");
     base.setPointSizeF(11.25);  // 15 px at 96 dpi; pixel sizes would override the headings' sizes
-    RichEdit1->setFont(base);
-    RichEdit1->setPlainText(
-        "Help_Zelvora.rtf file must be in the same directory as the application.");
+    guide_->setFont(base);
+    guide_->setPlainText("Help_Zelvora.rtf file must be in the same directory as the application.");
 
-    Button1 = new QPushButton("&OK", this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_ = new QPushButton("&OK", this);
+    okButton_->setObjectName("Button1");
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RichEdit1, 1);
-    layout->addWidget(Button1, 0, Qt::AlignHCenter);
+    layout->addWidget(guide_, 1);
+    layout->addWidget(okButton_, 0, Qt::AlignHCenter);
     resize(680, 620);
 }
 
@@ -128,12 +127,12 @@ bool THelpForm::loadHelp() {
     const QString text = QString::fromUtf8(file.readAll());
     // The guide is Markdown; a guide written in HTML would start with its first tag.
     if (text.trimmed().startsWith('<')) {
-        RichEdit1->setHtml(text);
+        guide_->setHtml(text);
     } else {
-        RichEdit1->setMarkdown(text);
-        StyleGuide(RichEdit1->document());
+        guide_->setMarkdown(text);
+        StyleGuide(guide_->document());
     }
-    RichEdit1->moveCursor(QTextCursor::Start);
+    guide_->moveCursor(QTextCursor::Start);
     return true;
 }
 

@@ -17,8 +17,9 @@ class THelpForm : public QDialog {
     // Returns false, leaving the placeholder line, when the program carries no guide.
     bool loadHelp();
 
-    QTextEdit* RichEdit1 = nullptr;
-    QPushButton* Button1 = nullptr;
+  private:
+    QTextEdit* guide_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 // Registers the guide, the release notes and the About picture. The library is static, so

@@ -4,16 +4,15 @@
 
 namespace zelvora {
 
-QStringList LinesOf(const QTextEdit* list) {
-    if (list->document()->isEmpty()) return {};
-    return list->toPlainText().split(QLatin1Char('\n'));
+QStringList ToStringList(const std::vector<std::string>& lines) {
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines) out << QString::fromStdString(line);
+    return out;
 }
 
 void ShowLines(QTextEdit* list, const std::vector<std::string>& lines) {
-    QStringList text;
-    text.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string& line : lines) text << QString::fromStdString(line);
-    list->setPlainText(text.join(QLatin1Char('\n')));
+    list->setPlainText(ToStringList(lines).join(QLatin1Char('\n')));
 }
 
 }  // namespace zelvora

@@ -1,4 +1,4 @@
-// The lines of a result list, read from and put into its text box.
+// The lines of a result list put into its text box.
 #pragma once
 
 #include <QStringList>
@@ -9,9 +9,9 @@ class QTextEdit;
 
 namespace zelvora {
 
-// The lines of a list as the user sees them; an empty list has none.
-QStringList LinesOf(const QTextEdit* list);
-
 void ShowLines(QTextEdit* list, const std::vector<std::string>& lines);
+
+// The lines for Qt's text types.
+QStringList ToStringList(const std::vector<std::string>& lines);
 
 }  // namespace zelvora

@@ -9,7 +9,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTextFrame>
 #include <QTextOption>
 #include <cmath>
@@ -111,11 +110,6 @@ void PrintDocument(const QTextDocument& document, const QString& Caption, int Pr
         clone->drawContents(&painter, QRectF(0, i * h, pageRect.width(), h - 1));
         painter.restore();
     }
-}
-
-void PrintRichEdit(QTextEdit* RichEdit, const QString& Caption, int PrinterMargin,
-                   QPrinter& printer) {
-    PrintDocument(*RichEdit->document(), Caption, PrinterMargin, printer);
 }
 
 }  // namespace zelvora

@@ -7,7 +7,6 @@
 
 class QPrinter;
 class QTextDocument;
-class QTextEdit;
 
 namespace zelvora {
 
@@ -26,8 +25,6 @@ qreal PointsToScreenPixels(qreal points);
 
 // Prints the whole text as one job named Caption, paginated into PageRectFor's rectangle,
 // without any margin or page number of its own.
-void PrintRichEdit(QTextEdit* RichEdit, const QString& Caption, int PrinterMargin,
-                   QPrinter& printer);
 void PrintDocument(const QTextDocument& document, const QString& Caption, int PrinterMargin,
                    QPrinter& printer);
 

@@ -9,17 +9,6 @@
 
 namespace zelvora {
 
-void SetTabStopsInPoints(QTextDocument* document, std::initializer_list<qreal> points) {
-    QList<QTextOption::Tab> tabs;
-    for (qreal p : points)
-        tabs.append(QTextOption::Tab(PointsToScreenPixels(p), QTextOption::LeftTab));
-    QTextCursor cursor(document);
-    cursor.select(QTextCursor::Document);
-    QTextBlockFormat format;
-    format.setTabPositions(tabs);
-    cursor.mergeBlockFormat(format);
-}
-
 QTextTable* InsertPrintTable(QTextCursor& cursor, const PrintTableLayout& layout,
                              const QTextCharFormat& headerFormat,
                              const QTextCharFormat& cellFormat) {

@@ -1,23 +1,16 @@
-// Columns in printed documents: tab stops in points and borderless tables.
+// Columns in printed documents: borderless tables.
 #pragma once
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <initializer_list>
 
 class QTextCharFormat;
 class QTextCursor;
-class QTextDocument;
 class QTextTable;
 
 namespace zelvora {
-
-// Gives every paragraph of the document left tab stops at these positions in points.
-// Qt takes tab positions in logical screen pixels, so the points are converted at the
-// screen's logical DPI (96 when there is no screen).
-void SetTabStopsInPoints(QTextDocument* document, std::initializer_list<qreal> points);
 
 // Inserts after the cursor's paragraph a borderless table of plain-text cells for printing;
 // the cursor ends up after the table. Column widths

@@ -30,32 +30,32 @@ TReleaseNotesForm::TReleaseNotesForm(QWidget* parent) : QDialog(parent) {
     setObjectName("ReleaseNotesForm");
     setWindowTitle("Release Notes");
 
-    RichEdit1 = new QTextEdit(this);
-    MarkScrollBarHandles(RichEdit1);
-    RichEdit1->setObjectName("RichEdit1");
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit1->setToolTipDuration(0);
-    RichEdit1->setTabStopDistance(kTabWidth);
-    RichEdit1->setPlainText(ReleaseNotesText());
+    notes_ = new QTextEdit(this);
+    MarkScrollBarHandles(notes_);
+    notes_->setObjectName("RichEdit1");
+    notes_->setReadOnly(true);
+    notes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    notes_->setToolTipDuration(0);
+    notes_->setTabStopDistance(kTabWidth);
+    notes_->setPlainText(ReleaseNotesText());
     // A change too long for one line wraps under its own text, not under the date.
-    for (QTextBlock block = RichEdit1->document()->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = notes_->document()->begin(); block.isValid(); block = block.next()) {
         if (!block.text().startsWith(QStringLiteral("\t\t"))) continue;
         QTextBlockFormat format = block.blockFormat();
         format.setLeftMargin(2 * kTabWidth);
         format.setTextIndent(-2 * kTabWidth);
         QTextCursor(block).setBlockFormat(format);
     }
-    RichEdit1->document()->setModified(false);
+    notes_->document()->setModified(false);
 
-    Button1 = new QPushButton("&OK", this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_ = new QPushButton("&OK", this);
+    okButton_->setObjectName("Button1");
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RichEdit1, 1);
-    layout->addWidget(Button1, 0, Qt::AlignHCenter);
+    layout->addWidget(notes_, 1);
+    layout->addWidget(okButton_, 0, Qt::AlignHCenter);
     resize(640, 480);
 }
 

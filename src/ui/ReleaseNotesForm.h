@@ -13,8 +13,9 @@ class TReleaseNotesForm : public QDialog {
   public:
     explicit TReleaseNotesForm(QWidget* parent = nullptr);
 
-    QTextEdit* RichEdit1 = nullptr;
-    QPushButton* Button1 = nullptr;
+  private:
+    QTextEdit* notes_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 // One entry per version, oldest first: "  mm/dd/yyyy<TAB>Ver x.y", then each change on a

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/Clipboard.h"
 #include "ui/EntryListView.h"
 #include "ui/RadioGroup.h"
 #include "ui/ScrollBarStyle.h"
@@ -18,9 +19,8 @@
 
 namespace zelvora {
 
-TSetAsideListForm::TSetAsideListForm(const SetAsideList& list, UiDialogService& dialogs,
-                                     SetAsideTexts texts, QWidget* parent)
-    : QDialog(parent), list_(list), dialogs_(dialogs), texts_(std::move(texts)) {
+TSetAsideListForm::TSetAsideListForm(UiDialogService& dialogs, SetAsideTexts texts, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), texts_(std::move(texts)) {
     setWindowTitle(texts_.Caption);
     QFont base = font();
     base.setPixelSize(12);
@@ -29,77 +29,80 @@ TSetAsideListForm::TSetAsideListForm(const SetAsideList& list, UiDialogService& 
     title.setPixelSize(13);
     title.setBold(true);
 
-    Label1 = new QLabel(texts_.Label, this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(title);
+    caption_ = new QLabel(texts_.Label, this);
+    caption_->setObjectName(QStringLiteral("Label1"));
+    caption_->setFont(title);
 
-    RichEdit1 = new EntryListView(this);
-    zelvora::MarkScrollBarHandles(RichEdit1);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    listView_ = new EntryListView(this);
+    zelvora::MarkScrollBarHandles(listView_);
+    listView_->setObjectName(QStringLiteral("RichEdit1"));
+    listView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    listView_->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    RadioBtnSort = new TRadioGroup(QStringLiteral("Sort by:"), this);
-    RadioBtnSort->setObjectName(QStringLiteral("RadioBtnSort"));
-    RadioBtnSort->SetItems({QStringLiteral("Call Sign"), QStringLiteral("Country")});
-    RadioBtnSort->SetItemIndex(0);
-    connect(RadioBtnSort, &TRadioGroup::Clicked, this, &TSetAsideListForm::RadioBtnSortClick);
+    sortChoice_ = new TRadioGroup(QStringLiteral("Sort by:"), this);
+    sortChoice_->setObjectName(QStringLiteral("RadioBtnSort"));
+    sortChoice_->SetItems({QStringLiteral("Call Sign"), QStringLiteral("Country")});
+    sortChoice_->SetItemIndex(0);
+    connect(sortChoice_, &TRadioGroup::Clicked, this, &TSetAsideListForm::RadioBtnSortClick);
 
-    PrintBtn = new QPushButton(QStringLiteral("&Print"), this);
-    PrintBtn->setObjectName(QStringLiteral("PrintBtn"));
-    connect(PrintBtn, &QPushButton::clicked, this, &TSetAsideListForm::PrintBtnClick);
-    CopyListBtn = new QPushButton(QStringLiteral("&Copy List"), this);
-    CopyListBtn->setObjectName(QStringLiteral("CopyListBtn"));
-    connect(CopyListBtn, &QPushButton::clicked, this, &TSetAsideListForm::CopyListBtnClick);
-    OKBtn = new QPushButton(QStringLiteral("&OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    printButton_ = new QPushButton(QStringLiteral("&Print"), this);
+    printButton_->setObjectName(QStringLiteral("PrintBtn"));
+    connect(printButton_, &QPushButton::clicked, this, &TSetAsideListForm::PrintBtnClick);
+    copyButton_ = new QPushButton(QStringLiteral("&Copy List"), this);
+    copyButton_->setObjectName(QStringLiteral("CopyListBtn"));
+    connect(copyButton_, &QPushButton::clicked, this, &TSetAsideListForm::CopyListBtnClick);
+    okButton_ = new QPushButton(QStringLiteral("&OK"), this);
+    okButton_->setObjectName(QStringLiteral("OKBtn"));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    CopySelection1 = PopupMenu1->addAction(QStringLiteral("Copy &Selection"));
-    CopySelection1->setObjectName(QStringLiteral("CopySelection1"));
-    CopySelection1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    Copy1 = PopupMenu1->addAction(QStringLiteral("Copy &All"));
-    Copy1->setObjectName(QStringLiteral("Copy1"));
-    Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    for (QAction* action : {CopySelection1, Copy1}) {
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+    copySelectionAction_ = contextMenu_->addAction(QStringLiteral("Copy &Selection"));
+    copySelectionAction_->setObjectName(QStringLiteral("CopySelection1"));
+    copySelectionAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    copyAllAction_ = contextMenu_->addAction(QStringLiteral("Copy &All"));
+    copyAllAction_->setObjectName(QStringLiteral("CopyAll"));
+    copyAllAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    for (QAction* action : {copySelectionAction_, copyAllAction_}) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        RichEdit1->addAction(action);
+        listView_->addAction(action);
     }
-    connect(CopySelection1, &QAction::triggered, this, &TSetAsideListForm::CopySelection1Click);
-    connect(Copy1, &QAction::triggered, this, &TSetAsideListForm::CopyListBtnClick);
-    connect(RichEdit1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        PopupMenu1->exec(RichEdit1->viewport()->mapToGlobal(pos));
+    connect(copySelectionAction_, &QAction::triggered, this,
+            &TSetAsideListForm::CopySelection1Click);
+    connect(copyAllAction_, &QAction::triggered, this, &TSetAsideListForm::CopyListBtnClick);
+    connect(listView_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        contextMenu_->exec(listView_->viewport()->mapToGlobal(pos));
     });
 
     auto* side = new QVBoxLayout;
-    side->addWidget(RadioBtnSort);
+    side->addWidget(sortChoice_);
     side->addSpacing(12);
-    side->addWidget(PrintBtn);
-    side->addWidget(CopyListBtn);
+    side->addWidget(printButton_);
+    side->addWidget(copyButton_);
     side->addStretch(1);
-    side->addWidget(OKBtn);
+    side->addWidget(okButton_);
     auto* body = new QHBoxLayout;
-    body->addWidget(RichEdit1, 1);
+    body->addWidget(listView_, 1);
     body->addLayout(side);
     auto* outer = new QVBoxLayout(this);
-    outer->addWidget(Label1);
+    outer->addWidget(caption_);
     outer->addLayout(body, 1);
     resize(620, 420);
 }
 
 void TSetAsideListForm::SetSortChoice(int index) {
-    RadioBtnSort->SetItemIndex(index);
+    sortChoice_->SetItemIndex(index);
 }
 
 int TSetAsideListForm::SortChoice() const {
-    return RadioBtnSort->ItemIndex();
+    return sortChoice_->ItemIndex();
 }
 
-void TSetAsideListForm::ClearList() {
-    RichEdit1->ShowEntries(nullptr, RichEdit1->TabStopsPt());
+void TSetAsideListForm::SetList(std::shared_ptr<const SetAsideList> list) {
+    // The entries shown so far belong to the list given up.
+    listView_->ShowEntries(nullptr, listView_->TabStopsPt());
+    entries_ = std::move(list);
 }
 
 void TSetAsideListForm::showEvent(QShowEvent* event) {
@@ -109,57 +112,49 @@ void TSetAsideListForm::showEvent(QShowEvent* event) {
 
 void TSetAsideListForm::FormShow() {
     RadioBtnSortClick();
-    OKBtn->setFocus();
+    okButton_->setFocus();
 }
 
 void TSetAsideListForm::RadioBtnSortClick() {
-    const bool byCountry = RadioBtnSort->ItemIndex() == 1;
-    const auto& entries = byCountry ? list_.ByCountry.Entries() : list_.ByCall.Entries();
-    RichEdit1->ShowEntries(&entries, {FirstColumnPt(), 210.0});
-    RichEdit1->setFocus();
-    RichEdit1->selectionModel()->setCurrentIndex(RichEdit1->model()->index(0, 0),
+    const bool byCountry = sortChoice_->ItemIndex() == 1;
+    const std::vector<std::string>* entries = nullptr;
+    if (entries_)
+        entries = byCountry ? &entries_->ByCountry.Entries() : &entries_->ByCall.Entries();
+    listView_->ShowEntries(entries, {FirstColumnPt(), 210.0});
+    listView_->setFocus();
+    listView_->selectionModel()->setCurrentIndex(listView_->model()->index(0, 0),
                                                  QItemSelectionModel::NoUpdate);
-    RichEdit1->scrollToTop();
+    listView_->scrollToTop();
 }
 
 qreal TSetAsideListForm::FirstColumnPt() const {
-    return RadioBtnSort->ItemIndex() == 1 ? 120.0 : 85.0;
+    return sortChoice_->ItemIndex() == 1 ? 120.0 : 85.0;
 }
 
 const std::vector<std::string>& TSetAsideListForm::ShownEntries() const {
     static const std::vector<std::string> none;
-    const auto* entries = static_cast<const EntryListModel*>(RichEdit1->model())->Entries();
+    const auto* entries = static_cast<const EntryListModel*>(listView_->model())->Entries();
     return entries != nullptr ? *entries : none;
 }
 
 void TSetAsideListForm::PrintBtnClick() {
     QPrinter printer(QPrinter::HighResolution);
     if (!dialogs_.AskPrint(printer)) return;
-    PrintSetAsideList(ShownEntries(), FirstColumnPt(), RichEdit1->font(), PrintHeading(),
+    PrintSetAsideList(ShownEntries(), FirstColumnPt(), listView_->font(), PrintHeading(),
                       texts_.JobName, printer);
 }
 
 void TSetAsideListForm::CopyListBtnClick() {
-    const std::vector<std::string>& entries = ShownEntries();
-    std::string text = CopyHeader().toStdString();
-    std::size_t size = text.size();
-    for (const std::string& entry : entries) size += entry.size() + 1;
-    text.reserve(size);
-    for (const std::string& entry : entries) {
-        text += entry;
-        text += '\n';
-    }
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    ListToClipboard(ShownEntries(), CopyHeader());
 }
 
 void TSetAsideListForm::CopySelection1Click() {
-    const QString selected = RichEdit1->SelectedText();
+    const QString selected = listView_->SelectedText();
     if (!selected.isEmpty()) QGuiApplication::clipboard()->setText(selected);
 }
 
-TCountryErrorsForm::TCountryErrorsForm(const SetAsideList& list, UiDialogService& dialogs,
-                                       QWidget* parent)
-    : TSetAsideListForm(list, dialogs,
+TCountryErrorsForm::TCountryErrorsForm(UiDialogService& dialogs, QWidget* parent)
+    : TSetAsideListForm(dialogs,
                         {QStringLiteral("Country Errors"),
                          QStringLiteral("Logged countries not in current country list:"),
                          QLatin1String(CountryErrorsJobName)},
@@ -175,10 +170,9 @@ QString TCountryErrorsForm::PrintHeading() const {
     return CountryErrorsPrintHeading(QDate::currentDate());
 }
 
-TIgnoredCountriesForm::TIgnoredCountriesForm(const SetAsideList& list, UiDialogService& dialogs,
-                                             QWidget* parent)
+TIgnoredCountriesForm::TIgnoredCountriesForm(UiDialogService& dialogs, QWidget* parent)
     : TSetAsideListForm(
-          list, dialogs,
+          dialogs,
           {QStringLiteral("Ignored Countries"),
            QStringLiteral("Countries Ignored Due to \"Zelvora-Ignore\" Note in Record"),
            QLatin1String(IgnoredCountriesJobName)},

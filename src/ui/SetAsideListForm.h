@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 
 #include "engine/SetAsideList.h"
 #include "ui/UiDialogService.h"
@@ -28,25 +29,20 @@ struct SetAsideTexts {
 class TSetAsideListForm : public QDialog {
     Q_OBJECT
   public:
-    // The window shows `list`, which the analysis fills; it must outlive the window.
-    TSetAsideListForm(const SetAsideList& list, UiDialogService& dialogs, SetAsideTexts texts,
-                      QWidget* parent);
+    TSetAsideListForm(UiDialogService& dialogs, SetAsideTexts texts, QWidget* parent);
+
+    // The list of the analysis on screen, shown from the next showing on; none: empty.
+    void SetList(std::shared_ptr<const SetAsideList> list);
 
     // 0: by call sign, 1: by country. Sets the choice without re-sorting the list.
     void SetSortChoice(int index);
     int SortChoice() const;
-    // Empties the visible list; it is rebuilt at the next showing.
-    void ClearList();
 
     void FormShow();
     void RadioBtnSortClick();
     void PrintBtnClick();
     void CopyListBtnClick();
     void CopySelection1Click();
-
-    // The list as shown: one entry per line, columns at the sort order's tab stops.
-    EntryListView* RichEdit1;
-    TRadioGroup* RadioBtnSort;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -58,22 +54,25 @@ class TSetAsideListForm : public QDialog {
     qreal FirstColumnPt() const;  // the second column's tab stop
     const std::vector<std::string>& ShownEntries() const;
 
-    const SetAsideList& list_;
+    std::shared_ptr<const SetAsideList> entries_;
     UiDialogService& dialogs_;
     SetAsideTexts texts_;
-    QLabel* Label1;
-    QPushButton* PrintBtn;
-    QPushButton* CopyListBtn;
-    QPushButton* OKBtn;
-    QMenu* PopupMenu1;
-    QAction* CopySelection1;
-    QAction* Copy1;
+    // The list as shown: one entry per line, columns at the sort order's tab stops.
+    EntryListView* listView_;
+    TRadioGroup* sortChoice_;
+    QLabel* caption_;
+    QPushButton* printButton_;
+    QPushButton* copyButton_;
+    QPushButton* okButton_;
+    QMenu* contextMenu_;
+    QAction* copySelectionAction_;
+    QAction* copyAllAction_;
 };
 
 class TCountryErrorsForm final : public TSetAsideListForm {
     Q_OBJECT
   public:
-    TCountryErrorsForm(const SetAsideList& list, UiDialogService& dialogs, QWidget* parent);
+    TCountryErrorsForm(UiDialogService& dialogs, QWidget* parent);
 
   protected:
     QString CopyHeader() const override;
@@ -83,7 +82,7 @@ class TCountryErrorsForm final : public TSetAsideListForm {
 class TIgnoredCountriesForm final : public TSetAsideListForm {
     Q_OBJECT
   public:
-    TIgnoredCountriesForm(const SetAsideList& list, UiDialogService& dialogs, QWidget* parent);
+    TIgnoredCountriesForm(UiDialogService& dialogs, QWidget* parent);
 
   protected:
     QString CopyHeader() const override;

@@ -49,69 +49,69 @@ TSummaryForm::TSummaryForm(UiDialogService& dialogs, QWidget* parent)
     title.setPixelSize(15);
     title.setBold(true);
 
-    HeadingLabel = new QLabel(this);
-    HeadingLabel->setObjectName(QStringLiteral("HeadingLabel"));
-    HeadingLabel->setFont(title);
-    HeadingLabel->setStyleSheet(QStringLiteral("color: blue"));
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("HeadingLabel"));
+    heading_->setFont(title);
+    heading_->setStyleSheet(QStringLiteral("color: blue"));
     auto* legend = new QLabel(
         QStringLiteral("Each cell: confirmed / worked. Point at a cell for the needed count."),
         this);
     legend->setObjectName(QStringLiteral("LegendLabel"));
 
-    SummaryTable = new QTableWidget(this);
-    SummaryTable->setObjectName(QStringLiteral("SummaryTable"));
-    SummaryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    SummaryTable->setSelectionMode(QAbstractItemView::NoSelection);
-    SummaryTable->setFocusPolicy(Qt::NoFocus);
-    SummaryTable->setColumnCount(Modes);
+    table_ = new QTableWidget(this);
+    table_->setObjectName(QStringLiteral("SummaryTable"));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setFocusPolicy(Qt::NoFocus);
+    table_->setColumnCount(Modes);
     QStringList modes;
     for (const std::string_view mode : Mode) modes << Text(mode);
-    SummaryTable->setHorizontalHeaderLabels(modes);
-    SummaryTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    SummaryTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    SummaryTable->verticalHeader()->setDefaultSectionSize(20);
-    MarkScrollBarHandles(SummaryTable);
+    table_->setHorizontalHeaderLabels(modes);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(20);
+    MarkScrollBarHandles(table_);
 
-    TotalsLabel = new QLabel(this);
-    TotalsLabel->setObjectName(QStringLiteral("TotalsLabel"));
+    totals_ = new QLabel(this);
+    totals_->setObjectName(QStringLiteral("TotalsLabel"));
     QFont bold = base;
     bold.setBold(true);
-    TotalsLabel->setFont(bold);
+    totals_->setFont(bold);
 
-    PrintBtn = new QPushButton(QStringLiteral("&Print"), this);
-    PrintBtn->setObjectName(QStringLiteral("PrintBtn"));
-    connect(PrintBtn, &QPushButton::clicked, this, &TSummaryForm::PrintBtnClick);
-    CopyBtn = new QPushButton(QStringLiteral("&Copy"), this);
-    CopyBtn->setObjectName(QStringLiteral("CopyBtn"));
-    connect(CopyBtn, &QPushButton::clicked, this, &TSummaryForm::CopyBtnClick);
-    OKBtn = new QPushButton(QStringLiteral("&OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    printButton_ = new QPushButton(QStringLiteral("&Print"), this);
+    printButton_->setObjectName(QStringLiteral("PrintBtn"));
+    connect(printButton_, &QPushButton::clicked, this, &TSummaryForm::PrintBtnClick);
+    copyButton_ = new QPushButton(QStringLiteral("&Copy"), this);
+    copyButton_->setObjectName(QStringLiteral("CopyBtn"));
+    connect(copyButton_, &QPushButton::clicked, this, &TSummaryForm::CopyBtnClick);
+    okButton_ = new QPushButton(QStringLiteral("&OK"), this);
+    okButton_->setObjectName(QStringLiteral("OKBtn"));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(PrintBtn);
-    buttons->addWidget(CopyBtn);
+    buttons->addWidget(printButton_);
+    buttons->addWidget(copyButton_);
     buttons->addStretch(1);
-    buttons->addWidget(OKBtn);
+    buttons->addWidget(okButton_);
     auto* outer = new QVBoxLayout(this);
-    outer->addWidget(HeadingLabel);
+    outer->addWidget(heading_);
     outer->addWidget(legend);
-    outer->addWidget(SummaryTable, 1);
-    outer->addWidget(TotalsLabel);
+    outer->addWidget(table_, 1);
+    outer->addWidget(totals_);
     outer->addLayout(buttons);
 }
 
 void TSummaryForm::SetSummary(AwardSummary summary, const QString& logFile) {
     summary_ = std::move(summary);
     logFile_ = logFile;
-    HeadingLabel->setText(Heading());
-    HeadingLabel->setToolTip(logFile_);
-    TotalsLabel->setText(TotalsText());
+    heading_->setText(Heading());
+    heading_->setToolTip(logFile_);
+    totals_->setText(TotalsText());
 
     const int bands = static_cast<int>(summary_.Bands.size());
-    SummaryTable->clearContents();
-    SummaryTable->setRowCount(bands);
+    table_->clearContents();
+    table_->setRowCount(bands);
     QStringList bandNames;
     for (int b = 0; b < bands; ++b) {
         const QString band = QString::fromStdString(summary_.Bands[static_cast<std::size_t>(b)]);
@@ -121,26 +121,26 @@ void TSummaryForm::SetSummary(AwardSummary summary, const QString& logFile) {
                 summary_.Cells[static_cast<std::size_t>(b)][static_cast<std::size_t>(m)];
             auto* item = new QTableWidgetItem(CellText(c));
             item->setTextAlignment(Qt::AlignCenter);
-            item->setToolTip(band + QStringLiteral(", ") +
-                             SummaryTable->horizontalHeaderItem(m)->text() + QStringLiteral(": ") +
-                             CountText(c.Confirmed) + QStringLiteral(" confirmed, ") +
-                             CountText(c.Worked) + QStringLiteral(" worked, ") +
-                             CountText(c.Needed) + QStringLiteral(" needed"));
+            item->setToolTip(band + QStringLiteral(", ") + table_->horizontalHeaderItem(m)->text() +
+                             QStringLiteral(": ") + CountText(c.Confirmed) +
+                             QStringLiteral(" confirmed, ") + CountText(c.Worked) +
+                             QStringLiteral(" worked, ") + CountText(c.Needed) +
+                             QStringLiteral(" needed"));
             if (b == 0) {
                 QFont font = item->font();
                 font.setBold(true);
                 item->setFont(font);
             }
-            SummaryTable->setItem(b, m, item);
+            table_->setItem(b, m, item);
         }
     }
-    SummaryTable->setVerticalHeaderLabels(bandNames);
+    table_->setVerticalHeaderLabels(bandNames);
 
     // Tall enough for every band of the longer list without scrolling.
-    const int tableHeight = SummaryTable->horizontalHeader()->sizeHint().height() +
-                            bands * SummaryTable->verticalHeader()->defaultSectionSize() +
-                            2 * SummaryTable->frameWidth() + 2;
-    SummaryTable->setMinimumHeight(tableHeight);
+    const int tableHeight = table_->horizontalHeader()->sizeHint().height() +
+                            bands * table_->verticalHeader()->defaultSectionSize() +
+                            2 * table_->frameWidth() + 2;
+    table_->setMinimumHeight(tableHeight);
     resize(qMax(width(), 560), sizeHint().height());
 }
 

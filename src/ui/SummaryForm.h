@@ -36,14 +36,13 @@ class TSummaryForm : public QDialog {
     // The printed page: bold heading with the date, the table, the totals.
     void ComposePrint(QTextDocument& document, const QDateTime& now) const;
 
-    QLabel* HeadingLabel = nullptr;
-    QTableWidget* SummaryTable = nullptr;
-    QLabel* TotalsLabel = nullptr;
-    QPushButton* PrintBtn = nullptr;
-    QPushButton* CopyBtn = nullptr;
-    QPushButton* OKBtn = nullptr;
-
   private:
+    QLabel* heading_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    QLabel* totals_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
     UiDialogService& dialogs_;
     AwardSummary summary_;
     QString logFile_;

@@ -1,6 +1,8 @@
 #include "ui/UnconfirmedList.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -9,27 +11,26 @@
 #include <utility>
 
 #include "engine/QsoDetails.h"
-#include "ui/Clipboard.h"
 #include "ui/ListLines.h"
 
 namespace zelvora {
 
 UnconfirmedList::UnconfirmedList(QWidget* parent) : QTextEdit(parent) {}
 
-void UnconfirmedList::SetLines(const std::vector<std::string>& lines,
-                               std::vector<std::string> details) {
-    ShowLines(this, lines);
-    details_ = std::move(details);
+void UnconfirmedList::SetLines(std::shared_ptr<const AnalysisResult> result,
+                               const ResultLists& lists) {
+    ShowLines(this, lists.Unconfirmed);
+    result_ = std::move(result);
+    entries_ = lists.UnconfirmedEntries();
+    details_ = lists.Details;
 }
 
 void UnconfirmedList::ClearLines() {
     clear();
+    entries_.clear();
     details_.clear();
+    result_.reset();
     setToolTip(QString());
-}
-
-int UnconfirmedList::LineCount() const {
-    return static_cast<int>(LinesOf(this).size());
 }
 
 int UnconfirmedList::LineAt(const QPoint& viewportPos) const {
@@ -39,6 +40,15 @@ int UnconfirmedList::LineAt(const QPoint& viewportPos) const {
     const int scrolled = viewportPos.y() + verticalScrollBar()->value();
     if (doc->isEmpty() || scrolled > lastRect.bottom()) return LineCount();
     return cursorForPosition(viewportPos).blockNumber();
+}
+
+int UnconfirmedList::CaretLine() const {
+    const int line = textCursor().blockNumber();
+    return line < LineCount() ? line : -1;
+}
+
+std::vector<std::string> UnconfirmedList::CallsOf(int line) const {
+    return result_->Tallies.Calls(entries_[static_cast<std::size_t>(line)].slot);
 }
 
 void UnconfirmedList::SelectLine(int line) {
@@ -51,7 +61,7 @@ void UnconfirmedList::SelectLine(int line) {
 }
 
 void UnconfirmedList::MoveLine(int step) {
-    const int count = std::min(LineCount(), static_cast<int>(details_.size()));
+    const int count = LineCount();
     if (count == 0) return;
     const int line = std::clamp(textCursor().blockNumber() + step, 0, count - 1);
     setTextCursor(QTextCursor(document()->findBlockByNumber(line)));
@@ -60,9 +70,8 @@ void UnconfirmedList::MoveLine(int step) {
 }
 
 void UnconfirmedList::ShowLineDetails() {
-    if (LineCount() == 0) return;
-    const int line = textCursor().blockNumber();
-    if (line >= static_cast<int>(details_.size())) return;
+    const int line = CaretLine();
+    if (line < 0) return;
     SelectLine(line);
     setToolTip(QString::fromStdString(DetailTooltip(details_[static_cast<std::size_t>(line)])));
 }
@@ -73,31 +82,34 @@ bool UnconfirmedList::HasFocusedLines() const {
 
 void UnconfirmedList::OpenQrzPages() {
     if (!HasFocusedLines()) return;
-    const int line = textCursor().blockNumber();
-    if (line >= LineCount() || line >= static_cast<int>(details_.size())) return;
+    const int line = CaretLine();
+    if (line < 0) return;
     SelectLine(line);
-    for (const std::string& call : DetailCalls(details_[static_cast<std::size_t>(line)]))
-        emit QrzPageRequested(QString::fromStdString(call));
+    for (const std::string& call : CallsOf(line))
+        if (!call.empty()) emit QrzPageRequested(QString::fromStdString(call));
 }
 
 void UnconfirmedList::CopyCallSigns() {
-    if (LineCount() == 0) return;
-    const QTextBlock block = textCursor().block();
-    const int start = block.position();
-    const TextSpan span = CallSignSpan(block.text().toStdU16String());
+    const int line = CaretLine();
+    if (line < 0) return;
+    std::string calls;
+    for (const std::string& call : CallsOf(line)) {
+        if (!calls.empty()) calls += ", ";
+        calls += call;
+    }
+    const QString text = QString::fromStdString(calls);
+    // The line reads name, two blanks, "(", the calls and ")".
+    const std::string_view name = entries_[static_cast<std::size_t>(line)].name;
+    const int start =
+        document()->findBlockByNumber(line).position() +
+        static_cast<int>(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).size()) +
+        3;
     QTextCursor cursor(document());
-    cursor.setPosition(start + span.Start);
-    cursor.setPosition(start + span.Start + span.Length, QTextCursor::KeepAnchor);
+    cursor.setPosition(start);
+    cursor.setPosition(start + static_cast<int>(text.size()), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
-    copy();
-}
-
-void UnconfirmedList::CopySelection() {
-    CopySelectionToClipboard(this);
-}
-
-void UnconfirmedList::CopyAll() {
-    ListToClipboard(this, QStringLiteral("Unconfirmed:\n"));
+    QGuiApplication::clipboard()->setText(text);
 }
 
 bool UnconfirmedList::event(QEvent* event) {

@@ -1,11 +1,14 @@
 // The main window's "Worked But Unconfirmed" list: one line per entity, each with the QSO
-// details behind it, shown as the line's tooltip and used for the QRZ pages of its calls.
+// details behind it, shown as the line's tooltip, and the calls the result gives for it.
 #pragma once
 
 #include <QString>
 #include <QTextEdit>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/ResultLists.h"
 
 namespace zelvora {
 
@@ -14,12 +17,12 @@ class UnconfirmedList : public QTextEdit {
   public:
     explicit UnconfirmedList(QWidget* parent = nullptr);
 
-    // details[k] belongs to line k.
-    void SetLines(const std::vector<std::string>& lines, std::vector<std::string> details);
+    // The unconfirmed list of `lists`, which were built from `result`.
+    void SetLines(std::shared_ptr<const AnalysisResult> result, const ResultLists& lists);
     // No lines, no details, no tooltip.
     void ClearLines();
     const std::vector<std::string>& Details() const { return details_; }
-    int LineCount() const;
+    int LineCount() const { return static_cast<int>(entries_.size()); }
 
     // The caret line, highlighted, with its details as the tooltip.
     void ShowLineDetails();
@@ -28,11 +31,9 @@ class UnconfirmedList : public QTextEdit {
     bool HasFocusedLines() const;
     // Asks for the QRZ page of every call on the caret line.
     void OpenQrzPages();
-
-    // Copy commands.
-    void CopyCallSigns();  // the caret line's calls, as the list's own copy would
-    void CopySelection();
-    void CopyAll();
+    // The caret line's calls, selected where the line shows them, go to the clipboard joined
+    // by ", ".
+    void CopyCallSigns();
 
   signals:
     void QrzPageRequested(const QString& call);
@@ -48,7 +49,12 @@ class UnconfirmedList : public QTextEdit {
     // Up/Down: the caret line moves by `step` lines, highlighted and with its details, as a
     // click on it would.
     void MoveLine(int step);
+    // The caret line, or -1 when the list has none.
+    int CaretLine() const;
+    std::vector<std::string> CallsOf(int line) const;
 
+    std::shared_ptr<const AnalysisResult> result_;
+    std::vector<ListEntry> entries_;  // entry k is line k; its texts live in result_
     std::vector<std::string> details_;
 };
 

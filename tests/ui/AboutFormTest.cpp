@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "WindowTestSupport.h"
 #include "reference/ServerAddress.h"
 #include "support/RecordingDialogs.h"
 #include "support/ScopedEnv.h"
 #include "ui/AboutForm.h"
 
 using zelvora::TAboutForm;
+using zelvora::test::Child;
 
 namespace {
 
@@ -24,17 +26,17 @@ TEST(AboutForm, ShowsNameVersionNoticeAndPicture) {
     EXPECT_EQ(form.windowTitle().toStdString(), "About Zelvora");
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(form.windowFlags() & Qt::WindowSystemMenuHint);
-    EXPECT_EQ(form.Title->text().toStdString(), "Zelvora");
-    EXPECT_TRUE(form.Title->font().italic());
-    EXPECT_EQ(form.Title->font().pixelSize(), 24);
-    EXPECT_EQ(form.Image1->size(), QSize(48, 48));
-    ASSERT_FALSE(form.Image1->pixmap().isNull());
-    EXPECT_EQ(form.Button1->text().toStdString(), "OK");
+    EXPECT_EQ(Child<QLabel>(form, "Title")->text().toStdString(), "Zelvora");
+    EXPECT_TRUE(Child<QLabel>(form, "Title")->font().italic());
+    EXPECT_EQ(Child<QLabel>(form, "Title")->font().pixelSize(), 24);
+    EXPECT_EQ(Child<QLabel>(form, "Image1")->size(), QSize(48, 48));
+    ASSERT_FALSE(Child<QLabel>(form, "Image1")->pixmap().isNull());
+    EXPECT_EQ(Child<QPushButton>(form, "Button1")->text().toStdString(), "OK");
 
     form.setVersionText("Version 1.5.2.0");
     form.setCopyrightText("Copyright (C) 2024-2026 The Zelvora developers");
-    EXPECT_EQ(form.VersionText->text().toStdString(), "Version 1.5.2.0");
-    EXPECT_EQ(form.CopyrightText->text().toStdString(),
+    EXPECT_EQ(Child<QLabel>(form, "VersionText")->text().toStdString(), "Version 1.5.2.0");
+    EXPECT_EQ(Child<QLabel>(form, "CopyrightText")->text().toStdString(),
               "Copyright (C) 2024-2026 The Zelvora developers");
     // The design size holds whatever the texts.
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
@@ -44,9 +46,9 @@ TEST(AboutForm, LinkShowsAndOpensTheMakersHomePage) {
     RecordingDialogs dialogs;
     const ScopedEnv server("ZELVORA_SERVER_URL", "https://maker.example.net");
     TAboutForm form(dialogs);
-    EXPECT_TRUE(form.Label1->text().contains("https://maker.example.net"));
-    EXPECT_FALSE(form.Label1->openExternalLinks());
-    emit form.Label1->linkActivated("https://maker.example.net");
+    EXPECT_TRUE(Child<QLabel>(form, "Label1")->text().contains("https://maker.example.net"));
+    EXPECT_FALSE(Child<QLabel>(form, "Label1")->openExternalLinks());
+    emit Child<QLabel>(form, "Label1")->linkActivated("https://maker.example.net");
     ASSERT_EQ(dialogs.OpenedUrls.size(), 1u);
     EXPECT_EQ(dialogs.OpenedUrls[0], "https://maker.example.net");
 }
@@ -55,8 +57,8 @@ TEST(AboutForm, NoLinkWithoutServer) {
     RecordingDialogs dialogs;
     const ScopedEnv server("ZELVORA_SERVER_URL", "");
     TAboutForm form(dialogs);
-    EXPECT_TRUE(form.Label1->isHidden());
-    emit form.Label1->linkActivated(QString());
+    EXPECT_TRUE(Child<QLabel>(form, "Label1")->isHidden());
+    emit Child<QLabel>(form, "Label1")->linkActivated(QString());
     EXPECT_TRUE(dialogs.OpenedUrls.empty());
 }
 
@@ -64,7 +66,7 @@ TEST(AboutForm, OkClosesWithAccepted) {
     RecordingDialogs dialogs;
     TAboutForm form(dialogs);
     form.show();
-    form.Button1->click();
+    Child<QPushButton>(form, "Button1")->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(dialogs.OpenedUrls.empty());

@@ -42,8 +42,8 @@ class CallSignPlacement : public ::testing::Test {
     }
 
     void Analyze(StartedForm& form) {
-        form->FileName->setText(folder.File(QStringLiteral("log.adi")));
-        form->AnalyzeBtn->click();
+        form.ui.FileName->setText(folder.File(QStringLiteral("log.adi")));
+        form.AnalyzeAndWait();
     }
 
     QtScratchFolder folder;
@@ -52,30 +52,30 @@ class CallSignPlacement : public ::testing::Test {
 
 TEST_F(CallSignPlacement, FileInAppDirPlacesContactsAndTheMenuSwitchesItOff) {
     folder.Write(QStringLiteral("cty.csv"), kPrefixes);
-    MainFormOptions options = QuietOptions(folder.Path(), network);
+    MainWindowOptions options = QuietOptions(folder.Path(), network);
     options.SystemPrefixFile =
         folder.Write(QStringLiteral("system/cty.csv"), kOtherPrefixes).toStdString();
     StartedForm form(options);
 
-    EXPECT_EQ(form->PrefixDateLabel->text(), DateText(QDate(2024, 1, 10)));
-    EXPECT_EQ(form->PrefixDateLabel->toolTip(), folder.File(QStringLiteral("cty.csv")));
-    EXPECT_TRUE(form->CountriesFromCallSigns1->isChecked());
+    EXPECT_EQ(form.ui.PrefixDateLabel->text(), DateText(QDate(2024, 1, 10)));
+    EXPECT_EQ(form.ui.PrefixDateLabel->toolTip(), folder.File(QStringLiteral("cty.csv")));
+    EXPECT_TRUE(form.ui.CountriesFromCallSigns1->isChecked());
     Analyze(form);
-    EXPECT_EQ(FirstLine(form->RichEditUnconfirmed),
+    EXPECT_EQ(FirstLine(form.ui.RichEditUnconfirmed),
               QStringLiteral("Fed. Rep. of Germany  (DL1ABC)"));
-    ASSERT_EQ(form->RichEditUnconfirmed->Details().size(), 1u);
-    EXPECT_EQ(form->RichEditUnconfirmed->Details()[0],
+    ASSERT_EQ(form.ui.RichEditUnconfirmed->Details().size(), 1u);
+    EXPECT_EQ(form.ui.RichEditUnconfirmed->Details()[0],
               "Fed. Rep. of Germany:\tDL1ABC, 20M, CW, 2024/03/01, 12:00 (by call sign)");
-    EXPECT_FALSE(form->CountryErrors1->isEnabled());
+    EXPECT_FALSE(form.ui.CountryErrors1->isEnabled());
 
     // Off: the analysis is discarded, and the next one lists the contact as a country error.
-    form->CountriesFromCallSigns1->trigger();
-    EXPECT_FALSE(form->CountriesFromCallSigns1->isChecked());
-    EXPECT_TRUE(form->RichEditUnconfirmed->toPlainText().isEmpty());
-    EXPECT_EQ(form->PrefixDateLabel->text(), QStringLiteral("Prefix File: off"));
-    form->AnalyzeBtn->click();
-    EXPECT_TRUE(form->RichEditUnconfirmed->toPlainText().isEmpty());
-    EXPECT_TRUE(form->CountryErrors1->isEnabled());
+    form.ui.CountriesFromCallSigns1->trigger();
+    EXPECT_FALSE(form.ui.CountriesFromCallSigns1->isChecked());
+    EXPECT_TRUE(form.ui.RichEditUnconfirmed->toPlainText().isEmpty());
+    EXPECT_EQ(form.ui.PrefixDateLabel->text(), QStringLiteral("Prefix File: off"));
+    form.AnalyzeAndWait();
+    EXPECT_TRUE(form.ui.RichEditUnconfirmed->toPlainText().isEmpty());
+    EXPECT_TRUE(form.ui.CountryErrors1->isEnabled());
     EXPECT_EQ(form.dialogs.ModalWindows, std::vector<std::string>{"CountryErrorsForm"});
 
     form->close();
@@ -85,22 +85,22 @@ TEST_F(CallSignPlacement, FileInAppDirPlacesContactsAndTheMenuSwitchesItOff) {
 
 TEST_F(CallSignPlacement, SystemFileServesWhenAppDirHasNone) {
     const QString system = folder.Write(QStringLiteral("system/cty.csv"), kOtherPrefixes);
-    MainFormOptions options = QuietOptions(folder.Path(), network);
+    MainWindowOptions options = QuietOptions(folder.Path(), network);
     options.SystemPrefixFile = system.toStdString();
     StartedForm form(options);
     // No version entry: the file's modification date.
-    EXPECT_EQ(form->PrefixDateLabel->text(), DateText(QDate::currentDate()));
-    EXPECT_EQ(form->PrefixDateLabel->toolTip(), system);
+    EXPECT_EQ(form.ui.PrefixDateLabel->text(), DateText(QDate::currentDate()));
+    EXPECT_EQ(form.ui.PrefixDateLabel->toolTip(), system);
     Analyze(form);
-    EXPECT_EQ(FirstLine(form->RichEditUnconfirmed), QStringLiteral("Albania  (DL1ABC)"));
+    EXPECT_EQ(FirstLine(form.ui.RichEditUnconfirmed), QStringLiteral("Albania  (DL1ABC)"));
 }
 
 TEST_F(CallSignPlacement, WithoutAnyFileContactsWithoutCountryAreErrors) {
     StartedForm form(QuietOptions(folder.Path(), network));
-    EXPECT_EQ(form->PrefixDateLabel->text(), QStringLiteral("Prefix File: none"));
+    EXPECT_EQ(form.ui.PrefixDateLabel->text(), QStringLiteral("Prefix File: none"));
     Analyze(form);
-    EXPECT_TRUE(form->RichEditUnconfirmed->toPlainText().isEmpty());
-    EXPECT_TRUE(form->CountryErrors1->isEnabled());
+    EXPECT_TRUE(form.ui.RichEditUnconfirmed->toPlainText().isEmpty());
+    EXPECT_TRUE(form.ui.CountryErrors1->isEnabled());
 }
 
 TEST_F(CallSignPlacement, SeventhSettingsLineTurnsItOffOnlyWhenFalse) {
@@ -115,8 +115,8 @@ TEST_F(CallSignPlacement, SeventhSettingsLineTurnsItOffOnlyWhenFalse) {
         SCOPED_TRACE(line.constData());
         folder.Write(QStringLiteral("Zelvora.ini"), "\r\nFALSE\r\n0\r\n\r\n\r\n\r\n" + line);
         StartedForm form(QuietOptions(folder.Path(), network));
-        EXPECT_EQ(form->CountriesFromCallSigns1->isChecked(), on);
-        EXPECT_EQ(form->PrefixDateLabel->text(),
+        EXPECT_EQ(form.ui.CountriesFromCallSigns1->isChecked(), on);
+        EXPECT_EQ(form.ui.PrefixDateLabel->text(),
                   on ? DateText(QDate(2024, 1, 10)) : QStringLiteral("Prefix File: off"));
         form->close();
         EXPECT_EQ(folder.Read(QStringLiteral("Zelvora.ini")).split('\n').value(6),

@@ -7,18 +7,20 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include "WindowTestSupport.h"
 #include "ui/HelpForm.h"
 
 using zelvora::THelpForm;
+using zelvora::test::Child;
 
 namespace {
 
 TEST(HelpForm, ShowsThePlaceholderUntilTheGuideIsLoaded) {
     THelpForm form;
     EXPECT_EQ(form.windowTitle().toStdString(), "Help & Hints");
-    EXPECT_TRUE(form.RichEdit1->isReadOnly());
-    EXPECT_EQ(form.Button1->text().toStdString(), "&OK");
-    EXPECT_EQ(form.RichEdit1->toPlainText().toStdString(),
+    EXPECT_TRUE(Child<QTextEdit>(form, "RichEdit1")->isReadOnly());
+    EXPECT_EQ(Child<QPushButton>(form, "Button1")->text().toStdString(), "&OK");
+    EXPECT_EQ(Child<QTextEdit>(form, "RichEdit1")->toPlainText().toStdString(),
               "Help_Zelvora.rtf file must be in the same directory as the application.");
 }
 
@@ -36,7 +38,7 @@ TEST(HelpForm, GuideResourceIsFoundWhateverTheCaseOfItsName) {
 TEST(HelpForm, LoadsTheGuideAsFormattedText) {
     THelpForm form;
     ASSERT_TRUE(form.loadHelp());
-    const QString text = form.RichEdit1->toPlainText();
+    const QString text = Child<QTextEdit>(form, "RichEdit1")->toPlainText();
     EXPECT_FALSE(text.contains("Help_Zelvora.rtf file must be"));
     // The topics a newcomer needs, each with the program's own words.
     for (const char* topic : {"LOTW_QSL_RCVD", "QSL_RCVD", "Zelvora-Ignore", "Country Errors",
@@ -49,13 +51,14 @@ TEST(HelpForm, LoadsTheGuideAsFormattedText) {
     EXPECT_FALSE(text.contains("## "));
     EXPECT_FALSE(text.contains("**"));
     int headings = 0;
-    for (QTextBlock b = form.RichEdit1->document()->begin(); b.isValid(); b = b.next())
+    for (QTextBlock b = Child<QTextEdit>(form, "RichEdit1")->document()->begin(); b.isValid();
+         b = b.next())
         if (b.blockFormat().headingLevel() > 0) ++headings;
     EXPECT_GE(headings, 5);
 
     // The title stands out from the text: its lines are clearly taller than a paragraph's.
     form.show();
-    QTextDocument* doc = form.RichEdit1->document();
+    QTextDocument* doc = Child<QTextEdit>(form, "RichEdit1")->document();
     doc->documentLayout()->documentSize();  // lays the whole text out
     const auto lineHeight = [doc](const QTextBlock& b) {
         return doc->documentLayout()->blockBoundingRect(b).height() / b.layout()->lineCount();
@@ -63,7 +66,7 @@ TEST(HelpForm, LoadsTheGuideAsFormattedText) {
     const QTextBlock title = doc->begin();
     ASSERT_EQ(title.blockFormat().headingLevel(), 1);
     EXPECT_GT(lineHeight(title), 1.3 * lineHeight(title.next()));
-    EXPECT_EQ(form.RichEdit1->textCursor().position(), 0);
+    EXPECT_EQ(Child<QTextEdit>(form, "RichEdit1")->textCursor().position(), 0);
 }
 
 }  // namespace

@@ -303,7 +303,7 @@ TEST_F(PrintToPdf, AnalysisPrintsThreeColumnsAtTheirTabStops) {
                          QDateTime(QDate(2024, 7, 22), QTime(14, 5)), {"C1", "C2", "C3"}, {"U1"},
                          {"N1", "N2", "N3", "N4", "N5"});
     auto printer = Printer();
-    PrintRichEdit(&edit, "QSO Analysis", 20, *printer);
+    PrintDocument(*edit.document(), "QSO Analysis", 20, *printer);
 
     EXPECT_EQ(Info("Title"), "QSO Analysis");
     EXPECT_TRUE(RunTool("pdffonts", {pdf}).contains("Bold"));  // the title
@@ -369,7 +369,7 @@ TEST_F(PrintToPdf, LongEntriesWrapInsideTheirOwnColumnOnEveryPage) {
                          QDateTime(QDate(2024, 7, 22), QTime(14, 5)), confirmed, unconfirmed,
                          needed);
     auto printer = Printer();
-    PrintRichEdit(&edit, "QSO Analysis", 20, *printer);
+    PrintDocument(*edit.document(), "QSO Analysis", 20, *printer);
     ASSERT_GE(Info("Pages").toInt(), 3);
     const double firstPageTop = kMarginPt + 12;  // below the title
     ExpectTable(Words(), {kMarginPt, kMarginPt + 120, kMarginPt + 240}, kA4WidthPt - kMarginPt,
@@ -382,15 +382,15 @@ TEST_F(PrintToPdf, ExampleLogsAnalysisPrintsAsATableWithItsHeadingsOnEveryPage) 
     folder.Write(QStringLiteral("CountryIDs.txt"), test::BuiltInList());
     test::QuietNetwork network;
     test::StartedForm form(test::QuietOptions(folder.Path(), network));
-    form->FileName->setText(QStringLiteral(ZELVORA_EXAMPLES "/sample-log.adi"));
-    form->AnalyzeBtn->click();
-    ASSERT_TRUE(form.session.FileLoaded);
-    ASSERT_EQ(form->AnalysisTypeLabel->text(), QStringLiteral("DX Analysis, Mixed, Any Mode"));
+    form.ui.FileName->setText(QStringLiteral(ZELVORA_EXAMPLES "/sample-log.adi"));
+    form.AnalyzeAndWait();
+    ASSERT_TRUE(form.session.Result);
+    ASSERT_EQ(form.ui.AnalysisTypeLabel->text(), QStringLiteral("DX Analysis, Mixed, Any Mode"));
     form.dialogs.PrintToPdf = pdf;
-    form->Print1->trigger();
+    form.ui.Print1->trigger();
 
     std::vector<QStringList> columns;
-    for (const QTextEdit* shown : form->ResultListBoxes())
+    for (const QTextEdit* shown : form.ui.ResultListBoxes())
         columns.push_back(shown->toPlainText().split(QLatin1Char('\n')));
     // Some unconfirmed line is wider than its column, so wrapping is put to the test.
     const QFontMetricsF metrics(form->PrintedAnalysis().defaultFont());
@@ -410,7 +410,7 @@ TEST_F(PrintToPdf, EmptyAnalysisPrintsTitleEmptyLineAndHeaderOnly) {
     ComposeAnalysisPrint(edit.document(), "DXCC Analysis, 40M, Digital",
                          QDateTime(QDate(2025, 1, 2), QTime(9, 7)), {}, {}, {});
     auto printer = Printer();
-    PrintRichEdit(&edit, "QSO Analysis", 20, *printer);
+    PrintDocument(*edit.document(), "QSO Analysis", 20, *printer);
     const QStringList lines = Lines();
     ASSERT_EQ(lines.size(), 3) << lines.join('|').toStdString();
     EXPECT_EQ(lines[0].toStdString(), "DXCC Analysis, 40M, Digital as of 2025-01-02 at 09:07");
@@ -426,7 +426,7 @@ TEST_F(PrintToPdf, LongListRunsOverPagesWithEveryLinePrintedOnce) {
     ComposeAnalysisPrint(edit.document(), "DXCC Analysis",
                          QDateTime(QDate(2024, 1, 1), QTime(0, 0)), {}, {}, needed);
     auto printer = Printer();
-    PrintRichEdit(&edit, "QSO Analysis", 20, *printer);
+    PrintDocument(*edit.document(), "QSO Analysis", 20, *printer);
 
     EXPECT_GE(Info("Pages").toInt(), 2);
     std::map<QString, int> seen;
@@ -447,7 +447,7 @@ TEST_F(PrintToPdf, PixelSizedFontPrintsAtItsScreenSize) {
     edit.setFont(font);
     edit.setPlainText("Sizable");
     auto printer = Printer();
-    PrintRichEdit(&edit, "Size", 20, *printer);
+    PrintDocument(*edit.document(), "Size", 20, *printer);
     const auto words = Words();
     ASSERT_EQ(words.size(), 1u);
     EXPECT_NEAR(words[0].height, 18 * 1.17, 18 * 0.3);  // the box is the font's line height
@@ -457,7 +457,7 @@ TEST_F(PrintToPdf, MarginWiderThanHalfThePagePrintsOverTheWholeArea) {
     QTextEdit edit;
     edit.setPlainText("Edge");
     auto printer = Printer();
-    PrintRichEdit(&edit, "Edge", 110, *printer);
+    PrintDocument(*edit.document(), "Edge", 110, *printer);
     const auto words = Words();
     ASSERT_EQ(words.size(), 1u);
     EXPECT_LT(words[0].x, 2.0);

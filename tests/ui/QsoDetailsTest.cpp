@@ -65,7 +65,31 @@ TEST(QsoDetailTexts, TooltipPutsEachRecordOnALineOfItsOwn) {
               "    Press Tab to view calls on QRZ");
 }
 
-class QsoDetails : public AnalysisWindowTest {
+// The unconfirmed list of a started window, clicked and keyed as the user does.
+class UnconfirmedLines : public AnalysisWindowTest {
+  protected:
+    void AnalyzeAndActivate(const std::string& log) {
+        Analyze(log);
+        Dialogs().Messages.clear();  // the first-run notice of the start
+        F().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
+    }
+
+    QTextEdit* Unconfirmed() { return Ui().RichEditUnconfirmed; }
+
+    QPoint PointOfLine(int line) {
+        QTextCursor cursor(Unconfirmed()->document()->findBlockByNumber(line));
+        return Unconfirmed()->cursorRect(cursor).center() + QPoint(4, 0);
+    }
+    void ClickLine(int line) {
+        QTest::mouseClick(Unconfirmed()->viewport(), Qt::LeftButton, {}, PointOfLine(line));
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    }
+};
+
+class QsoDetails : public UnconfirmedLines {
   protected:
     void SetUp() override {
         AnalysisWindowTest::SetUp();
@@ -100,24 +124,8 @@ class QsoDetails : public AnalysisWindowTest {
                            {"DXCC", "291"},
                            {"STATE", "MA"},
                            {"LOTW_QSL_RCVD", "Y"}});
-        Analyze(log);
+        AnalyzeAndActivate(log);
         ASSERT_EQ(Unconfirmed()->document()->blockCount(), 2);
-        Dialogs().Messages.clear();  // the first-run notice of the start
-        F().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
-    }
-
-    QTextEdit* Unconfirmed() { return F().RichEditUnconfirmed; }
-
-    QPoint PointOfLine(int line) {
-        QTextCursor cursor(Unconfirmed()->document()->findBlockByNumber(line));
-        return Unconfirmed()->cursorRect(cursor).center() + QPoint(4, 0);
-    }
-    void ClickLine(int line) {
-        QTest::mouseClick(Unconfirmed()->viewport(), Qt::LeftButton, {}, PointOfLine(line));
-    }
-    void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
     }
 
     const std::string albania =
@@ -126,7 +134,7 @@ class QsoDetails : public AnalysisWindowTest {
 };
 
 TEST_F(QsoDetails, AClickSelectsTheLineAndShowsItsDetailsAsTooltip) {
-    ASSERT_EQ(F().RichEditUnconfirmed->Details()[0], albania);
+    ASSERT_EQ(Ui().RichEditUnconfirmed->Details()[0], albania);
     EXPECT_TRUE(Unconfirmed()->toolTip().isEmpty()) << "no tooltip before a click";
     ClickLine(0);
     EXPECT_EQ(Unconfirmed()->textCursor().selectedText(),
@@ -149,9 +157,9 @@ TEST_F(QsoDetails, AClickSelectsTheLineAndShowsItsDetailsAsTooltip) {
 
     ClickLine(1);
     EXPECT_EQ(Unconfirmed()->toolTip().toStdString(),
-              DetailTooltip(F().RichEditUnconfirmed->Details()[1]));
+              DetailTooltip(Ui().RichEditUnconfirmed->Details()[1]));
     // A rebuild empties it.
-    F().RadioModeBtn->findChild<QRadioButton*>(QStringLiteral("Item1"))->click();
+    Ui().RadioModeBtn->findChild<QRadioButton*>(QStringLiteral("Item1"))->click();
     EXPECT_TRUE(Unconfirmed()->toolTip().isEmpty());
 }
 
@@ -172,19 +180,19 @@ TEST_F(QsoDetails, TabOnTheUnconfirmedListOpensOnePagePerRecord) {
 
     // The menu command does the same while the list has the focus.
     Dialogs().OpenedUrls.clear();
-    F().ViewQRZ->trigger();
+    Ui().ViewQRZ->trigger();
     EXPECT_EQ(Dialogs().OpenedUrls, pages);
     EXPECT_TRUE(Dialogs().Messages.empty());
 }
 
 TEST_F(QsoDetails, WithTheFocusElsewhereTabMovesOnAndViewWarns) {
     // Right after the analysis the needed list has the focus.
-    ASSERT_EQ(QApplication::focusWidget(), F().RichEditNeeded);
+    ASSERT_EQ(QApplication::focusWidget(), Ui().RichEditNeeded);
     Key(Qt::Key_Tab);
     EXPECT_TRUE(Dialogs().OpenedUrls.empty());
-    EXPECT_NE(QApplication::focusWidget(), F().RichEditNeeded) << "Tab keeps its normal meaning";
+    EXPECT_NE(QApplication::focusWidget(), Ui().RichEditNeeded) << "Tab keeps its normal meaning";
 
-    F().ViewQRZ->trigger();
+    Ui().ViewQRZ->trigger();
     EXPECT_TRUE(Dialogs().OpenedUrls.empty());
     EXPECT_EQ(Dialogs().Messages,
               (std::vector<ShownMessage>{
@@ -195,7 +203,7 @@ TEST_F(QsoDetails, WithTheFocusElsewhereTabMovesOnAndViewWarns) {
 TEST_F(QsoDetails, CopyCallSignsPutsTheCallsBetweenTheParenthesesOnTheClipboard) {
     ClickLine(0);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    F().CopyCallSigns1->trigger();
+    Ui().CopyCallSigns1->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("N0CALL, N0CALL/P, ZA/N9CALL"));
     EXPECT_EQ(Unconfirmed()->textCursor().selectedText(),
               QStringLiteral("N0CALL, N0CALL/P, ZA/N9CALL"));
@@ -229,20 +237,20 @@ TEST_F(QsoDetails, UpAndDownMoveTheCaretLineForTabViewAndCopy) {
         EXPECT_EQ(Unconfirmed()->textCursor().selectedText(), step.selected);
         const int line = Unconfirmed()->textCursor().blockNumber();
         EXPECT_EQ(Unconfirmed()->toolTip().toStdString(),
-                  DetailTooltip(F().RichEditUnconfirmed->Details()[line]));
+                  DetailTooltip(Ui().RichEditUnconfirmed->Details()[line]));
         Dialogs().OpenedUrls.clear();
         Key(Qt::Key_Tab);
         ASSERT_FALSE(Dialogs().OpenedUrls.empty());
         EXPECT_EQ(Dialogs().OpenedUrls.front(), step.call);
     }
-    F().ViewQRZ->trigger();
+    Ui().ViewQRZ->trigger();
     EXPECT_EQ(Dialogs().OpenedUrls.back(), "https://www.qrz.com/db/DL1AAA");
     Key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("DL1AAA"));
 }
 
 TEST_F(QsoDetails, AnEmptyListDoesNothingAndViewWarns) {
-    F().FileName->setText(QStringLiteral("other.adi"));
+    Ui().FileName->setText(QStringLiteral("other.adi"));
     Unconfirmed()->setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     F().CopyCallSigns1Click();
@@ -253,6 +261,40 @@ TEST_F(QsoDetails, AnEmptyListDoesNothingAndViewWarns) {
     EXPECT_TRUE(Unconfirmed()->toolTip().isEmpty());
     F().ViewQRZClick();
     EXPECT_EQ(Dialogs().TextsOf(MessageKind::Warning).size(), 1u);
+}
+
+// Names with parentheses of their own: the calls are the line's contacts, not the text after
+// the first "(".
+TEST_F(UnconfirmedLines, CopyAndQrzTakeTheCallsOfEntitiesWithParenthesesInTheirNames) {
+    AnalyzeAndActivate(
+        "<EOH>\n" + AdifRecord({{"CALL", "VK9CX"}, {"BAND", "20m"}, {"DXCC", "38"}}) +
+        AdifRecord({{"CALL", "VK9CX/P"}, {"BAND", "40m"}, {"DXCC", "38"}}) +
+        AdifRecord({{"CALL", "JS6ABC"}, {"BAND", "20m"}, {"DXCC", "193"}, {"QSL_RCVD", "N"}}));
+    const struct {
+        QString line;
+        QString calls;
+        std::vector<std::string> pages;
+    } cases[] = {
+        {"Cocos (Keeling) Islands  (VK9CX, VK9CX/P)",
+         "VK9CX, VK9CX/P",
+         {"https://www.qrz.com/db/VK9CX", "https://www.qrz.com/db/VK9CX/P"}},
+        {"Okinawa (Ryukyu Is.)  (JS6ABC)", "JS6ABC", {"https://www.qrz.com/db/JS6ABC"}},
+    };
+    ASSERT_EQ(Unconfirmed()->document()->blockCount(), 2);
+    for (int line = 0; line < 2; ++line) {
+        const auto& c = cases[line];
+        SCOPED_TRACE(c.line.toStdString());
+        ASSERT_EQ(Unconfirmed()->document()->findBlockByNumber(line).text(), c.line);
+        ClickLine(line);
+        Ui().CopyCallSigns1->trigger();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.calls);
+        EXPECT_EQ(Unconfirmed()->textCursor().selectedText(), c.calls);
+
+        ClickLine(line);
+        Dialogs().OpenedUrls.clear();
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(Dialogs().OpenedUrls, c.pages);
+    }
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 
+#include "WindowTestSupport.h"
 #include "ui/ReleaseNotesForm.h"
 
 using zelvora::TReleaseNotesForm;
+using zelvora::test::Child;
 
 namespace {
 
@@ -51,10 +53,11 @@ TEST(ReleaseNotesForm, EntriesFromOneZeroToOneFiveOldestFirstInTheirLayout) {
 TEST(ReleaseNotesForm, WindowShowsTheNotesReadOnly) {
     TReleaseNotesForm form;
     EXPECT_EQ(form.windowTitle().toStdString(), "Release Notes");
-    EXPECT_TRUE(form.RichEdit1->isReadOnly());
-    EXPECT_EQ(form.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(form.Button1->text().toStdString(), "&OK");
-    EXPECT_EQ(form.RichEdit1->toPlainText(), zelvora::ReleaseNotesText());
+    EXPECT_TRUE(Child<QTextEdit>(form, "RichEdit1")->isReadOnly());
+    EXPECT_EQ(Child<QTextEdit>(form, "RichEdit1")->verticalScrollBarPolicy(),
+              Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(Child<QPushButton>(form, "Button1")->text().toStdString(), "&OK");
+    EXPECT_EQ(Child<QTextEdit>(form, "RichEdit1")->toPlainText(), zelvora::ReleaseNotesText());
 }
 
 }  // namespace

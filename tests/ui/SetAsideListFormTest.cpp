@@ -22,25 +22,29 @@ namespace {
 class SetAsideWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        errors.Add("Albania", "N9CALL", "2024/03/15");
-        errors.Add("Aruba", "N0CALL", "2024/03/16");
+        errors->Add("Albania", "N9CALL", "2024/03/15");
+        errors->Add("Aruba", "N0CALL", "2024/03/16");
     }
     QString Shown(TSetAsideListForm& form) {
         QStringList lines;
-        for (int i = 0; i < form.RichEdit1->LineCount(); ++i) lines << form.RichEdit1->Line(i);
+        for (int i = 0; i < Child<EntryListView>(form, "RichEdit1")->LineCount(); ++i)
+            lines << Child<EntryListView>(form, "RichEdit1")->Line(i);
         return lines.join('\n');
     }
     void ClickSort(TSetAsideListForm& form, int index) {
-        form.RadioBtnSort->findChild<QRadioButton*>(QStringLiteral("Item%1").arg(index))->click();
+        Child<TRadioGroup>(form, "RadioBtnSort")
+            ->findChild<QRadioButton*>(QStringLiteral("Item%1").arg(index))
+            ->click();
     }
     // Tab stops of the lines, in points.
     std::vector<int> TabStopsPt(TSetAsideListForm& form) {
         std::vector<int> stops;
-        for (qreal stop : form.RichEdit1->TabStopsPt()) stops.push_back(qRound(stop));
+        for (qreal stop : Child<EntryListView>(form, "RichEdit1")->TabStopsPt())
+            stops.push_back(qRound(stop));
         return stops;
     }
 
-    SetAsideList errors;
+    const std::shared_ptr<SetAsideList> errors = std::make_shared<SetAsideList>();
     RecordingWindowDialogs dialogs;
     const QString byCall = QStringLiteral("N0CALL\tAruba\t2024/03/16\nN9CALL\tAlbania\t2024/03/15");
     const QString byCountry =
@@ -48,7 +52,8 @@ class SetAsideWindow : public ::testing::Test {
 };
 
 TEST_F(SetAsideWindow, ShowsTheListSortedByTheChosenColumn) {
-    TCountryErrorsForm form(errors, dialogs, nullptr);
+    TCountryErrorsForm form(dialogs, nullptr);
+    form.SetList(errors);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Country Errors"));
     EXPECT_EQ(form.SortChoice(), 0);
     form.show();
@@ -59,7 +64,7 @@ TEST_F(SetAsideWindow, ShowsTheListSortedByTheChosenColumn) {
     ClickSort(form, 1);
     EXPECT_EQ(Shown(form), byCountry);
     EXPECT_EQ(TabStopsPt(form), (std::vector<int>{120, 210}));
-    EXPECT_EQ(form.RichEdit1->currentIndex().row(), 0);
+    EXPECT_EQ(Child<EntryListView>(form, "RichEdit1")->currentIndex().row(), 0);
     ClickSort(form, 0);
     EXPECT_EQ(Shown(form), byCall);
 
@@ -72,11 +77,13 @@ TEST_F(SetAsideWindow, ShowsTheListSortedByTheChosenColumn) {
 }
 
 TEST_F(SetAsideWindow, EachWindowHasItsOwnTexts) {
-    TIgnoredCountriesForm ignored(errors, dialogs, nullptr);
+    TIgnoredCountriesForm ignored(dialogs, nullptr);
+    ignored.SetList(errors);
     EXPECT_EQ(ignored.windowTitle(), QStringLiteral("Ignored Countries"));
     EXPECT_EQ(ignored.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
               QStringLiteral("Countries Ignored Due to \"Zelvora-Ignore\" Note in Record"));
-    TCountryErrorsForm errorsForm(errors, dialogs, nullptr);
+    TCountryErrorsForm errorsForm(dialogs, nullptr);
+    errorsForm.SetList(errors);
     EXPECT_EQ(errorsForm.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
               QStringLiteral("Logged countries not in current country list:"));
     for (TSetAsideListForm* form : {static_cast<TSetAsideListForm*>(&ignored),
@@ -86,13 +93,14 @@ TEST_F(SetAsideWindow, EachWindowHasItsOwnTexts) {
         EXPECT_EQ(form->findChild<QPushButton*>(QStringLiteral("CopyListBtn"))->text(),
                   QStringLiteral("&Copy List"));
         EXPECT_TRUE(form->findChild<QPushButton*>(QStringLiteral("OKBtn"))->isDefault());
-        EXPECT_EQ(form->findChild<QAction*>(QStringLiteral("Copy1"))->shortcut(),
+        EXPECT_EQ(form->findChild<QAction*>(QStringLiteral("CopyAll"))->shortcut(),
                   QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     }
 }
 
 TEST_F(SetAsideWindow, CopyPutsTheHeaderAndTheShownLinesOnTheClipboardWithLf) {
-    TCountryErrorsForm form(errors, dialogs, nullptr);
+    TCountryErrorsForm form(dialogs, nullptr);
+    form.SetList(errors);
     form.show();
     const QString byCallCopy = QStringLiteral(
         "Logged countries not in current country list:\n"
@@ -104,17 +112,19 @@ TEST_F(SetAsideWindow, CopyPutsTheHeaderAndTheShownLinesOnTheClipboardWithLf) {
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     form.findChild<QAction*>(QStringLiteral("CopySelection1"))->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
-    QItemSelectionModel* selection = form.RichEdit1->selectionModel();
-    selection->select(form.RichEdit1->model()->index(1, 0), QItemSelectionModel::Select);
+    QItemSelectionModel* selection = Child<EntryListView>(form, "RichEdit1")->selectionModel();
+    selection->select(Child<EntryListView>(form, "RichEdit1")->model()->index(1, 0),
+                      QItemSelectionModel::Select);
     form.findChild<QAction*>(QStringLiteral("CopySelection1"))->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("N9CALL\tAlbania\t2024/03/15"));
-    selection->select(form.RichEdit1->model()->index(0, 0), QItemSelectionModel::Select);
+    selection->select(Child<EntryListView>(form, "RichEdit1")->model()->index(0, 0),
+                      QItemSelectionModel::Select);
     form.findChild<QAction*>(QStringLiteral("CopySelection1"))->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("N0CALL\tAruba\t2024/03/16\nN9CALL\tAlbania\t2024/03/15"));
 
     // Copy All copies the whole list and leaves the selection as it was.
-    form.findChild<QAction*>(QStringLiteral("Copy1"))->trigger();
+    form.findChild<QAction*>(QStringLiteral("CopyAll"))->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), byCallCopy);
     EXPECT_EQ(selection->selectedRows().size(), 2);
 
@@ -127,7 +137,8 @@ TEST_F(SetAsideWindow, CopyPutsTheHeaderAndTheShownLinesOnTheClipboardWithLf) {
 
 TEST_F(SetAsideWindow, PrintingLeavesTheListAsItWas) {
     QtScratchFolder folder;
-    TIgnoredCountriesForm form(errors, dialogs, nullptr);
+    TIgnoredCountriesForm form(dialogs, nullptr);
+    form.SetList(errors);
     form.show();
     form.findChild<QPushButton*>(QStringLiteral("PrintBtn"))->click();  // cancelled
     EXPECT_EQ(dialogs.PrintQuestions, 1);

@@ -24,8 +24,8 @@ QByteArray Ini(std::initializer_list<const char*> lines) {
 
 TEST(Settings, ASizeLargerThanTheScreenIsCutToItAndTheWindowKeptOnIt) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    ASSERT_GE(area.width(), TForm1::minW) << "the test screen holds the smallest window";
-    ASSERT_GE(area.height(), TForm1::minH);
+    ASSERT_GE(area.width(), MainWindow::minW) << "the test screen holds the smallest window";
+    ASSERT_GE(area.height(), MainWindow::minH);
     const struct {
         int height, width;
     } cases[] = {
@@ -66,12 +66,12 @@ TEST(Settings, AllSixValuesAreReadBackAndWrittenAgainOnClose) {
 
     EXPECT_EQ(form->PreferredDir, QStringLiteral("/home/ham/logs/"));
     EXPECT_TRUE(form->MoreBands());
-    EXPECT_EQ(form->RadioBandBtn->Items().size(), 19);
-    EXPECT_EQ(form->MoreBands1->text(), QStringLiteral("Less &Bands"));
-    EXPECT_EQ(form->CountryErrorsForm->SortChoice(), 0);
-    EXPECT_EQ(form->IgnoredCountriesForm->SortChoice(), 0);
-    EXPECT_EQ(form->FileName->text(), log);
-    EXPECT_TRUE(form->AnalyzeBtn->isEnabled());
+    EXPECT_EQ(form.ui.RadioBandBtn->Items().size(), 19);
+    EXPECT_EQ(form.ui.MoreBands1->text(), QStringLiteral("Less &Bands"));
+    EXPECT_EQ(form.ui.CountryErrorsForm->SortChoice(), 0);
+    EXPECT_EQ(form.ui.IgnoredCountriesForm->SortChoice(), 0);
+    EXPECT_EQ(form.ui.FileName->text(), log);
+    EXPECT_TRUE(form.ui.AnalyzeBtn->isEnabled());
     EXPECT_EQ(form->height(), 700);
     EXPECT_EQ(form->width(), 1100);
     EXPECT_EQ(form.dialogs.Messages,
@@ -92,9 +92,9 @@ TEST(Settings, OnlyUpperCaseTrueTurnsOnTheExtendedBands) {
         QuietNetwork network;
         StartedForm form(QuietOptions(folder.Path(), network));
         EXPECT_FALSE(form->MoreBands());
-        EXPECT_EQ(form->RadioBandBtn->Items().size(), 13);
-        EXPECT_EQ(form->RadioBandBtn->Items()[1], QStringLiteral("160m")) << "the designed items";
-        EXPECT_EQ(form->MoreBands1->text(), QStringLiteral("More &Bands"));
+        EXPECT_EQ(form.ui.RadioBandBtn->Items().size(), 13);
+        EXPECT_EQ(form.ui.RadioBandBtn->Items()[1], QStringLiteral("160m")) << "the designed items";
+        EXPECT_EQ(form.ui.MoreBands1->text(), QStringLiteral("More &Bands"));
     }
 }
 
@@ -106,8 +106,8 @@ TEST(Settings, SortChoiceZeroIsByCallSignAnythingElseByCountry) {
         folder.Write(QStringLiteral("Zelvora.ini"), Ini({"", "FALSE", line}));
         QuietNetwork network;
         StartedForm form(QuietOptions(folder.Path(), network));
-        EXPECT_EQ(form->CountryErrorsForm->SortChoice(), expected);
-        EXPECT_EQ(form->IgnoredCountriesForm->SortChoice(), expected);
+        EXPECT_EQ(form.ui.CountryErrorsForm->SortChoice(), expected);
+        EXPECT_EQ(form.ui.IgnoredCountriesForm->SortChoice(), expected);
     }
 }
 
@@ -117,9 +117,9 @@ TEST(Settings, AShortFileReadsItsMissingLinesAsEmpty) {
     QuietNetwork network;
     StartedForm form(QuietOptions(folder.File(QStringLiteral("Docs")), network));
     EXPECT_EQ(form->PreferredDir, QStringLiteral("/data/"));
-    EXPECT_TRUE(form->FileName->text().isEmpty());
-    EXPECT_FALSE(form->AnalyzeBtn->isEnabled()) << "the box did not change, so no reset ran";
-    EXPECT_EQ(form->CountryErrorsForm->SortChoice(), 1);
+    EXPECT_TRUE(form.ui.FileName->text().isEmpty());
+    EXPECT_FALSE(form.ui.AnalyzeBtn->isEnabled()) << "the box did not change, so no reset ran";
+    EXPECT_EQ(form.ui.CountryErrorsForm->SortChoice(), 1);
     EXPECT_TRUE(form.dialogs.TextsOf(MessageKind::Error).empty());
 }
 
@@ -204,10 +204,10 @@ TEST(Settings, ClosingByAnyMeansSavesTheCurrentValues) {
     StartedForm form(QuietOptions(folder.File(QStringLiteral("Docs")), network));
     const QString log = folder.Write(QStringLiteral("a.adi"), "<EOH>\n");
     form.dialogs.OpenFileAnswers = {log.toStdString()};
-    form->FindURLdir->click();
-    form->MoreBands1->trigger();
-    form->CountryErrorsForm->SetSortChoice(1);
-    form->Exit1->trigger();
+    form.ui.FindURLdir->click();
+    form.ui.MoreBands1->trigger();
+    form.ui.CountryErrorsForm->SetSortChoice(1);
+    form.ui.Exit1->trigger();
     EXPECT_EQ(folder.Read(QStringLiteral("Zelvora.ini")),
               Ini({(folder.Path() + QStringLiteral("/")).toUtf8().constData(), "TRUE", "1",
                    log.toUtf8().constData(), QByteArray::number(form->height()).constData(),

@@ -61,8 +61,8 @@ class SummaryWindow : public AnalysisWindowTest {
             check(*summary);
             checked = true;
         };
-        ASSERT_TRUE(F().Summary1->isEnabled());
-        F().Summary1->trigger();
+        ASSERT_TRUE(Ui().Summary1->isEnabled());
+        Ui().Summary1->trigger();
         Dialogs().OnModal = nullptr;
         ASSERT_EQ(Dialogs().ModalWindows.size(), before + 1);
         EXPECT_EQ(Dialogs().ModalWindows.back(), "SummaryForm");
@@ -71,8 +71,8 @@ class SummaryWindow : public AnalysisWindowTest {
 
     // Every cell, band name and tooltip of the table against the summary of the tallies.
     void ExpectTableShows(const TSummaryForm& window, AnalysisKind kind) {
-        const AwardSummary expected = BuildAwardSummary(form->session, kind);
-        const QTableWidget* table = window.SummaryTable;
+        const AwardSummary expected = BuildAwardSummary(*form->session.Result, kind);
+        const QTableWidget* table = Child<QTableWidget>(window, "SummaryTable");
         ASSERT_EQ(table->rowCount(), form->session.Reference.Bands);
         ASSERT_EQ(table->columnCount(), 4);
         for (int m = 0; m < 4; ++m)
@@ -99,55 +99,60 @@ class SummaryWindow : public AnalysisWindowTest {
 };
 
 TEST_F(SummaryWindow, FollowsTheAwardAndTheBandList) {
-    EXPECT_FALSE(F().Summary1->isEnabled());
+    EXPECT_FALSE(Ui().Summary1->isEnabled());
     Analyze(SmallLog());
-    ASSERT_TRUE(form->session.FileLoaded);
+    ASSERT_TRUE(form->session.Result);
     const int entities = form->session.Reference.NumOfCountries();
 
     OpenSummary([&](TSummaryForm& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Summary"));
-        EXPECT_EQ(w.HeadingLabel->text(), QStringLiteral("DX Summary: log.adi"));
+        EXPECT_EQ(Child<QLabel>(w, "HeadingLabel")->text(), QStringLiteral("DX Summary: log.adi"));
         ExpectTableShows(w, AnalysisKind::DX);
         // Albania and the United States confirmed on 20M, Germany worked on 15M, Albania on 40M.
-        EXPECT_EQ(w.SummaryTable->item(0, 0)->text(), QStringLiteral("2 / 3"));
+        EXPECT_EQ(Child<QTableWidget>(w, "SummaryTable")->item(0, 0)->text(),
+                  QStringLiteral("2 / 3"));
         EXPECT_EQ(
-            w.SummaryTable->item(0, 0)->toolTip(),
+            Child<QTableWidget>(w, "SummaryTable")->item(0, 0)->toolTip(),
             QStringLiteral("Mixed, Any Mode: 2 confirmed, 3 worked, %1 needed").arg(entities - 3));
-        EXPECT_EQ(w.SummaryTable->item(4, 2)->text(), QStringLiteral("0 / 1"));  // 40M Voice
-        EXPECT_EQ(w.TotalsLabel->text(),
+        EXPECT_EQ(Child<QTableWidget>(w, "SummaryTable")->item(4, 2)->text(),
+                  QStringLiteral("0 / 1"));  // 40M Voice
+        EXPECT_EQ(Child<QLabel>(w, "TotalsLabel")->text(),
                   QStringLiteral("Band slots: 2 confirmed / 4 worked    DXCC Challenge: 2"));
         // Every band shows without scrolling.
-        EXPECT_EQ(w.SummaryTable->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(Child<QTableWidget>(w, "SummaryTable")->verticalScrollBar()->maximum(), 0);
     });
 
-    F().DXCheck->click();
+    Ui().DXCheck->click();
     OpenSummary([&](TSummaryForm& w) {
-        EXPECT_EQ(w.HeadingLabel->text(), QStringLiteral("WAS Summary: log.adi"));
+        EXPECT_EQ(Child<QLabel>(w, "HeadingLabel")->text(), QStringLiteral("WAS Summary: log.adi"));
         ExpectTableShows(w, AnalysisKind::WAS);
-        EXPECT_EQ(w.SummaryTable->item(0, 0)->text(), QStringLiteral("1 / 2"));
-        EXPECT_EQ(w.TotalsLabel->text(), QStringLiteral("Band slots: 1 confirmed / 2 worked"));
+        EXPECT_EQ(Child<QTableWidget>(w, "SummaryTable")->item(0, 0)->text(),
+                  QStringLiteral("1 / 2"));
+        EXPECT_EQ(Child<QLabel>(w, "TotalsLabel")->text(),
+                  QStringLiteral("Band slots: 1 confirmed / 2 worked"));
     });
 
     // More Bands discards the analysis; the next one is summarised on 19 bands.
-    F().MoreBands1->trigger();
-    EXPECT_FALSE(F().Summary1->isEnabled());
+    Ui().MoreBands1->trigger();
+    EXPECT_FALSE(Ui().Summary1->isEnabled());
     Analyze(SmallLog());
-    ASSERT_TRUE(form->session.FileLoaded);
+    ASSERT_TRUE(form->session.Result);
     OpenSummary([&](TSummaryForm& w) {
         ExpectTableShows(w, AnalysisKind::WAS);
-        EXPECT_EQ(w.SummaryTable->verticalHeaderItem(18)->text(), QStringLiteral("23cm"));
-        EXPECT_EQ(w.SummaryTable->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(Child<QTableWidget>(w, "SummaryTable")->verticalHeaderItem(18)->text(),
+                  QStringLiteral("23cm"));
+        EXPECT_EQ(Child<QTableWidget>(w, "SummaryTable")->verticalScrollBar()->maximum(), 0);
     });
 
-    F().FileName->setText(F().FileName->text() + QStringLiteral("x"));
-    EXPECT_FALSE(F().Summary1->isEnabled());
+    Ui().FileName->setText(Ui().FileName->text() + QStringLiteral("x"));
+    EXPECT_FALSE(Ui().Summary1->isEnabled());
 }
 
 TEST_F(SummaryWindow, CopyPutsTheCountsAsTabSeparatedNumbers) {
     Analyze(SmallLog());
-    ASSERT_TRUE(form->session.FileLoaded);
-    F().DXCheck->click();  // WAS: Massachusetts confirmed on FT8, New York worked on SSB
-    OpenSummary([](TSummaryForm& w) { w.CopyBtn->click(); });
+    ASSERT_TRUE(form->session.Result);
+    Ui().DXCheck->click();  // WAS: Massachusetts confirmed on FT8, New York worked on SSB
+    OpenSummary([](TSummaryForm& w) { Child<QPushButton>(w, "CopyBtn")->click(); });
     const QString text = QGuiApplication::clipboard()->text();
     EXPECT_FALSE(text.contains(QLatin1Char('\r')));
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -167,19 +172,19 @@ TEST_F(SummaryWindow, CopyPutsTheCountsAsTabSeparatedNumbers) {
 TEST_F(SummaryWindow, PrintsTheTableOnOnePage) {
     QFile example(QStringLiteral(ZELVORA_EXAMPLES "/sample-log.adi"));
     ASSERT_TRUE(example.open(QIODevice::ReadOnly));
-    F().MoreBands1->trigger();  // the longer band list still fits one page
-    F().FileName->setText(folder.Write(QStringLiteral("sample-log.adi"), example.readAll()));
-    F().AnalyzeBtn->click();
-    ASSERT_TRUE(form->session.FileLoaded);
-    const AwardSummary summary = BuildAwardSummary(form->session, AnalysisKind::DX);
+    Ui().MoreBands1->trigger();  // the longer band list still fits one page
+    Ui().FileName->setText(folder.Write(QStringLiteral("sample-log.adi"), example.readAll()));
+    form->AnalyzeAndWait();
+    ASSERT_TRUE(form->session.Result);
+    const AwardSummary summary = BuildAwardSummary(*form->session.Result, AnalysisKind::DX);
 
     // A cancelled print dialog prints nothing.
-    OpenSummary([](TSummaryForm& w) { w.PrintBtn->click(); });
+    OpenSummary([](TSummaryForm& w) { Child<QPushButton>(w, "PrintBtn")->click(); });
     EXPECT_EQ(Dialogs().PrintQuestions, 1);
 
     const QString pdf = folder.File(QStringLiteral("summary.pdf"));
     Dialogs().PrintToPdf = pdf;
-    OpenSummary([](TSummaryForm& w) { w.PrintBtn->click(); });
+    OpenSummary([](TSummaryForm& w) { Child<QPushButton>(w, "PrintBtn")->click(); });
     ASSERT_TRUE(QFile::exists(pdf));
     const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))

@@ -1,23 +1,34 @@
 #include "WindowTestSupport.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <stdexcept>
 
 #include "reference/CountryListFile.h"
+#include "ui/AboutForm.h"
 #include "ui/ErrorReportingApplication.h"
+#include "ui/RadioGroup.h"
+#include "ui/SetAsideListForm.h"
+#include "ui/UnconfirmedList.h"
 
 namespace zelvora::test {
 
@@ -26,14 +37,72 @@ QByteArray BuiltInList() {
     return QByteArray(list.data(), static_cast<qsizetype>(list.size()));
 }
 
+MainWindowControls::MainWindowControls(const MainWindow& w)
+    : LogFilePanel(Child<QFrame>(w, "LogFilePanel")),
+      FileName(Child<QLineEdit>(w, "FileName")),
+      FindURLdir(Child<QPushButton>(w, "FindURLdir")),
+      AnalyzeBtn(Child<QPushButton>(w, "AnalyzeBtn")),
+      IdentityPanel(Child<QFrame>(w, "IdentityPanel")),
+      RecordNumLabel(Child<QLabel>(w, "RecordNumLabel")),
+      CountryDateLabel(Child<QLabel>(w, "CountryDateLabel")),
+      PrefixDateLabel(Child<QLabel>(w, "PrefixDateLabel")),
+      AwardPanel(Child<QFrame>(w, "AwardPanel")),
+      DXCheck(Child<QCheckBox>(w, "DXCheck")),
+      StateCheck(Child<QCheckBox>(w, "StateCheck")),
+      RadioBandBtn(Child<TRadioGroup>(w, "RadioBandBtn")),
+      RadioModeBtn(Child<TRadioGroup>(w, "RadioModeBtn")),
+      ResultsPanel(Child<QFrame>(w, "ResultsPanel")),
+      AnalysisTypeLabel(Child<QLabel>(w, "AnalysisTypeLabel")),
+      ConfirmedLabel(Child<QLabel>(w, "ConfirmedLabel")),
+      UnconfirmedLabel(Child<QLabel>(w, "UnconfirmedLabel")),
+      NeededLabel(Child<QLabel>(w, "NeededLabel")),
+      RichEditConfirmed(Child<QTextEdit>(w, "RichEditConfirmed")),
+      RichEditUnconfirmed(Child<UnconfirmedList>(w, "RichEditUnconfirmed")),
+      RichEditNeeded(Child<QTextEdit>(w, "RichEditNeeded")),
+      ClickforDetailsLabel(Child<QLabel>(w, "ClickforDetailsLabel")),
+      StatusBar1(Child<QStatusBar>(w, "StatusBar1")),
+      StatusPanel(Child<QLabel>(w, "StatusPanel")),
+      ProgressBar1(Child<QProgressBar>(w, "ProgressBar1")),
+      CancelAnalysisButton(Child<QPushButton>(w, "CancelAnalysisButton")),
+      Load(Child<QTimer>(w, "Load")),
+      OpenADIFFile1(Child<QAction>(w, "OpenADIFFile1")),
+      MoreBands1(Child<QAction>(w, "MoreBands1")),
+      CountriesFromCallSigns1(Child<QAction>(w, "CountriesFromCallSigns1")),
+      Print1(Child<QAction>(w, "Print1")),
+      UpdateCountryFile1(Child<QAction>(w, "UpdateCountryFile1")),
+      Exit1(Child<QAction>(w, "Exit1")),
+      CountryErrors1(Child<QAction>(w, "CountryErrors1")),
+      CountryList1(Child<QAction>(w, "CountryList1")),
+      IgnoredCountries1(Child<QAction>(w, "IgnoredCountries1")),
+      ViewQRZ(Child<QAction>(w, "ViewQRZ")),
+      Summary1(Child<QAction>(w, "Summary1")),
+      CopyConfirmedList1(Child<QAction>(w, "CopyConfirmedList1")),
+      CopyUnconfirmedList1(Child<QAction>(w, "CopyUnconfirmedList1")),
+      CopyNeededList1(Child<QAction>(w, "CopyNeededList1")),
+      About1(Child<QAction>(w, "About1")),
+      Help1(Child<QAction>(w, "Help1")),
+      ReleaseNotes1(Child<QAction>(w, "ReleaseNotes1")),
+      CopyAllConfirmed(Child<QAction>(w, "CopyAllConfirmed")),
+      CopyCallSigns1(Child<QAction>(w, "CopyCallSigns1")),
+      CopyAllUnconfirmed(Child<QAction>(w, "CopyAllUnconfirmed")),
+      CopySelection3(Child<QAction>(w, "CopySelection3")),
+      CopyAllNeeded(Child<QAction>(w, "CopyAllNeeded")),
+      AboutForm(Child<TAboutForm>(w, "AboutForm")),
+      CountryErrorsForm(Child<TCountryErrorsForm>(w, "CountryErrorsForm")),
+      IgnoredCountriesForm(Child<TIgnoredCountriesForm>(w, "IgnoredCountriesForm")) {}
+
+std::array<QTextEdit*, 3> MainWindowControls::ResultListBoxes() const {
+    return {RichEditConfirmed, RichEditUnconfirmed, RichEditNeeded};
+}
+
 void AnalysisWindowTest::SetUp() {
     folder.Write(QStringLiteral("CountryIDs.txt"), BuiltInList());
     form = std::make_unique<StartedForm>(QuietOptions(folder.Path(), network));
 }
 
 void AnalysisWindowTest::Analyze(const std::string& log) {
-    F().FileName->setText(folder.Write(QStringLiteral("log.adi"), QByteArray::fromStdString(log)));
-    F().AnalyzeBtn->click();
+    Ui().FileName->setText(folder.Write(QStringLiteral("log.adi"), QByteArray::fromStdString(log)));
+    form->AnalyzeAndWait();
 }
 
 QString RunTool(const QString& program, const QStringList& args) {
@@ -62,9 +131,9 @@ void RecordingWindowDialogs::ShowModal(QDialog& window) {
     window.close();
 }
 
-MainFormOptions QuietOptions(const QString& documentsFolder, QuietNetwork& network,
-                             QStringList arguments) {
-    MainFormOptions options;
+MainWindowOptions QuietOptions(const QString& documentsFolder, QuietNetwork& network,
+                               QStringList arguments) {
+    MainWindowOptions options;
     options.Arguments = std::move(arguments);
     options.DocumentsFolder = documentsFolder;
     options.Download = [&network](const std::string& url, const std::string&) {
@@ -86,9 +155,10 @@ ErrorReportingApplication* App() {
 }
 }  // namespace
 
-StartedForm::StartedForm(MainFormOptions options, bool waitForStartUp) {
+StartedForm::StartedForm(MainWindowOptions options, bool waitForStartUp) {
     if (App()) App()->SetErrorDialogs(&dialogs);
-    form = std::make_unique<TForm1>(session, dialogs, std::move(options));
+    form = std::make_unique<MainWindow>(session, dialogs, std::move(options));
+    ui = MainWindowControls(*form);
     form->show();
     if (waitForStartUp) WaitForStartUp();
 }
@@ -99,9 +169,19 @@ StartedForm::~StartedForm() {
 }
 
 void StartedForm::WaitForStartUp() {
-    if (!QTest::qWaitFor([this] { return !form->Load->isActive(); }, 5000))
+    if (!QTest::qWaitFor([this] { return !ui.Load->isActive(); }, 5000))
         throw std::runtime_error("the start-up sequence did not run");
     QApplication::processEvents();
+}
+
+void StartedForm::WaitForAnalysis() {
+    if (!QTest::qWaitFor([this] { return !form->AnalysisRunning(); }, 30000))
+        throw std::runtime_error("the analysis did not end");
+}
+
+void StartedForm::AnalyzeAndWait() {
+    ui.AnalyzeBtn->click();
+    WaitForAnalysis();
 }
 
 HandleAndTrack HandleAndTrackGrey(QScrollBar* bar) {

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QObject>
 #include <QScrollBar>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,10 +20,101 @@
 #include "support/AdifText.h"
 #include "support/QtScratchFolder.h"
 #include "support/RecordingDialogs.h"
-#include "ui/MainForm.h"
+#include "ui/MainWindow.h"
 #include "ui/UiDialogService.h"
 
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTextEdit;
+class QTimer;
+
+namespace zelvora {
+class TAboutForm;
+class TCountryErrorsForm;
+class TIgnoredCountriesForm;
+class TRadioGroup;
+class UnconfirmedList;
+}  // namespace zelvora
+
 namespace zelvora::test {
+
+// The child of this type and object name; throws when there is none, so a control that lost
+// its name fails the test that looks for it.
+template <typename T>
+T* Child(const QObject& parent, const char* name) {
+    T* child = parent.findChild<T*>(QLatin1String(name));
+    if (child == nullptr) throw std::runtime_error(std::string("no child named ") + name);
+    return child;
+}
+
+// The main window's controls, each found by its object name, under that name.
+struct MainWindowControls {
+    MainWindowControls() = default;
+    explicit MainWindowControls(const MainWindow& window);
+
+    // Confirmed, unconfirmed and needed, left to right.
+    std::array<QTextEdit*, 3> ResultListBoxes() const;
+
+    QFrame* LogFilePanel = nullptr;
+    QLineEdit* FileName = nullptr;
+    QPushButton* FindURLdir = nullptr;
+    QPushButton* AnalyzeBtn = nullptr;
+    QFrame* IdentityPanel = nullptr;
+    QLabel* RecordNumLabel = nullptr;
+    QLabel* CountryDateLabel = nullptr;
+    QLabel* PrefixDateLabel = nullptr;
+    QFrame* AwardPanel = nullptr;
+    QCheckBox* DXCheck = nullptr;
+    QCheckBox* StateCheck = nullptr;
+    TRadioGroup* RadioBandBtn = nullptr;
+    TRadioGroup* RadioModeBtn = nullptr;
+    QFrame* ResultsPanel = nullptr;
+    QLabel* AnalysisTypeLabel = nullptr;
+    QLabel* ConfirmedLabel = nullptr;
+    QLabel* UnconfirmedLabel = nullptr;
+    QLabel* NeededLabel = nullptr;
+    QTextEdit* RichEditConfirmed = nullptr;
+    UnconfirmedList* RichEditUnconfirmed = nullptr;
+    QTextEdit* RichEditNeeded = nullptr;
+    QLabel* ClickforDetailsLabel = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* StatusPanel = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* CancelAnalysisButton = nullptr;
+    QTimer* Load = nullptr;
+
+    QAction* OpenADIFFile1 = nullptr;
+    QAction* MoreBands1 = nullptr;
+    QAction* CountriesFromCallSigns1 = nullptr;
+    QAction* Print1 = nullptr;
+    QAction* UpdateCountryFile1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* CountryErrors1 = nullptr;
+    QAction* CountryList1 = nullptr;
+    QAction* IgnoredCountries1 = nullptr;
+    QAction* ViewQRZ = nullptr;
+    QAction* Summary1 = nullptr;
+    QAction* CopyConfirmedList1 = nullptr;
+    QAction* CopyUnconfirmedList1 = nullptr;
+    QAction* CopyNeededList1 = nullptr;
+    QAction* About1 = nullptr;
+    QAction* Help1 = nullptr;
+    QAction* ReleaseNotes1 = nullptr;
+    QAction* CopyAllConfirmed = nullptr;
+    QAction* CopyCallSigns1 = nullptr;
+    QAction* CopyAllUnconfirmed = nullptr;
+    QAction* CopySelection3 = nullptr;
+    QAction* CopyAllNeeded = nullptr;
+
+    TAboutForm* AboutForm = nullptr;
+    TCountryErrorsForm* CountryErrorsForm = nullptr;
+    TIgnoredCountriesForm* IgnoredCountriesForm = nullptr;
+};
 
 // The tests' dialog service with the windows' own dialogs: the print dialog and the program's
 // modal windows.
@@ -47,37 +141,44 @@ struct QuietNetwork {
     std::vector<std::string> Downloads;
     int UpdateChecks = 0;
 };
-MainFormOptions QuietOptions(const QString& documentsFolder, QuietNetwork& network,
-                             QStringList arguments = {QStringLiteral("0")});
+MainWindowOptions QuietOptions(const QString& documentsFolder, QuietNetwork& network,
+                               QStringList arguments = {QStringLiteral("0")});
 
 // The main window as the program starts it: created, shown, and its deferred start-up run.
 // While it lives, the application's general error report goes to its dialog service.
 class StartedForm {
   public:
-    explicit StartedForm(MainFormOptions options, bool waitForStartUp = true);
+    explicit StartedForm(MainWindowOptions options, bool waitForStartUp = true);
     ~StartedForm();
     StartedForm(const StartedForm&) = delete;
     StartedForm& operator=(const StartedForm&) = delete;
 
     // Waits until the Load timer has run its start-up sequence.
     void WaitForStartUp();
+    // Waits until no analysis runs any more and its outcome is on screen.
+    void WaitForAnalysis();
+    // Clicks Analyze and waits for the run's outcome.
+    void AnalyzeAndWait();
 
-    TForm1& operator*() { return *form; }
-    TForm1* operator->() { return form.get(); }
+    MainWindow& operator*() { return *form; }
+    MainWindow* operator->() { return form.get(); }
 
     Session session;
     RecordingWindowDialogs dialogs;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
+    MainWindowControls ui;
 };
 
 // A started main window in a scratch folder that holds the built-in country list.
 class AnalysisWindowTest : public ::testing::Test {
   protected:
     void SetUp() override;
-    // Writes the log into the folder, puts its path in the ADIF File box and clicks Analyze.
+    // Writes the log into the folder, puts its path in the ADIF File box, clicks Analyze and
+    // waits for the outcome.
     void Analyze(const std::string& log);
 
-    TForm1& F() { return **form; }
+    MainWindow& F() { return **form; }
+    MainWindowControls& Ui() { return form->ui; }
     RecordingWindowDialogs& Dialogs() { return form->dialogs; }
 
     QtScratchFolder folder;

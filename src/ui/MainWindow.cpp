@@ -1,4 +1,4 @@
-#include "ui/MainForm.h"
+#include "ui/MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,14 +13,18 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 
-#include "engine/LogReader.h"
+#include "engine/Analysis.h"
+#include "engine/AnalysisTexts.h"
+#include "engine/AwardSummary.h"
 #include "engine/QsoDetails.h"
 #include "engine/ResultLists.h"
 #include "reference/ReferenceTables.h"
@@ -66,8 +70,8 @@ bool IsAdifFile(const QUrl& url) {
 
 }  // namespace
 
-MainFormOptions ProgramOptions(const QStringList& arguments) {
-    MainFormOptions options;
+MainWindowOptions ProgramOptions(const QStringList& arguments) {
+    MainWindowOptions options;
     options.SystemPrefixFile = SystemPrefixFile;
     options.Arguments = arguments;
     options.DocumentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -95,10 +99,15 @@ QString DesktopRuleFolder(const QString& startFolder) {
     return QFileInfo(documents).isDir() ? documents : startFolder;
 }
 
-TForm1::TForm1(Session& session, UiDialogService& dialogs, MainFormOptions options, QWidget* parent)
-    : QMainWindow(parent), session_(session), dialogs_(dialogs), options_(std::move(options)) {
+MainWindow::MainWindow(Session& session, UiDialogService& dialogs, MainWindowOptions options,
+                       QWidget* parent)
+    : QMainWindow(parent),
+      session_(session),
+      dialogs_(dialogs),
+      options_(std::move(options)),
+      analysis_(std::make_unique<BackgroundAnalysis>(options_.Analyze)) {
     InitPictures();
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Zelvora"));
     setAcceptDrops(true);
     PreferredDir = options_.DocumentsFolder;
@@ -109,32 +118,44 @@ TForm1::TForm1(Session& session, UiDialogService& dialogs, MainFormOptions optio
 
     BuildControls();
     BuildMenus();
-    connect(RichEditUnconfirmed, &UnconfirmedList::QrzPageRequested, this,
+    connect(unconfirmedList_, &UnconfirmedList::QrzPageRequested, this,
             [this](const QString& call) { dialogs_.OpenUrl(QrzUrl(call.toStdString())); });
 
     // The secondary windows exist before the main window is first shown.
-    AboutForm = new TAboutForm(dialogs_, this);
-    HelpForm = new THelpForm(this);
-    ReleaseNotesForm = new TReleaseNotesForm(this);
-    IgnoredCountriesForm = new TIgnoredCountriesForm(session_.SetAside.Ignored, dialogs_, this);
-    CountryListViewForm = new TCountryListViewForm(this);
-    CountryErrorsForm = new TCountryErrorsForm(session_.SetAside.CountryErrors, dialogs_, this);
-    SummaryForm = new TSummaryForm(dialogs_, this);
+    aboutWindow_ = new TAboutForm(dialogs_, this);
+    helpWindow_ = new THelpForm(this);
+    releaseNotesWindow_ = new TReleaseNotesForm(this);
+    ignoredWindow_ = new TIgnoredCountriesForm(dialogs_, this);
+    countryListWindow_ = new TCountryListViewForm(this);
+    countryErrorsWindow_ = new TCountryErrorsForm(dialogs_, this);
+    summaryWindow_ = new TSummaryForm(dialogs_, this);
 
     resize(DesignClientWidth, DesignClientHeight + menuBar()->sizeHint().height());
     setMinimumSize(minW, minH);
 
-    Load = new QTimer(this);
-    Load->setObjectName(QStringLiteral("Load"));
-    Load->setInterval(100);
-    Load->setSingleShot(true);
-    connect(Load, &QTimer::timeout, this, &TForm1::LoadTimer);
-    Load->start();
+    startUpTimer_ = new QTimer(this);
+    startUpTimer_->setObjectName(QStringLiteral("Load"));
+    startUpTimer_->setInterval(100);
+    startUpTimer_->setSingleShot(true);
+    connect(startUpTimer_, &QTimer::timeout, this, &MainWindow::LoadTimer);
+    startUpTimer_->start();
+
+    progressPoll_ = new QTimer(this);
+    progressPoll_->setInterval(50);
+    connect(progressPoll_, &QTimer::timeout, this,
+            [this] { progressBar_->setValue(analysis_->PerMille()); });
+    cancelKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    cancelKey_->setEnabled(false);
+    connect(cancelKey_, &QShortcut::activated, this, &MainWindow::CancelAnalysisClick);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() {
+    // The worker ends before the window it reports to.
+    analysis_.reset();
+    runHold_.reset();
+}
 
-void TForm1::UseNetwork() {
+void MainWindow::UseNetwork() {
 #ifdef ZELVORA_HAVE_NET
     if (options_.ServerURL.empty()) return;
     options_.Download = MakeDownloadFunction(*this);
@@ -149,7 +170,7 @@ void TForm1::UseNetwork() {
 
 // Start-up and closing.
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (event->spontaneous()) return;
     if (!placed_) {
@@ -160,21 +181,21 @@ void TForm1::showEvent(QShowEvent* event) {
     FormShow();
 }
 
-void TForm1::FormShow() {
+void MainWindow::FormShow() {
     const QString version = QString::fromStdString(FileVersion());
-    AboutForm->setVersionText(QStringLiteral("Version ") + version);
-    AboutForm->setCopyrightText(QString::fromStdString(LegalCopyright()));
+    aboutWindow_->setVersionText(QStringLiteral("Version ") + version);
+    aboutWindow_->setCopyrightText(QString::fromStdString(LegalCopyright()));
     setWindowTitle(QStringLiteral("Zelvora - Version ") + version);
-    HelpForm->loadHelp();
+    helpWindow_->loadHelp();
 }
 
-void TForm1::LoadTimer() {
+void MainWindow::LoadTimer() {
     SuppressWarning = false;
     session_.CountryFlags.CountryFileExists = false;
-    AnalyzeBtn->setEnabled(false);
+    analyzeButton_->setEnabled(false);
     session_.CountryFlags.CountriesLoaded = false;
-    session_.FileLoaded = false;
-    Load->stop();
+    session_.Result.reset();
+    startUpTimer_->stop();
     session_.Reference.SetBandList(false);  // the radio items stay as designed
 
     // Started by a desktop launcher: the program's own folder takes the place of the home
@@ -214,14 +235,14 @@ void TForm1::LoadTimer() {
     OpenLogArgument();
 }
 
-bool TForm1::StartedInHomeFolder() const {
+bool MainWindow::StartedInHomeFolder() const {
     if (options_.HomeFolder.isEmpty() || options_.DataFolder.isEmpty()) return false;
     const QString home = QFileInfo(options_.HomeFolder).canonicalFilePath();
     return !home.isEmpty() && QFileInfo(QDir::currentPath()).canonicalFilePath() == home;
 }
 
 // A log named on the command line is opened as a dropped one and analysed at once.
-void TForm1::OpenLogArgument() {
+void MainWindow::OpenLogArgument() {
     if (logArgumentPath_.isEmpty()) return;
     if (!QFileInfo::exists(logArgumentPath_)) {
         dialogs_.ShowMessage(MessageKind::Error,
@@ -232,13 +253,13 @@ void TForm1::OpenLogArgument() {
     AnalyzeBtnClick();
 }
 
-void TForm1::UpdateCheckAnswered(UpdateOffer offer) {
+void MainWindow::UpdateCheckAnswered(UpdateOffer offer) {
     updateCheckWaiting_ = false;
     updateOffer_ = std::move(offer);
     RunHeldMessages();
 }
 
-void TForm1::RunHeldMessages() {
+void MainWindow::RunHeldMessages() {
     if (messageHolds_ > 0 || runningHeld_) return;
     runningHeld_ = true;
     if (updateOffer_) {
@@ -258,32 +279,32 @@ void TForm1::RunHeldMessages() {
     runningHeld_ = false;
 }
 
-TForm1::MessageHold::MessageHold(TForm1& form) : form_(form) {
+MainWindow::MessageHold::MessageHold(MainWindow& form) : form_(form) {
     ++form_.messageHolds_;
 }
 
-TForm1::MessageHold::~MessageHold() {
+MainWindow::MessageHold::~MessageHold() {
     // From the event loop, once the handler that held them has returned.
     if (--form_.messageHolds_ == 0 && (form_.updateOffer_ || form_.noticeDue_))
         QTimer::singleShot(0, &form_, [form = &form_] { form->RunHeldMessages(); });
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();
 }
 
-void TForm1::FormClose() {
+void MainWindow::FormClose() {
     SaveSettings();
 }
 
-void TForm1::Exit1Click() {
+void MainWindow::Exit1Click() {
     close();
 }
 
 // The log file and the analysis.
 
-void TForm1::FindDirectoryClick() {
+void MainWindow::FindDirectoryClick() {
     const MessageHold hold(*this);
     const auto chosen = dialogs_.AskOpenFileName("ADIF File to Import:", "ADIF file (*.adi)|*.adi",
                                                  PreferredDir.toStdString());
@@ -291,69 +312,143 @@ void TForm1::FindDirectoryClick() {
     TakeLogFile(QString::fromStdString(*chosen));
 }
 
-void TForm1::TakeLogFile(const QString& path) {
-    FileName->setText(path);
+void MainWindow::TakeLogFile(const QString& path) {
+    fileNameBox_->setText(path);
     FileNameChange();  // choosing the same file again resets as well
     PreferredDir = QFileInfo(path).absolutePath() + QLatin1Char('/');
-    AnalyzeBtn->setFocus();
+    analyzeButton_->setFocus();
 }
 
-void TForm1::FileNameChange() {
-    session_.FileLoaded = false;
-    CountryErrors1->setEnabled(false);
-    session_.ZeroData();
-    CountryErrorsForm->ClearList();
-    IgnoredCountriesForm->ClearList();
+void MainWindow::FileNameChange() {
+    // A run of the previous log would show it under the new name.
+    StopAnalysis();
+    DiscardAnalysis();
+    analyzeButton_->setEnabled(true);
+}
+
+void MainWindow::DiscardAnalysis() {
+    session_.Result.reset();
+    countryErrorsAction_->setEnabled(false);
+    ignoredAction_->setEnabled(false);
+    countryErrorsWindow_->SetList(nullptr);
+    ignoredWindow_->SetList(nullptr);
     ResetData();
-    AnalyzeBtn->setEnabled(true);
-    Print1->setEnabled(false);
-    ViewQRZ->setEnabled(false);
-    Summary1->setEnabled(false);
-    ClickforDetailsLabel->hide();
+    printAction_->setEnabled(false);
+    qrzAction_->setEnabled(false);
+    summaryAction_->setEnabled(false);
+    detailsHintLabel_->hide();
     SetRecordsAnalyzed("Records Analyzed: 0");
-    ConfirmedLabel->setText(QStringLiteral("Confirmed"));
+    confirmedLabel_->setText(QStringLiteral("Confirmed"));
     // Not the design's "Worked But Unconfirmed": the reset names it as the analysis does.
-    UnconfirmedLabel->setText(QStringLiteral("Unconfirmed But Needed"));
-    NeededLabel->setText(QStringLiteral("Unworked Needed"));
-    for (QLabel* label : {ConfirmedLabel, UnconfirmedLabel, NeededLabel}) label->adjustSize();
+    unconfirmedLabel_->setText(QStringLiteral("Unconfirmed But Needed"));
+    neededLabel_->setText(QStringLiteral("Unworked Needed"));
+    for (QLabel* label : {confirmedLabel_, unconfirmedLabel_, neededLabel_}) label->adjustSize();
 }
 
-CountryFileOptions TForm1::CountryOptions() const {
+CountryFileOptions MainWindow::CountryOptions() const {
     CountryFileOptions options;
     options.CountryURL = CountryURL(options_.ServerURL);
     options.Download = options_.Download;
     return options;
 }
 
-void TForm1::AnalyzeBtnClick() {
+void MainWindow::AnalyzeBtnClick() {
+    StopAnalysis();
     const MessageHold hold(*this);
     LoadPrefixes();  // a newer file may have been put in place since
-    if (AnalyzeLog(session_, FileName->text().toStdString(), CountryOptions(), *this, dialogs_))
-        DisplayData();
+    // On this thread: it may download the list and ask the user.
+    try {
+        LoadCountries(session_.Reference, session_.CountryFlags, CountryOptions(), *this, dialogs_);
+    } catch (const std::exception& error) {  // a downloaded list that cannot be written
+        ReportError(&dialogs_, error);
+        return;
+    }
+
+    // Copies: a band list, country list or prefix file changed meanwhile does not reach the run.
+    analysis_->Start(fileNameBox_->text().toStdString(),
+                     std::make_shared<const ReferenceData>(session_.Reference),
+                     std::make_shared<const CallSignLookup>(session_.Calls),
+                     [this](AnalysisOutcome outcome) { AnalysisDone(std::move(outcome)); });
+    runHold_.emplace(*this);
+    cancelButton_->show();
+    ProgressStart(1000);
+    cancelKey_->setEnabled(true);
+    UpdateStatus(AnalyzingStatusText);
+    progressPoll_->start();
 }
 
-void TForm1::ResetData() {
-    RichEditConfirmed->clear();
-    RichEditNeeded->clear();
-    RichEditUnconfirmed->ClearLines();
+bool MainWindow::AnalysisRunning() const {
+    return analysis_->Running();
 }
 
-void TForm1::DisplayData() {
+void MainWindow::CancelAnalysisClick() {
+    StopAnalysis();
+}
+
+void MainWindow::StopAnalysis() {
+    if (!analysis_->Running()) return;
+    analysis_->Cancel();
+    HideRunProgress();
+    runHold_.reset();
+}
+
+void MainWindow::HideRunProgress() {
+    progressPoll_->stop();
+    cancelKey_->setEnabled(false);
+    cancelButton_->hide();
+    ProgressHide();
+    UpdateStatus("");
+}
+
+void MainWindow::AnalysisDone(AnalysisOutcome outcome) {
+    HideRunProgress();
+    if (!outcome.result) {
+        // A failed run leaves nothing of the previous analysis that could pass for this log's.
+        if (outcome.error && outcome.error->kind == AnalysisError::Kind::Failed) {
+            DiscardAnalysis();
+            dialogs_.ShowMessage(MessageKind::Error, outcome.error->message);
+        }
+        if (!analysis_->Running()) runHold_.reset();
+        return;
+    }
+    const std::shared_ptr<const AnalysisResult> result = std::move(outcome.result);
+    session_.Result = result;
+    SetRecordsAnalyzed(RecordsAnalyzedText(result->Records));
+    countryErrorsWindow_->SetList({result, &result->SetAside.CountryErrors});
+    ignoredWindow_->SetList({result, &result->SetAside.Ignored});
+    EndOfRunReport(*result, *this, dialogs_);
+    // The report's windows are modal; another log or run may have been chosen meanwhile.
+    if (session_.Result == result) DisplayData();
+    if (!analysis_->Running()) runHold_.reset();
+}
+
+void MainWindow::ResetData() {
+    confirmedList_->clear();
+    neededList_->clear();
+    unconfirmedList_->ClearLines();
+    shownResult_.reset();
+    shownLists_ = {};
+}
+
+void MainWindow::DisplayData() {
+    if (!session_.Result) return;
     UpdateStatus("Analyzing log...");
     ResetData();
-    const AnalysisKind kind = DXCheck->isChecked() ? AnalysisKind::DX : AnalysisKind::WAS;
-    const ResultLists lists =
-        BuildResultLists(session_, kind, RadioBandBtn->ItemIndex(), RadioModeBtn->ItemIndex());
+    const AnalysisKind kind = dxCheck_->isChecked() ? AnalysisKind::DX : AnalysisKind::WAS;
+    shownResult_ = session_.Result;
+    shownLists_ =
+        BuildResultLists(*shownResult_, kind, bandChoice_->ItemIndex(), modeChoice_->ItemIndex());
+    const ResultLists& lists = shownLists_;
 
-    AnalysisTypeLabel->setText(QString::fromStdString(lists.AnalysisTypeLabel));
-    ShowLines(RichEditConfirmed, lists.Confirmed);
-    RichEditUnconfirmed->SetLines(lists.Unconfirmed, lists.Details);
-    ShowLines(RichEditNeeded, lists.Needed);
+    analysisTypeLabel_->setText(QString::fromStdString(lists.AnalysisTypeLabel));
+    ShowLines(confirmedList_, lists.Confirmed);
+    unconfirmedList_->SetLines(shownResult_, lists);
+    ShowLines(neededList_, lists.Needed);
 
-    ConfirmedLabel->setText(QString::fromStdString(lists.ConfirmedLabel));
-    UnconfirmedLabel->setText(QString::fromStdString(lists.UnconfirmedLabel));
-    NeededLabel->setText(QString::fromStdString(lists.NeededLabel));
-    for (QLabel* label : {ConfirmedLabel, UnconfirmedLabel, NeededLabel}) label->adjustSize();
+    confirmedLabel_->setText(QString::fromStdString(lists.ConfirmedLabel));
+    unconfirmedLabel_->setText(QString::fromStdString(lists.UnconfirmedLabel));
+    neededLabel_->setText(QString::fromStdString(lists.NeededLabel));
+    for (QLabel* label : {confirmedLabel_, unconfirmedLabel_, neededLabel_}) label->adjustSize();
 
     for (QTextEdit* list : ResultListBoxes()) {
         list->setFocus();
@@ -361,46 +456,47 @@ void TForm1::DisplayData() {
         list->ensureCursorVisible();
     }
     UpdateStatus("");
-    Print1->setEnabled(true);
-    ViewQRZ->setEnabled(true);
-    Summary1->setEnabled(true);
-    ClickforDetailsLabel->setVisible(lists.ShowClickForDetails);
+    printAction_->setEnabled(true);
+    qrzAction_->setEnabled(true);
+    summaryAction_->setEnabled(true);
+    detailsHintLabel_->setVisible(lists.ShowClickForDetails);
     if (!lists.NoRecordsNotice.empty())
         dialogs_.ShowMessage(MessageKind::Information, lists.NoRecordsNotice);
     else if (lists.QslWarningDue)
         dialogs_.ShowMessage(MessageKind::Information, QslWarningText);
 }
 
-bool TForm1::MoreBands() const {
+bool MainWindow::MoreBands() const {
     return session_.Reference.MoreBands();
 }
 
-void TForm1::SetBandList(bool extended) {
+void MainWindow::SetBandList(bool extended) {
     session_.Reference.SetBandList(extended);
     QStringList items;
     for (int i = 0; i < session_.Reference.Bands; ++i)
         items << QString::fromStdString(session_.Reference.Band[static_cast<std::size_t>(i)]);
-    RadioBandBtn->SetItems(items);
-    RadioBandBtn->SetItemIndex(0);
-    MoreBands1->setText(extended ? QStringLiteral("Less &Bands") : QStringLiteral("More &Bands"));
+    bandChoice_->SetItems(items);
+    bandChoice_->SetItemIndex(0);
+    moreBandsAction_->setText(extended ? QStringLiteral("Less &Bands")
+                                       : QStringLiteral("More &Bands"));
 }
 
-void TForm1::MoreBands1Click() {
+void MainWindow::MoreBands1Click() {
     FileNameChange();
     SetBandList(!MoreBands());
 }
 
 // The lists were made with or without placing by call sign: they are cleared, as for a
 // change of band list.
-void TForm1::CountriesFromCallSigns1Click() {
+void MainWindow::CountriesFromCallSigns1Click() {
     FileNameChange();
     LoadPrefixes();
 }
 
-void TForm1::LoadPrefixes() {
+void MainWindow::LoadPrefixes() {
     QString text = QStringLiteral("Prefix File: off");
     QString path;
-    if (CountriesFromCallSigns1->isChecked()) {
+    if (placeByCallAction_->isChecked()) {
         path = QString::fromStdString(LoadPrefixFile(
             session_.Calls, PrefixFileCandidates(AppDir.toStdString(), options_.SystemPrefixFile)));
         text = QStringLiteral("Prefix File: none");
@@ -414,36 +510,36 @@ void TForm1::LoadPrefixes() {
         if (!date.isValid()) date = QFileInfo(path).lastModified().date();
         text = DateLabelText(QStringLiteral("Prefix File Date: "), date);
     }
-    FitIdentityLabel(PrefixDateLabel, text);
-    PrefixDateLabel->setToolTip(path);
+    FitIdentityLabel(prefixDateLabel_, text);
+    prefixDateLabel_->setToolTip(path);
 }
 
-void TForm1::RadioBandBtnClick() {
-    if (session_.FileLoaded) DisplayData();
+void MainWindow::RadioBandBtnClick() {
+    if (session_.Result) DisplayData();
 }
 
-void TForm1::RadioModeBtnClick() {
-    if (session_.FileLoaded) DisplayData();
+void MainWindow::RadioModeBtnClick() {
+    if (session_.Result) DisplayData();
 }
 
 // The two boxes act as one two-way switch; the lists are redisplayed once per click.
-void TForm1::DXCheckClick() {
-    StateCheck->setChecked(!DXCheck->isChecked());
-    if (session_.FileLoaded) DisplayData();
+void MainWindow::DXCheckClick() {
+    wasCheck_->setChecked(!dxCheck_->isChecked());
+    if (session_.Result) DisplayData();
 }
 
-void TForm1::StateCheckClick() {
-    DXCheck->setChecked(!StateCheck->isChecked());
-    if (session_.FileLoaded) DisplayData();
+void MainWindow::StateCheckClick() {
+    dxCheck_->setChecked(!wasCheck_->isChecked());
+    if (session_.Result) DisplayData();
 }
 
-void TForm1::UpdateCountryFile1Click() {
+void MainWindow::UpdateCountryFile1Click() {
     const MessageHold hold(*this);
     const int loads = session_.Reference.CountryListLoads();
     UpdateCountryFile(session_.Reference, session_.CountryFlags, CountryOptions(), *this, dialogs_);
-    // The tallies on screen were counted by the rows of the old list; under the new names a
-    // row could show another entity's calls, so the analysis goes as with a new log file.
-    if (session_.FileLoaded && session_.Reference.CountryListLoads() != loads) {
+    // The analysis on screen, or the one running, was made with the old list: it goes as with
+    // a new log file.
+    if ((session_.Result || AnalysisRunning()) && session_.Reference.CountryListLoads() != loads) {
         FileNameChange();
         UpdateStatus(CountryListChangedText);
     }
@@ -451,49 +547,50 @@ void TForm1::UpdateCountryFile1Click() {
 
 // Secondary windows.
 
-void TForm1::About1Click() {
-    dialogs_.ShowModal(*AboutForm);
+void MainWindow::About1Click() {
+    dialogs_.ShowModal(*aboutWindow_);
 }
 
-void TForm1::Help1Click() {
-    dialogs_.ShowModal(*HelpForm);
+void MainWindow::Help1Click() {
+    dialogs_.ShowModal(*helpWindow_);
 }
 
-void TForm1::ReleaseNotes1Click() {
-    dialogs_.ShowModal(*ReleaseNotesForm);
+void MainWindow::ReleaseNotes1Click() {
+    dialogs_.ShowModal(*releaseNotesWindow_);
 }
 
-void TForm1::CountryErrors1Click() {
-    dialogs_.ShowModal(*CountryErrorsForm);
+void MainWindow::CountryErrors1Click() {
+    dialogs_.ShowModal(*countryErrorsWindow_);
 }
 
-void TForm1::IgnoredCountries1Click() {
-    dialogs_.ShowModal(*IgnoredCountriesForm);
+void MainWindow::IgnoredCountries1Click() {
+    dialogs_.ShowModal(*ignoredWindow_);
 }
 
-void TForm1::CountryList1Click() {
-    dialogs_.ShowModal(*CountryListViewForm);
+void MainWindow::CountryList1Click() {
+    dialogs_.ShowModal(*countryListWindow_);
 }
 
 // The award and band list the main window shows now.
-void TForm1::Summary1Click() {
-    const AnalysisKind kind = DXCheck->isChecked() ? AnalysisKind::DX : AnalysisKind::WAS;
-    SummaryForm->SetSummary(BuildAwardSummary(session_, kind), FileName->text());
-    dialogs_.ShowModal(*SummaryForm);
+void MainWindow::Summary1Click() {
+    const AnalysisKind kind = dxCheck_->isChecked() ? AnalysisKind::DX : AnalysisKind::WAS;
+    if (!session_.Result) return;
+    summaryWindow_->SetSummary(BuildAwardSummary(*session_.Result, kind), fileNameBox_->text());
+    dialogs_.ShowModal(*summaryWindow_);
 }
 
 // QSO details and QRZ pages of the unconfirmed list.
 
-void TForm1::RichEditUnconfirmedClick() {
-    RichEditUnconfirmed->ShowLineDetails();
+void MainWindow::RichEditUnconfirmedClick() {
+    unconfirmedList_->ShowLineDetails();
 }
 
-void TForm1::OpenQRZpages() {
-    RichEditUnconfirmed->OpenQrzPages();
+void MainWindow::OpenQRZpages() {
+    unconfirmedList_->OpenQrzPages();
 }
 
-void TForm1::ViewQRZClick() {
-    if (RichEditUnconfirmed->HasFocusedLines())
+void MainWindow::ViewQRZClick() {
+    if (unconfirmedList_->HasFocusedLines())
         OpenQRZpages();
     else
         dialogs_.ShowMessage(MessageKind::Warning, NoCallSelectedText);
@@ -501,12 +598,12 @@ void TForm1::ViewQRZClick() {
 
 // Drag and drop of a log.
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.size() == 1 && IsAdifFile(urls.constFirst())) event->acceptProposedAction();
 }
 
-void TForm1::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.size() != 1 || !IsAdifFile(urls.constFirst())) return;
     TakeLogFile(urls.constFirst().toLocalFile());

@@ -3,6 +3,7 @@
 // log; More Bands and a new file name discard the analysis.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -26,9 +28,7 @@
 #include "WindowTestSupport.h"
 #include "engine/RecordDisposition.h"
 #include "engine/ResultLists.h"
-#include "engine/WorkingFile.h"
 #include "reference/CountryListFile.h"
-#include "support/Files.h"
 #include "ui/AboutForm.h"
 #include "ui/EntryListView.h"
 #include "ui/RadioGroup.h"
@@ -89,105 +89,105 @@ std::string SampleLog() {
                        {"TIME_ON", "0002"}});
 }
 
-class MainFormAnalysis : public AnalysisWindowTest {
+class MainWindowAnalysis : public AnalysisWindowTest {
   protected:
     void ExpectShown(AnalysisKind kind, int band, int mode) {
-        const ResultLists expected = BuildResultLists(form->session, kind, band, mode);
-        EXPECT_EQ(Lines(F().RichEditConfirmed), expected.Confirmed);
-        EXPECT_EQ(Lines(F().RichEditUnconfirmed), expected.Unconfirmed);
-        EXPECT_EQ(Lines(F().RichEditNeeded), expected.Needed);
-        EXPECT_EQ(F().RichEditUnconfirmed->Details(), expected.Details);
-        EXPECT_EQ(F().AnalysisTypeLabel->text().toStdString(), expected.AnalysisTypeLabel);
-        EXPECT_EQ(F().ConfirmedLabel->text().toStdString(), expected.ConfirmedLabel);
-        EXPECT_EQ(F().UnconfirmedLabel->text().toStdString(), expected.UnconfirmedLabel);
-        EXPECT_EQ(F().NeededLabel->text().toStdString(), expected.NeededLabel);
-        EXPECT_EQ(F().ClickforDetailsLabel->isVisibleTo(&F()), !expected.Unconfirmed.empty());
+        const ResultLists expected = BuildResultLists(*form->session.Result, kind, band, mode);
+        EXPECT_EQ(Lines(Ui().RichEditConfirmed), expected.Confirmed);
+        EXPECT_EQ(Lines(Ui().RichEditUnconfirmed), expected.Unconfirmed);
+        EXPECT_EQ(Lines(Ui().RichEditNeeded), expected.Needed);
+        EXPECT_EQ(Ui().RichEditUnconfirmed->Details(), expected.Details);
+        EXPECT_EQ(Ui().AnalysisTypeLabel->text().toStdString(), expected.AnalysisTypeLabel);
+        EXPECT_EQ(Ui().ConfirmedLabel->text().toStdString(), expected.ConfirmedLabel);
+        EXPECT_EQ(Ui().UnconfirmedLabel->text().toStdString(), expected.UnconfirmedLabel);
+        EXPECT_EQ(Ui().NeededLabel->text().toStdString(), expected.NeededLabel);
+        EXPECT_EQ(Ui().ClickforDetailsLabel->isVisibleTo(&F()), !expected.Unconfirmed.empty());
     }
 
     void ClickBand(int index) {
-        F().RadioBandBtn->findChild<QRadioButton*>(QStringLiteral("Item%1").arg(index))->click();
+        Ui().RadioBandBtn->findChild<QRadioButton*>(QStringLiteral("Item%1").arg(index))->click();
     }
     void ClickMode(int index) {
-        F().RadioModeBtn->findChild<QRadioButton*>(QStringLiteral("Item%1").arg(index))->click();
+        Ui().RadioModeBtn->findChild<QRadioButton*>(QStringLiteral("Item%1").arg(index))->click();
     }
 };
 
-TEST_F(MainFormAnalysis, AnalyzeShowsTheListsOfTheSelectedBandAndMode) {
+TEST_F(MainWindowAnalysis, AnalyzeShowsTheListsOfTheSelectedBandAndMode) {
     Analyze(SampleLog());
-    ASSERT_TRUE(form->session.FileLoaded);
+    ASSERT_TRUE(form->session.Result);
     ExpectShown(AnalysisKind::DX, 0, 0);
-    EXPECT_EQ(F().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 6"));
-    EXPECT_EQ(Lines(F().RichEditUnconfirmed),
+    EXPECT_EQ(Ui().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 6"));
+    EXPECT_EQ(Lines(Ui().RichEditUnconfirmed),
               (std::vector<std::string>{"Fed. Rep. of Germany  (DL1AAA, DL1AAA/P)"}));
-    EXPECT_EQ(Lines(F().RichEditConfirmed), (std::vector<std::string>{"Albania", "United States"}));
-    EXPECT_EQ(F().ConfirmedLabel->text(), QStringLiteral("Confirmed (2)"));
-    EXPECT_TRUE(F().Print1->isEnabled());
-    EXPECT_TRUE(F().ViewQRZ->isEnabled());
-    EXPECT_FALSE(F().CountryErrors1->isEnabled());
-    EXPECT_FALSE(F().IgnoredCountries1->isEnabled());
-    EXPECT_FALSE(F().ProgressBar1->isVisible());
-    EXPECT_TRUE(F().StatusPanel->text().isEmpty());
+    EXPECT_EQ(Lines(Ui().RichEditConfirmed),
+              (std::vector<std::string>{"Albania", "United States"}));
+    EXPECT_EQ(Ui().ConfirmedLabel->text(), QStringLiteral("Confirmed (2)"));
+    EXPECT_TRUE(Ui().Print1->isEnabled());
+    EXPECT_TRUE(Ui().ViewQRZ->isEnabled());
+    EXPECT_FALSE(Ui().CountryErrors1->isEnabled());
+    EXPECT_FALSE(Ui().IgnoredCountries1->isEnabled());
+    EXPECT_FALSE(Ui().ProgressBar1->isVisible());
+    EXPECT_TRUE(Ui().StatusPanel->text().isEmpty());
     // The caret of every list at its start, the focus on the needed list, no tooltip yet.
-    EXPECT_EQ(F().focusWidget(), F().RichEditNeeded);
-    for (QTextEdit* list : F().ResultListBoxes()) EXPECT_EQ(list->textCursor().position(), 0);
-    EXPECT_TRUE(F().RichEditUnconfirmed->toolTip().isEmpty());
+    EXPECT_EQ(F().focusWidget(), Ui().RichEditNeeded);
+    for (QTextEdit* list : Ui().ResultListBoxes()) EXPECT_EQ(list->textCursor().position(), 0);
+    EXPECT_TRUE(Ui().RichEditUnconfirmed->toolTip().isEmpty());
     EXPECT_TRUE(Dialogs().Messages.empty());
-    EXPECT_TRUE(FolderNames(folder.Path().toStdString(), WorkingFilePrefix).empty());
 }
 
-TEST_F(MainFormAnalysis, BandModeAndAwardRedisplayWithoutReadingTheLog) {
+TEST_F(MainWindowAnalysis, BandModeAndAwardRedisplayWithoutReadingTheLog) {
     Analyze(SampleLog());
     // The log is gone: a redisplay that read it again would fail.
     ASSERT_TRUE(QFile::remove(folder.File(QStringLiteral("log.adi"))));
 
     ClickBand(6);  // 20m
     ExpectShown(AnalysisKind::DX, 6, 0);
-    EXPECT_EQ(F().AnalysisTypeLabel->text(), QStringLiteral("DX Analysis, 20M, Any Mode"));
+    EXPECT_EQ(Ui().AnalysisTypeLabel->text(), QStringLiteral("DX Analysis, 20M, Any Mode"));
 
     ClickMode(1);  // CW
     ExpectShown(AnalysisKind::DX, 6, 1);
 
-    F().DXCheck->click();
-    EXPECT_FALSE(F().DXCheck->isChecked());
-    EXPECT_TRUE(F().StateCheck->isChecked());
+    Ui().DXCheck->click();
+    EXPECT_FALSE(Ui().DXCheck->isChecked());
+    EXPECT_TRUE(Ui().StateCheck->isChecked());
     ExpectShown(AnalysisKind::WAS, 6, 1);
-    EXPECT_EQ(F().AnalysisTypeLabel->text(), QStringLiteral("WAS Analysis, 20M, CW"));
+    EXPECT_EQ(Ui().AnalysisTypeLabel->text(), QStringLiteral("WAS Analysis, 20M, CW"));
 
     ClickMode(0);
     ExpectShown(AnalysisKind::WAS, 6, 0);
-    EXPECT_EQ(Lines(F().RichEditConfirmed), (std::vector<std::string>{"Massachusetts"}));
-    EXPECT_EQ(Lines(F().RichEditUnconfirmed), (std::vector<std::string>{"New York  (W2XYZ)"}));
-    EXPECT_EQ(Lines(F().RichEditNeeded).size(), 48u);
+    EXPECT_EQ(Lines(Ui().RichEditConfirmed), (std::vector<std::string>{"Massachusetts"}));
+    EXPECT_EQ(Lines(Ui().RichEditUnconfirmed), (std::vector<std::string>{"New York  (W2XYZ)"}));
+    EXPECT_EQ(Lines(Ui().RichEditNeeded).size(), 48u);
 
-    F().StateCheck->click();
-    EXPECT_TRUE(F().DXCheck->isChecked());
-    EXPECT_FALSE(F().StateCheck->isChecked());
+    Ui().StateCheck->click();
+    EXPECT_TRUE(Ui().DXCheck->isChecked());
+    EXPECT_FALSE(Ui().StateCheck->isChecked());
     ExpectShown(AnalysisKind::DX, 6, 0);
     EXPECT_TRUE(Dialogs().Messages.empty());
 }
 
-TEST_F(MainFormAnalysis, EveryLongListOpensScrolledToItsTop) {
+TEST_F(MainWindowAnalysis, EveryLongListOpensScrolledToItsTop) {
     QFile example(QStringLiteral(ZELVORA_EXAMPLES "/sample-log.adi"));
     ASSERT_TRUE(example.open(QIODevice::ReadOnly));
     Analyze(example.readAll().toStdString());
-    ASSERT_TRUE(form->session.FileLoaded);
+    ASSERT_TRUE(form->session.Result);
     const auto expectAtTop = [this](const char* when) {
         QApplication::processEvents();  // the layout the user would see settles
-        for (QTextEdit* list : F().ResultListBoxes()) {
+        for (QTextEdit* list : Ui().ResultListBoxes()) {
             SCOPED_TRACE(when + (" " + list->objectName().toStdString()));
             EXPECT_EQ(list->verticalScrollBar()->value(), 0);
             EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
             EXPECT_EQ(list->cursorRect().top(), list->document()->documentMargin());
         }
         // The example's lists are longer than their boxes, so the check has something to see.
-        EXPECT_GT(F().RichEditConfirmed->verticalScrollBar()->maximum(), 0);
-        EXPECT_GT(F().RichEditNeeded->verticalScrollBar()->maximum(), 0);
+        EXPECT_GT(Ui().RichEditConfirmed->verticalScrollBar()->maximum(), 0);
+        EXPECT_GT(Ui().RichEditNeeded->verticalScrollBar()->maximum(), 0);
     };
     expectAtTop("after Analyze");
 
     // A redisplay starts at the top again, wherever the user had scrolled to.
     ClickMode(1);
-    for (QTextEdit* list : F().ResultListBoxes())
+    for (QTextEdit* list : Ui().ResultListBoxes())
         list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
     ClickMode(0);
     expectAtTop("after a redisplay");
@@ -195,70 +195,70 @@ TEST_F(MainFormAnalysis, EveryLongListOpensScrolledToItsTop) {
 
 // A handle at the top must look like one: darker than the empty track below it, or the user
 // reads the track as a handle at the bottom.
-TEST_F(MainFormAnalysis, AListsScrollBarHandleIsDarkerThanItsTrack) {
+TEST_F(MainWindowAnalysis, AListsScrollBarHandleIsDarkerThanItsTrack) {
     QFile example(QStringLiteral(ZELVORA_EXAMPLES "/sample-log.adi"));
     ASSERT_TRUE(example.open(QIODevice::ReadOnly));
     Analyze(example.readAll().toStdString());
     QApplication::processEvents();
-    for (QTextEdit* list : {F().RichEditConfirmed, F().RichEditNeeded}) {
+    for (QTextEdit* list : {Ui().RichEditConfirmed, Ui().RichEditNeeded}) {
         SCOPED_TRACE(list->objectName().toStdString());
         const HandleAndTrack grey = HandleAndTrackGrey(list->verticalScrollBar());
         EXPECT_LT(grey.Handle + 20, grey.Track);
     }
 }
 
-TEST_F(MainFormAnalysis, SelectorsBeforeAnyAnalysisLeaveTheListsEmpty) {
+TEST_F(MainWindowAnalysis, SelectorsBeforeAnyAnalysisLeaveTheListsEmpty) {
     ClickBand(3);
     ClickMode(2);
-    F().DXCheck->click();
-    EXPECT_TRUE(F().StateCheck->isChecked());
-    for (QTextEdit* list : F().ResultListBoxes()) EXPECT_TRUE(list->document()->isEmpty());
-    EXPECT_EQ(F().AnalysisTypeLabel->text(), QStringLiteral("Countries, Mixed, Any Mode"));
+    Ui().DXCheck->click();
+    EXPECT_TRUE(Ui().StateCheck->isChecked());
+    for (QTextEdit* list : Ui().ResultListBoxes()) EXPECT_TRUE(list->document()->isEmpty());
+    EXPECT_EQ(Ui().AnalysisTypeLabel->text(), QStringLiteral("Countries, Mixed, Any Mode"));
 }
 
-TEST_F(MainFormAnalysis, ANewFileNameDiscardsTheAnalysis) {
+TEST_F(MainWindowAnalysis, ANewFileNameDiscardsTheAnalysis) {
     Analyze(SampleLog());
-    F().FileName->setText(F().FileName->text() + QStringLiteral("x"));
-    EXPECT_FALSE(form->session.FileLoaded);
-    for (QTextEdit* list : F().ResultListBoxes()) EXPECT_TRUE(list->document()->isEmpty());
-    EXPECT_TRUE(F().RichEditUnconfirmed->Details().empty());
-    EXPECT_FALSE(F().Print1->isEnabled());
-    EXPECT_FALSE(F().ViewQRZ->isEnabled());
-    EXPECT_FALSE(F().ClickforDetailsLabel->isVisibleTo(&F()));
-    EXPECT_EQ(F().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 0"));
-    EXPECT_EQ(F().ConfirmedLabel->text(), QStringLiteral("Confirmed"));
-    EXPECT_EQ(F().UnconfirmedLabel->text(), QStringLiteral("Unconfirmed But Needed"));
-    EXPECT_EQ(F().NeededLabel->text(), QStringLiteral("Unworked Needed"));
-    EXPECT_EQ(F().AnalysisTypeLabel->text(), QStringLiteral("DX Analysis, Mixed, Any Mode"));
+    Ui().FileName->setText(Ui().FileName->text() + QStringLiteral("x"));
+    EXPECT_FALSE(form->session.Result);
+    for (QTextEdit* list : Ui().ResultListBoxes()) EXPECT_TRUE(list->document()->isEmpty());
+    EXPECT_TRUE(Ui().RichEditUnconfirmed->Details().empty());
+    EXPECT_FALSE(Ui().Print1->isEnabled());
+    EXPECT_FALSE(Ui().ViewQRZ->isEnabled());
+    EXPECT_FALSE(Ui().ClickforDetailsLabel->isVisibleTo(&F()));
+    EXPECT_EQ(Ui().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 0"));
+    EXPECT_EQ(Ui().ConfirmedLabel->text(), QStringLiteral("Confirmed"));
+    EXPECT_EQ(Ui().UnconfirmedLabel->text(), QStringLiteral("Unconfirmed But Needed"));
+    EXPECT_EQ(Ui().NeededLabel->text(), QStringLiteral("Unworked Needed"));
+    EXPECT_EQ(Ui().AnalysisTypeLabel->text(), QStringLiteral("DX Analysis, Mixed, Any Mode"));
 
     // Emptying the box by hand still leaves Analyze enabled.
-    F().FileName->clear();
-    EXPECT_TRUE(F().AnalyzeBtn->isEnabled());
+    Ui().FileName->clear();
+    EXPECT_TRUE(Ui().AnalyzeBtn->isEnabled());
 
     // Band changes now show nothing.
     ClickBand(6);
-    EXPECT_TRUE(F().RichEditNeeded->document()->isEmpty());
+    EXPECT_TRUE(Ui().RichEditNeeded->document()->isEmpty());
 }
 
-TEST_F(MainFormAnalysis, BrowseChoosesTheLogAndResetsEvenForTheSameFile) {
+TEST_F(MainWindowAnalysis, BrowseChoosesTheLogAndResetsEvenForTheSameFile) {
     const QString path =
         folder.Write(QStringLiteral("logs/my log.adi"), QByteArray::fromStdString(SampleLog()));
     Dialogs().OpenFileAnswers = {std::nullopt, path.toStdString(), path.toStdString()};
 
-    F().FindURLdir->click();  // cancelled: nothing changes
-    EXPECT_TRUE(F().FileName->text().isEmpty());
-    EXPECT_FALSE(F().AnalyzeBtn->isEnabled());
+    Ui().FindURLdir->click();  // cancelled: nothing changes
+    EXPECT_TRUE(Ui().FileName->text().isEmpty());
+    EXPECT_FALSE(Ui().AnalyzeBtn->isEnabled());
 
-    F().FindURLdir->click();
-    EXPECT_EQ(F().FileName->text(), path);
-    EXPECT_TRUE(F().AnalyzeBtn->isEnabled());
+    Ui().FindURLdir->click();
+    EXPECT_EQ(Ui().FileName->text(), path);
+    EXPECT_TRUE(Ui().AnalyzeBtn->isEnabled());
     EXPECT_EQ(F().PreferredDir, folder.File(QStringLiteral("logs/")));
-    F().AnalyzeBtn->click();
-    ASSERT_TRUE(form->session.FileLoaded);
+    form->AnalyzeAndWait();
+    ASSERT_TRUE(form->session.Result);
 
-    F().OpenADIFFile1->trigger();  // the same file again
-    EXPECT_FALSE(form->session.FileLoaded);
-    EXPECT_TRUE(F().RichEditNeeded->document()->isEmpty());
+    Ui().OpenADIFFile1->trigger();  // the same file again
+    EXPECT_FALSE(form->session.Result);
+    EXPECT_TRUE(Ui().RichEditNeeded->document()->isEmpty());
 
     ASSERT_EQ(Dialogs().OpenFileQuestions.size(), 3u);
     EXPECT_EQ(Dialogs().OpenFileQuestions[0].Title, "ADIF File to Import:");
@@ -268,7 +268,7 @@ TEST_F(MainFormAnalysis, BrowseChoosesTheLogAndResetsEvenForTheSameFile) {
               folder.File(QStringLiteral("logs/")).toStdString());
 }
 
-TEST_F(MainFormAnalysis, DroppingALogOnTheWindowChoosesIt) {
+TEST_F(MainWindowAnalysis, DroppingALogOnTheWindowChoosesIt) {
     Analyze(SampleLog());
     const QString dropped =
         folder.Write(QStringLiteral("drop/Other.ADI"), QByteArray::fromStdString(SampleLog()));
@@ -284,29 +284,29 @@ TEST_F(MainFormAnalysis, DroppingALogOnTheWindowChoosesIt) {
         return true;
     };
     EXPECT_FALSE(drop(folder.Write(QStringLiteral("notes.txt"), "x"))) << "only ADIF files";
-    EXPECT_TRUE(form->session.FileLoaded);
+    EXPECT_TRUE(form->session.Result);
 
     ASSERT_TRUE(drop(dropped));
-    EXPECT_EQ(F().FileName->text(), dropped);
-    EXPECT_FALSE(form->session.FileLoaded);
-    EXPECT_TRUE(F().RichEditNeeded->document()->isEmpty());
-    EXPECT_TRUE(F().AnalyzeBtn->isEnabled());
+    EXPECT_EQ(Ui().FileName->text(), dropped);
+    EXPECT_FALSE(form->session.Result);
+    EXPECT_TRUE(Ui().RichEditNeeded->document()->isEmpty());
+    EXPECT_TRUE(Ui().AnalyzeBtn->isEnabled());
     EXPECT_EQ(F().PreferredDir, folder.File(QStringLiteral("drop/")));
 }
 
-TEST_F(MainFormAnalysis, MenuCommandsOpenTheSecondaryWindows) {
+TEST_F(MainWindowAnalysis, MenuCommandsOpenTheSecondaryWindows) {
     // The texts FormShow put into the About window.
-    EXPECT_EQ(F().AboutForm->findChild<QLabel*>(QStringLiteral("VersionText"))->text(),
+    EXPECT_EQ(Ui().AboutForm->findChild<QLabel*>(QStringLiteral("VersionText"))->text(),
               QStringLiteral("Version 1.5.2.0"));
-    EXPECT_FALSE(F().CountryList1->isEnabled());
+    EXPECT_FALSE(Ui().CountryList1->isEnabled());
     Analyze(SampleLog());
-    ASSERT_TRUE(F().CountryList1->isEnabled());
+    ASSERT_TRUE(Ui().CountryList1->isEnabled());
     QString countryList;
     Dialogs().OnModal = [&countryList](QDialog& window) {
         if (window.objectName() == QStringLiteral("CountryListViewForm"))
             countryList = window.findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText();
     };
-    for (QAction* action : {F().About1, F().Help1, F().ReleaseNotes1, F().CountryList1})
+    for (QAction* action : {Ui().About1, Ui().Help1, Ui().ReleaseNotes1, Ui().CountryList1})
         action->trigger();
     EXPECT_EQ(Dialogs().ModalWindows,
               (std::vector<std::string>{"AboutForm", "HelpForm", "ReleaseNotesForm",
@@ -316,7 +316,7 @@ TEST_F(MainFormAnalysis, MenuCommandsOpenTheSecondaryWindows) {
     EXPECT_EQ(names.first(), QStringLiteral("Afghanistan"));
 }
 
-TEST_F(MainFormAnalysis, EveryCopyUsesLfAndLeavesSelectionAndCaretAsTheyWere) {
+TEST_F(MainWindowAnalysis, EveryCopyUsesLfAndLeavesSelectionAndCaretAsTheyWere) {
     Analyze(SampleLog());
     const QString germany = QStringLiteral("Fed. Rep. of Germany  (DL1AAA, DL1AAA/P)");
     struct Case {
@@ -325,12 +325,12 @@ TEST_F(MainFormAnalysis, EveryCopyUsesLfAndLeavesSelectionAndCaretAsTheyWere) {
         QString header;
     };
     const Case cases[] = {
-        {F().CopyConfirmedList1, F().RichEditConfirmed, "Confirmed:\n"},
-        {F().Copy1, F().RichEditConfirmed, "Confirmed:\n"},
-        {F().CopyUnconfirmedList1, F().RichEditUnconfirmed, "Unconfirmed:\n"},
-        {F().Copy2, F().RichEditUnconfirmed, "Unconfirmed:\n"},
-        {F().CopyNeededList1, F().RichEditNeeded, "Needed:\n"},
-        {F().Copy3, F().RichEditNeeded, "Needed:\n"},
+        {Ui().CopyConfirmedList1, Ui().RichEditConfirmed, "Confirmed:\n"},
+        {Ui().CopyAllConfirmed, Ui().RichEditConfirmed, "Confirmed:\n"},
+        {Ui().CopyUnconfirmedList1, Ui().RichEditUnconfirmed, "Unconfirmed:\n"},
+        {Ui().CopyAllUnconfirmed, Ui().RichEditUnconfirmed, "Unconfirmed:\n"},
+        {Ui().CopyNeededList1, Ui().RichEditNeeded, "Needed:\n"},
+        {Ui().CopyAllNeeded, Ui().RichEditNeeded, "Needed:\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command->objectName().toStdString());
@@ -348,27 +348,27 @@ TEST_F(MainFormAnalysis, EveryCopyUsesLfAndLeavesSelectionAndCaretAsTheyWere) {
         EXPECT_EQ(c.list->textCursor().position(), 3);
     }
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              "Needed:\n" + F().RichEditNeeded->toPlainText() + "\n");
-    F().CopyUnconfirmedList1->trigger();
+              "Needed:\n" + Ui().RichEditNeeded->toPlainText() + "\n");
+    Ui().CopyUnconfirmedList1->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Unconfirmed:\n" + germany + "\n");
 
     // A selection over two lines pastes as two lines.
-    QTextCursor two(F().RichEditNeeded->document());
+    QTextCursor two(Ui().RichEditNeeded->document());
     two.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor);
     two.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    F().RichEditNeeded->setTextCursor(two);
-    F().CopySelection3->trigger();
-    const QStringList needed = F().RichEditNeeded->toPlainText().split('\n');
+    Ui().RichEditNeeded->setTextCursor(two);
+    Ui().CopySelection3->trigger();
+    const QStringList needed = Ui().RichEditNeeded->toPlainText().split('\n');
     EXPECT_EQ(QGuiApplication::clipboard()->text(), needed[0] + "\n" + needed[1]);
 }
 
-TEST_F(MainFormAnalysis, PrintTheLists) {
+TEST_F(MainWindowAnalysis, PrintTheLists) {
     Analyze(SampleLog());
-    F().Print1->trigger();  // cancelled
+    Ui().Print1->trigger();  // cancelled
     EXPECT_EQ(Dialogs().PrintQuestions, 1);
     EXPECT_TRUE(F().PrintedAnalysis().isEmpty());
     Dialogs().PrintToPdf = folder.File(QStringLiteral("analysis.pdf"));
-    F().Print1->trigger();
+    Ui().Print1->trigger();
     EXPECT_TRUE(QFile::exists(*Dialogs().PrintToPdf));
     const QTextDocument* printed = &F().PrintedAnalysis();
     EXPECT_TRUE(
@@ -386,32 +386,32 @@ TEST_F(MainFormAnalysis, PrintTheLists) {
     }
 }
 
-TEST_F(MainFormAnalysis, MoreBandsSwitchesTheListAndDiscardsTheAnalysis) {
+TEST_F(MainWindowAnalysis, MoreBandsSwitchesTheListAndDiscardsTheAnalysis) {
     Analyze(SampleLog());
-    F().MoreBands1->trigger();
-    EXPECT_FALSE(form->session.FileLoaded);
-    EXPECT_TRUE(F().RichEditNeeded->document()->isEmpty());
-    EXPECT_EQ(F().MoreBands1->text(), QStringLiteral("Less &Bands"));
-    const QStringList items = F().RadioBandBtn->Items();
+    Ui().MoreBands1->trigger();
+    EXPECT_FALSE(form->session.Result);
+    EXPECT_TRUE(Ui().RichEditNeeded->document()->isEmpty());
+    EXPECT_EQ(Ui().MoreBands1->text(), QStringLiteral("Less &Bands"));
+    const QStringList items = Ui().RadioBandBtn->Items();
     ASSERT_EQ(items.size(), 19);
     EXPECT_EQ(items.first(), QStringLiteral("Mixed"));
-    EXPECT_EQ(F().RadioBandBtn->ItemIndex(), 0);
+    EXPECT_EQ(Ui().RadioBandBtn->ItemIndex(), 0);
 
-    F().AnalyzeBtn->click();
+    form->AnalyzeAndWait();
     ExpectShown(AnalysisKind::DX, 0, 0);
     ClickBand(18);
     ExpectShown(AnalysisKind::DX, 18, 0);
-    EXPECT_EQ(F().AnalysisTypeLabel->text().toStdString(),
+    EXPECT_EQ(Ui().AnalysisTypeLabel->text().toStdString(),
               "DX Analysis, " + form->session.Reference.Band[18] + ", Any Mode");
 
-    F().MoreBands1->trigger();
-    EXPECT_EQ(F().MoreBands1->text(), QStringLiteral("More &Bands"));
-    EXPECT_EQ(F().RadioBandBtn->Items().size(), 13);
-    EXPECT_EQ(F().RadioBandBtn->Items()[1], QStringLiteral("160M"))
+    Ui().MoreBands1->trigger();
+    EXPECT_EQ(Ui().MoreBands1->text(), QStringLiteral("More &Bands"));
+    EXPECT_EQ(Ui().RadioBandBtn->Items().size(), 13);
+    EXPECT_EQ(Ui().RadioBandBtn->Items()[1], QStringLiteral("160M"))
         << "the table's names after a switch";
 }
 
-TEST_F(MainFormAnalysis, CountryErrorsAndIgnoredContactsAreReportedAtTheEnd) {
+TEST_F(MainWindowAnalysis, CountryErrorsAndIgnoredContactsAreReportedAtTheEnd) {
     std::string log = SampleLog();
     log += AdifRecord({{"CALL", "N9CALL"},
                        {"BAND", "20m"},
@@ -440,78 +440,127 @@ TEST_F(MainFormAnalysis, CountryErrorsAndIgnoredContactsAreReportedAtTheEnd) {
         QStringLiteral("N0CALL\tAtlantis\t2024/01/01\nN9CALL\tKingdom of Nowhere\t2024/03/15"));
     EXPECT_EQ(Dialogs().Messages,
               (std::vector<ShownMessage>{{MessageKind::Information, IgnoredNoticeText}}));
-    EXPECT_TRUE(F().CountryErrors1->isEnabled());
-    EXPECT_TRUE(F().IgnoredCountries1->isEnabled());
-    EXPECT_EQ(F().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 9"));
+    EXPECT_TRUE(Ui().CountryErrors1->isEnabled());
+    EXPECT_TRUE(Ui().IgnoredCountries1->isEnabled());
+    EXPECT_EQ(Ui().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 9"));
     ExpectShown(AnalysisKind::DX, 0, 0);
 
     // The View menu shows the ignored contact.
-    F().IgnoredCountries1->trigger();
+    Ui().IgnoredCountries1->trigger();
     EXPECT_EQ(Dialogs().ModalWindows.back(), "IgnoredCountriesForm");
     EXPECT_EQ(shownList, QStringLiteral("N1IGN\tAlbania\t2024/01/02"));
 
+    // The next analysis's windows show its own contacts only.
+    Dialogs().ModalWindows.clear();
+    Analyze(SampleLog() + AdifRecord({{"CALL", "N2NEW"},
+                                      {"BAND", "20m"},
+                                      {"COUNTRY", "Lemuria"},
+                                      {"QSO_DATE", "20240103"}}));
+    EXPECT_EQ(Dialogs().ModalWindows, (std::vector<std::string>{"CountryErrorsForm"}));
+    EXPECT_EQ(shownList, QStringLiteral("N2NEW\tLemuria\t2024/01/03"));
+    EXPECT_FALSE(Ui().IgnoredCountries1->isEnabled());
+
     // A new file name empties them.
-    F().FileName->setText(QStringLiteral("other.adi"));
-    EXPECT_FALSE(F().CountryErrors1->isEnabled());
-    EXPECT_EQ(form->session.SetAside.CountryErrors.Count(), 0);
-    EXPECT_EQ(F().CountryErrorsForm->RichEdit1->LineCount(), 0);
+    Ui().FileName->setText(QStringLiteral("other.adi"));
+    EXPECT_FALSE(Ui().CountryErrors1->isEnabled());
+    EXPECT_FALSE(form->session.Result);
+    EXPECT_EQ(Child<EntryListView>(*Ui().CountryErrorsForm, "RichEdit1")->LineCount(), 0);
 }
 
-TEST_F(MainFormAnalysis, ALogWithoutConfirmationFieldsWarnsAfterEveryRedisplay) {
+TEST_F(MainWindowAnalysis, ALogWithoutConfirmationFieldsWarnsAfterEveryRedisplay) {
     Analyze("<EOH>\n" + AdifRecord({{"CALL", "N0CALL"}, {"BAND", "20m"}, {"COUNTRY", "Albania"}}));
     EXPECT_EQ(Dialogs().TextsOf(MessageKind::Information),
               (std::vector<std::string>{QslWarningText}));
-    EXPECT_EQ(Lines(F().RichEditUnconfirmed), (std::vector<std::string>{"Albania  (N0CALL)"}));
+    EXPECT_EQ(Lines(Ui().RichEditUnconfirmed), (std::vector<std::string>{"Albania  (N0CALL)"}));
     ClickMode(1);
     EXPECT_EQ(Dialogs().TextsOf(MessageKind::Information).size(), 2u);
-    F().DXCheck->click();
+    Ui().DXCheck->click();
     EXPECT_EQ(Dialogs().TextsOf(MessageKind::Information).size(), 3u) << "one redisplay per click";
 }
 
-TEST_F(MainFormAnalysis, AFieldLengthThatIsNoNumberReachesTheGeneralErrorReport) {
-    Analyze(SampleLog());
-    const std::vector<std::string> before = Lines(F().RichEditNeeded);
-    folder.Write(QStringLiteral("log.adi"),
-                 QByteArray::fromStdString("<EOH>\n<CALL:x>N0CALL <EOR>\n"));
-    // Through the event loop, as a click arrives.
-    QMetaObject::invokeMethod(F().AnalyzeBtn, "click", Qt::QueuedConnection);
-    QCoreApplication::processEvents();
+// The same file name analysed again after it went bad: nothing of the first analysis stays to
+// pass for the second's.
+TEST_F(MainWindowAnalysis, AFailedSecondAnalysisLeavesNoListsAndNoResult) {
+    const QString log = folder.File(QStringLiteral("log.adi"));
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        std::string error;
+    } cases[] = {
+        {"a field length that is no number",
+         [this] {
+             folder.Write(QStringLiteral("log.adi"),
+                          QByteArray::fromStdString("<EOH>\n<CALL:x>N0CALL <EOR>\n"));
+         },
+         "Line 2 of \"" + log.toStdString() + "\": \"<CALL:x>\" has no valid length."},
+        {"the log gone", [&log] { QFile::remove(log); },
+         "File \"" + log.toStdString() + "\" Not Found."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string withErrors = SampleLog();
+        withErrors += AdifRecord({{"CALL", "N9CALL"}, {"BAND", "20m"}, {"COUNTRY", "Atlantis"}});
+        withErrors +=
+            AdifRecord({{"CALL", "N1IGN"}, {"COUNTRY", "Albania"}, {"COMMENT", "zelvora-ignore"}});
+        Analyze(withErrors);
+        ASSERT_TRUE(form->session.Result);
+        ASSERT_TRUE(Ui().IgnoredCountries1->isEnabled());
+        Dialogs().Messages.clear();
 
-    const auto errors = Dialogs().TextsOf(MessageKind::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("x"), std::string::npos) << errors[0];
-    EXPECT_EQ(Lines(F().RichEditNeeded), before) << "the lists on screen stay as they were";
-    EXPECT_FALSE(F().ProgressBar1->isVisible());
-    EXPECT_TRUE(F().StatusPanel->text().isEmpty());
-    EXPECT_TRUE(FolderNames(folder.Path().toStdString(), WorkingFilePrefix).empty());
+        c.spoil();
+        // Through the event loop, as a click arrives.
+        QMetaObject::invokeMethod(Ui().AnalyzeBtn, "click", Qt::QueuedConnection);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Dialogs().Messages.empty(); }, 10000));
+        form->WaitForAnalysis();
+
+        EXPECT_EQ(Dialogs().Messages, (std::vector<ShownMessage>{{MessageKind::Error, c.error}}));
+        EXPECT_FALSE(form->session.Result);
+        for (QTextEdit* list : Ui().ResultListBoxes()) EXPECT_TRUE(list->document()->isEmpty());
+        EXPECT_TRUE(Ui().RichEditUnconfirmed->Details().empty());
+        for (QAction* action : {Ui().Print1, Ui().ViewQRZ, Ui().Summary1, Ui().CountryErrors1,
+                                Ui().IgnoredCountries1})
+            EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+        EXPECT_FALSE(Ui().ProgressBar1->isVisible());
+        EXPECT_FALSE(
+            F().findChild<QPushButton*>(QStringLiteral("CancelAnalysisButton"))->isVisible());
+        EXPECT_TRUE(Ui().StatusPanel->text().isEmpty());
+        EXPECT_EQ(Ui().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 0"));
+        EXPECT_EQ(Child<EntryListView>(*Ui().CountryErrorsForm, "RichEdit1")->LineCount(), 0);
+
+        // A band or mode click shows nothing and says nothing.
+        ClickBand(6);
+        ClickMode(1);
+        for (QTextEdit* list : Ui().ResultListBoxes()) EXPECT_TRUE(list->document()->isEmpty());
+        EXPECT_EQ(Dialogs().Messages.size(), 1u);
+        ClickBand(0);
+        ClickMode(0);
+    }
     // The window goes on working.
-    F().FileName->setText(
-        folder.Write(QStringLiteral("good.adi"), QByteArray::fromStdString(SampleLog())));
-    F().AnalyzeBtn->click();
+    Analyze(SampleLog());
     ExpectShown(AnalysisKind::DX, 0, 0);
 }
 
-TEST_F(MainFormAnalysis, AMissingLogIsReportedAndNothingIsShown) {
-    F().FileName->setText(folder.File(QStringLiteral("gone.adi")));
-    F().AnalyzeBtn->click();
-    EXPECT_FALSE(form->session.FileLoaded);
+TEST_F(MainWindowAnalysis, AMissingLogIsReportedAndNothingIsShown) {
+    Ui().FileName->setText(folder.File(QStringLiteral("gone.adi")));
+    form->AnalyzeAndWait();
+    EXPECT_FALSE(form->session.Result);
     ASSERT_EQ(Dialogs().TextsOf(MessageKind::Error).size(), 1u);
     EXPECT_EQ(Dialogs().TextsOf(MessageKind::Error)[0],
               "File \"" + folder.File(QStringLiteral("gone.adi")).toStdString() + "\" Not Found.");
-    EXPECT_TRUE(F().RichEditNeeded->document()->isEmpty());
+    EXPECT_TRUE(Ui().RichEditNeeded->document()->isEmpty());
 }
 
-TEST_F(MainFormAnalysis, AMissingCountryFileIsFetchedThenTheBuiltInListIsUsed) {
+TEST_F(MainWindowAnalysis, AMissingCountryFileIsFetchedThenTheBuiltInListIsUsed) {
     QFile::remove(folder.File(QStringLiteral("CountryIDs.txt")));
     Analyze(SampleLog());
     ASSERT_EQ(network.Downloads.size(), 1u);
     EXPECT_NE(network.Downloads[0].find("/CountryIDs.txt"), std::string::npos);
     EXPECT_EQ(Dialogs().TextsOf(MessageKind::Warning).size(), 1u);
     EXPECT_EQ(Dialogs().TextsOf(MessageKind::Error).size(), 1u);
-    EXPECT_TRUE(F().CountryList1->isEnabled());
-    EXPECT_TRUE(F().CountryDateLabel->text().startsWith(QStringLiteral("Country List Date: ")));
+    EXPECT_TRUE(Ui().CountryList1->isEnabled());
+    EXPECT_TRUE(Ui().CountryDateLabel->text().startsWith(QStringLiteral("Country List Date: ")));
     ExpectShown(AnalysisKind::DX, 0, 0);
-    EXPECT_EQ(Lines(F().RichEditNeeded).size() + 3, 340u);
+    EXPECT_EQ(Lines(Ui().RichEditNeeded).size() + 3, 340u);
 }
 
 std::string DeletedEntityLog() {
@@ -521,37 +570,37 @@ std::string DeletedEntityLog() {
            AdifRecord({{"CALL", "ZB2A"}, {"BAND", "20m"}, {"DXCC", "233"}, {"QSL_RCVD", "N"}});
 }
 
-TEST_F(MainFormAnalysis, EachLogStartsFromTheLoadedList) {
+TEST_F(MainWindowAnalysis, EachLogStartsFromTheLoadedList) {
     Analyze(DeletedEntityLog());
     const std::vector<std::string> unconfirmed = {"Germany  (DL1OLD)", "Ghana  (9G1AA)",
                                                   "Gibraltar  (ZB2A)"};
-    EXPECT_EQ(Lines(F().RichEditUnconfirmed), unconfirmed);
-    EXPECT_EQ(Lines(F().RichEditNeeded).size(), 338u);
+    EXPECT_EQ(Lines(Ui().RichEditUnconfirmed), unconfirmed);
+    EXPECT_EQ(Lines(Ui().RichEditNeeded).size(), 338u);
     ClickBand(4);  // 40m: the deleted entity is nowhere
-    EXPECT_EQ(Lines(F().RichEditNeeded).size(), 340u);
+    EXPECT_EQ(Lines(Ui().RichEditNeeded).size(), 340u);
     ExpectShown(AnalysisKind::DX, 4, 0);
     ClickBand(0);
 
     // The same file name again, then another log: no row of the first run stays.
     Analyze(AdifRecord({{"CALL", "9G1AA"}, {"COUNTRY", "Ghana"}, {"QSL_RCVD", "Y"}}));
-    EXPECT_EQ(Lines(F().RichEditConfirmed), std::vector<std::string>{"Ghana"});
-    EXPECT_EQ(Lines(F().RichEditNeeded).size(), 339u);
+    EXPECT_EQ(Lines(Ui().RichEditConfirmed), std::vector<std::string>{"Ghana"});
+    EXPECT_EQ(Lines(Ui().RichEditNeeded).size(), 339u);
     ExpectShown(AnalysisKind::DX, 0, 0);
     EXPECT_TRUE(Dialogs().Messages.empty());
 
     // A log without records says so in place of the confirmation-fields notice.
     const QString notes = folder.Write(QStringLiteral("notes.txt"), "no ADIF here\n");
-    F().FileName->setText(notes);
-    F().AnalyzeBtn->click();
-    EXPECT_EQ(F().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 0"));
-    EXPECT_EQ(Lines(F().RichEditNeeded).size(), 340u);
+    Ui().FileName->setText(notes);
+    form->AnalyzeAndWait();
+    EXPECT_EQ(Ui().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 0"));
+    EXPECT_EQ(Lines(Ui().RichEditNeeded).size(), 340u);
     const std::string notice = "No ADIF records were found in \"" + notes.toStdString() + "\".";
     EXPECT_EQ(Dialogs().Messages, (std::vector<ShownMessage>{{MessageKind::Information, notice}}));
 }
 
-TEST_F(MainFormAnalysis, AnUpdatedCountryListEndsTheAnalysisOnScreen) {
+TEST_F(MainWindowAnalysis, AnUpdatedCountryListEndsTheAnalysisOnScreen) {
     form.reset();
-    MainFormOptions options = QuietOptions(folder.Path(), network);
+    MainWindowOptions options = QuietOptions(folder.Path(), network);
     options.Download = [](const std::string&, const std::string& file) {
         // The same list again: the reload alone drops the row the log inserted.
         QFile out(QString::fromStdString(file));
@@ -561,25 +610,25 @@ TEST_F(MainFormAnalysis, AnUpdatedCountryListEndsTheAnalysisOnScreen) {
     };
     form = std::make_unique<StartedForm>(std::move(options));
     Analyze(DeletedEntityLog());
-    ASSERT_TRUE(form->session.FileLoaded);
+    ASSERT_TRUE(form->session.Result);
     Dialogs().Messages.clear();
 
-    F().UpdateCountryFile1->trigger();
+    Ui().UpdateCountryFile1->trigger();
     EXPECT_EQ(Dialogs().Messages,
               (std::vector<ShownMessage>{{MessageKind::Information, "Country List Updated."}}));
-    EXPECT_FALSE(form->session.FileLoaded);
-    EXPECT_EQ(F().StatusPanel->text(), QString::fromUtf8(CountryListChangedText));
+    EXPECT_FALSE(form->session.Result);
+    EXPECT_EQ(Ui().StatusPanel->text(), QString::fromUtf8(CountryListChangedText));
     for (int band : {6, 0}) {
         ClickBand(band);
-        for (QTextEdit* list : F().ResultListBoxes())
+        for (QTextEdit* list : Ui().ResultListBoxes())
             EXPECT_TRUE(list->document()->isEmpty()) << band;
     }
-    EXPECT_EQ(F().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 0"));
+    EXPECT_EQ(Ui().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 0"));
 
     // Analysed again with the new list, every call is under its own entity.
-    F().AnalyzeBtn->click();
+    form->AnalyzeAndWait();
     EXPECT_EQ(
-        Lines(F().RichEditUnconfirmed),
+        Lines(Ui().RichEditUnconfirmed),
         (std::vector<std::string>{"Germany  (DL1OLD)", "Ghana  (9G1AA)", "Gibraltar  (ZB2A)"}));
 }
 

@@ -13,10 +13,10 @@
 namespace zelvora::test {
 namespace {
 
-TEST(MainFormCountryFile, UpdateReloadsTheListOnlyAfterADownloadThatWorked) {
+TEST(MainWindowCountryFile, UpdateReloadsTheListOnlyAfterADownloadThatWorked) {
     QtScratchFolder folder;
     QuietNetwork network;
-    MainFormOptions options = QuietOptions(folder.Path(), network);
+    MainWindowOptions options = QuietOptions(folder.Path(), network);
     bool serverUp = false;
     options.Download = [&serverUp](const std::string& url, const std::string& file) {
         EXPECT_EQ(url, CountryURL(QuietServer));
@@ -29,34 +29,34 @@ TEST(MainFormCountryFile, UpdateReloadsTheListOnlyAfterADownloadThatWorked) {
     StartedForm form(std::move(options));
     form.dialogs.Messages.clear();
 
-    form->UpdateCountryFile1->trigger();
+    form.ui.UpdateCountryFile1->trigger();
     EXPECT_EQ(form.dialogs.Messages,
               (std::vector<ShownMessage>{
                   {MessageKind::Warning, DownloadWarningText(CountryURL(QuietServer))}}));
-    EXPECT_FALSE(form->CountryList1->isEnabled());
+    EXPECT_FALSE(form.ui.CountryList1->isEnabled());
     EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("CountryIDs.txt"))));
 
     form.dialogs.Messages.clear();
     serverUp = true;
-    form->UpdateCountryFile1->trigger();
+    form.ui.UpdateCountryFile1->trigger();
     EXPECT_EQ(form.dialogs.Messages,
               (std::vector<ShownMessage>{{MessageKind::Information, "Country List Updated."}}));
-    EXPECT_TRUE(form->CountryList1->isEnabled());
+    EXPECT_TRUE(form.ui.CountryList1->isEnabled());
     EXPECT_EQ(form.session.Reference.Country(), (std::vector<std::string>{"Albania", "Aruba"}));
-    EXPECT_TRUE(form->CountryDateLabel->text().startsWith(QStringLiteral("Country List Date: ")));
+    EXPECT_TRUE(form.ui.CountryDateLabel->text().startsWith(QStringLiteral("Country List Date: ")));
 }
 
-TEST(MainFormCountryFile, AFileThatCannotBeWrittenReachesTheGeneralErrorReport) {
+TEST(MainWindowCountryFile, AFileThatCannotBeWrittenReachesTheGeneralErrorReport) {
     QtScratchFolder folder;
     QuietNetwork network;
-    MainFormOptions options = QuietOptions(folder.Path(), network);
+    MainWindowOptions options = QuietOptions(folder.Path(), network);
     options.Download = [](const std::string&, const std::string&) -> bool {
         throw std::runtime_error("Cannot create file \"CountryIDs.txt\".");
     };
     StartedForm form(std::move(options));
     form.dialogs.Messages.clear();
     // Through the event loop, as the menu command arrives.
-    QMetaObject::invokeMethod(form->UpdateCountryFile1, "trigger", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(form.ui.UpdateCountryFile1, "trigger", Qt::QueuedConnection);
     QCoreApplication::processEvents();
     EXPECT_EQ(form.dialogs.Messages,
               (std::vector<ShownMessage>{

@@ -53,6 +53,7 @@ class FromHome : public ::testing::Test {
         auto form = std::make_unique<StartedForm>(ProgramOptions(arguments), false);
         (*form)->UseNetwork();
         form->WaitForStartUp();
+        form->WaitForAnalysis();  // of a log argument
         return form;
     }
     QString DataFolder() const { return home.File(QStringLiteral(".local/share/Zelvora")); }
@@ -73,11 +74,11 @@ TEST_F(FromHome, ALogArgumentIsAnalysedAtOnceWithoutNetworkOrErrorBoxes) {
               (std::vector<ShownMessage>{{MessageKind::Information, FirstRunNoticeText}}));
     EXPECT_EQ((*form)->AppDir, DataFolder());
     EXPECT_EQ(QDir::currentPath(), DataFolder());
-    EXPECT_EQ((*form)->FileName->text(), home.File(QStringLiteral("log.adi")));
+    EXPECT_EQ(form->ui.FileName->text(), home.File(QStringLiteral("log.adi")));
     EXPECT_EQ((*form)->PreferredDir, home.Path() + QLatin1Char('/'));
-    EXPECT_TRUE(form->session.FileLoaded);
-    EXPECT_EQ((*form)->RecordNumLabel->text(), QStringLiteral("Records Analyzed: 2"));
-    EXPECT_FALSE((*form)->RichEditConfirmed->toPlainText().isEmpty());
+    EXPECT_TRUE(form->session.Result);
+    EXPECT_EQ(form->ui.RecordNumLabel->text(), QStringLiteral("Records Analyzed: 2"));
+    EXPECT_FALSE(form->ui.RichEditConfirmed->toPlainText().isEmpty());
 
     // The built-in list took the place of the missing country list, in the data folder only.
     EXPECT_EQ(home.Read(QStringLiteral(".local/share/Zelvora/CountryIDs.txt")), BuiltInAsFile());
@@ -87,7 +88,7 @@ TEST_F(FromHome, ALogArgumentIsAnalysedAtOnceWithoutNetworkOrErrorBoxes) {
 
     // Update Country File says there is no server, and where the list it reads lives.
     form->dialogs.Messages.clear();
-    (*form)->UpdateCountryFile1->trigger();
+    form->ui.UpdateCountryFile1->trigger();
     EXPECT_EQ(form->dialogs.Messages,
               (std::vector<ShownMessage>{
                   {MessageKind::Information, NoServerText(DataFolder().toStdString())}}));
@@ -96,7 +97,7 @@ TEST_F(FromHome, ALogArgumentIsAnalysedAtOnceWithoutNetworkOrErrorBoxes) {
     form.reset();
     form = Start({});
     EXPECT_TRUE(form->dialogs.Messages.empty());
-    EXPECT_TRUE((*form)->CountryDateLabel->text().startsWith(QStringLiteral("Country List Date")));
+    EXPECT_TRUE(form->ui.CountryDateLabel->text().startsWith(QStringLiteral("Country List Date")));
 }
 
 TEST_F(FromHome, ALogArgumentThatNamesNoFileIsReportedAndTheWindowStaysUsable) {
@@ -107,10 +108,10 @@ TEST_F(FromHome, ALogArgumentThatNamesNoFileIsReportedAndTheWindowStaysUsable) {
                   {MessageKind::Error, "File \"" +
                                            home.File(QStringLiteral("missing.adi")).toStdString() +
                                            "\" Not Found."}}));
-    EXPECT_TRUE((*form)->FileName->text().isEmpty());
-    EXPECT_FALSE(form->session.FileLoaded);
+    EXPECT_TRUE(form->ui.FileName->text().isEmpty());
+    EXPECT_FALSE(form->session.Result);
     form->dialogs.OpenFileAnswers = {std::nullopt};
-    QTest::mouseClick((*form)->FindURLdir, Qt::LeftButton);
+    QTest::mouseClick(form->ui.FindURLdir, Qt::LeftButton);
     EXPECT_EQ(form->dialogs.OpenFileQuestions.size(), 1u);
 }
 
@@ -164,7 +165,7 @@ TEST(StartUpUpdateCheck, TheWindowStaysUsableWhileTheServerIsSilent) {
                                   .PauseAt = 0,
                                   .PauseMs = 3000});
     QtScratchFolder folder;
-    MainFormOptions options = ProgramOptions({});
+    MainWindowOptions options = ProgramOptions({});
     options.ServerURL = server.BaseUrl();
     StartedForm form(std::move(options), false);
     form->UseNetwork();
@@ -172,7 +173,7 @@ TEST(StartUpUpdateCheck, TheWindowStaysUsableWhileTheServerIsSilent) {
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests("/Zelvora.txt") == 1; }, 5000));
     form.dialogs.OpenFileAnswers = {std::nullopt};
-    QTest::mouseClick(form->FindURLdir, Qt::LeftButton);
+    QTest::mouseClick(form.ui.FindURLdir, Qt::LeftButton);
     EXPECT_EQ(form.dialogs.OpenFileQuestions.size(), 1u);
     EXPECT_TRUE(form.dialogs.Messages.empty()) << "nothing before the server has answered";
 
@@ -195,7 +196,7 @@ TEST(StartUpUpdateCheck, AnAnswerDuringAnAnalysisWaitsForItsEnd) {
         ConfirmedLog() + QByteArray::fromStdString(AdifRecord(
                              {{"CALL", "NW0ZZZ"}, {"BAND", "20m"}, {"COUNTRY", "Nowhere"}})));
     QuietNetwork network;
-    MainFormOptions options = QuietOptions(folder.Path(), network, {});
+    MainWindowOptions options = QuietOptions(folder.Path(), network, {});
     std::function<void(UpdateOffer)> answer;
     options.CheckForUpdate = [&answer](const std::string&,
                                        std::function<void(UpdateOffer)> answered) {
@@ -210,12 +211,12 @@ TEST(StartUpUpdateCheck, AnAnswerDuringAnAnalysisWaitsForItsEnd) {
     form.dialogs.OnModal = [&](QDialog&) {
         answer([&](bool&) {
             offered = true;
-            listsShownWhenOffered = !form->RichEditConfirmed->toPlainText().isEmpty();
+            listsShownWhenOffered = !form.ui.RichEditConfirmed->toPlainText().isEmpty();
         });
         EXPECT_FALSE(offered);
     };
-    form->FileName->setText(log);
-    form->AnalyzeBtn->click();
+    form.ui.FileName->setText(log);
+    form.AnalyzeAndWait();
     EXPECT_EQ(form.dialogs.ModalWindows, std::vector<std::string>{"CountryErrorsForm"});
     EXPECT_FALSE(offered);
     ASSERT_TRUE(QTest::qWaitFor([&] { return offered; }, 5000));

@@ -1,25 +1,28 @@
 // The main window: the log chooser, the Analyze command, the three result lists with their
 // band, mode and DX/WAS selectors, the menus, the deferred start-up and the settings.
-// Its rooms: MainForm.cpp (construction, start-up, the analysis run, the secondary windows),
-// MainFormLayout.cpp (controls and the resize rule), MainFormMenus.cpp (menus, printing and
-// copying), MainFormAnalysisView.cpp (what the engine shows through AnalysisView) and
-// Settings.cpp.
+// Its rooms: MainWindow.cpp (construction, start-up, the analysis run, the secondary
+// windows), MainWindowLayout.cpp (controls and the resize rule), MainWindowMenus.cpp (menus,
+// printing and copying), MainWindowAnalysisView.cpp (what the engine shows through
+// AnalysisView) and MainWindowSettings.cpp. Its controls are reached by their object names.
 #pragma once
 
 #include <QDate>
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QSize>
 #include <QStringList>
 #include <QTextDocument>
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "base/AnalysisView.h"
 #include "base/DialogService.h"
+#include "engine/ResultLists.h"
 #include "engine/Session.h"
 #include "reference/CountryListFile.h"
+#include "ui/BackgroundAnalysis.h"
 #include "ui/UiDialogService.h"
 #include "ui/UnconfirmedList.h"
 
@@ -31,6 +34,7 @@ class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
+class QShortcut;
 class QStatusBar;
 class QTextEdit;
 class QTimer;
@@ -52,7 +56,7 @@ class TSummaryForm;
 using UpdateOffer = std::function<void(bool& SuppressWarning)>;
 
 // What the window needs from outside: the command line, the user's folders and the network.
-struct MainFormOptions {
+struct MainWindowOptions {
     QStringList Arguments;    // the command line after the program's name
     QString DocumentsFolder;  // the user's Documents folder
     // Started in HomeFolder itself, as desktop launchers start programs, the program keeps
@@ -70,13 +74,15 @@ struct MainFormOptions {
     // The machine-wide call-sign prefix file, tried when AppDir holds no "cty.csv"; empty:
     // none.
     std::string SystemPrefixFile;
+    // What an analysis runs on its worker thread; empty: AnalyzeLog.
+    AnalysisFunction Analyze;
 };
 
 // The real program's options: the folders the desktop reports, the server address and,
 // when the program is built with its network layer, the HTTPS download and the update check.
 // The view of the download is the window itself, so the form fills them in: see
-// TForm1::UseNetwork.
-MainFormOptions ProgramOptions(const QStringList& arguments);
+// MainWindow::UseNetwork.
+MainWindowOptions ProgramOptions(const QStringList& arguments);
 
 // The command line: zelvora [0] [LOG]. A first argument "0" turns the update check off;
 // the next argument, if any, names a log to analyse at once (further ones are ignored).
@@ -99,7 +105,7 @@ inline constexpr const char* FirstRunNoticeText =
 inline constexpr const char* CountryListChangedText =
     "The country list has changed: analyze the log again.";
 
-class TForm1 : public QMainWindow, public AnalysisView {
+class MainWindow : public QMainWindow, public AnalysisView {
     Q_OBJECT
   public:
     // Resize rule and design sizes.
@@ -111,9 +117,9 @@ class TForm1 : public QMainWindow, public AnalysisView {
     static constexpr int StatusPanelMinWidth = 300;
     static constexpr int MinProgressWidth = 150;
 
-    TForm1(Session& session, UiDialogService& dialogs, MainFormOptions options,
-           QWidget* parent = nullptr);
-    ~TForm1() override;
+    MainWindow(Session& session, UiDialogService& dialogs, MainWindowOptions options,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Gives the download and the update check of the network layer, when the program has
     // one and a server address; the window is their status line and progress view.
@@ -126,7 +132,12 @@ class TForm1 : public QMainWindow, public AnalysisView {
     void FormClose();
     void FindDirectoryClick();
     void FileNameChange();
+    // Starts the analysis of the log in the file name box on a worker thread; a run in
+    // progress is cancelled first.
     void AnalyzeBtnClick();
+    // The Cancel button and Esc: the run in progress stops, and the analysis on screen stays.
+    void CancelAnalysisClick();
+    bool AnalysisRunning() const;
     void DisplayData();
     void ResetData();
     void MoreBands1Click();
@@ -158,14 +169,13 @@ class TForm1 : public QMainWindow, public AnalysisView {
     void ViewQRZClick();
     void CopyCallSigns1Click();
 
-    // Settings (Settings.cpp).
+    // Settings (MainWindowSettings.cpp).
     void ReadSettings();
     void SaveSettings();
 
     // AnalysisView.
     void UpdateStatus(const std::string& text) override;
     void ProgressStart(int maximum) override;
-    void ProgressStep() override;
     void ProgressHide() override;
     void SetRecordsAnalyzed(const std::string& labelText) override;
     void SetCountryErrorsEnabled(bool enabled) override;
@@ -178,71 +188,11 @@ class TForm1 : public QMainWindow, public AnalysisView {
     // Switches the band list and the radio items without the reset of More Bands.
     void SetBandList(bool extended);
 
-    // Confirmed, unconfirmed and needed, left to right.
-    std::array<QTextEdit*, 3> ResultListBoxes() const;
-
     // The analysis as last printed.
     const QTextDocument& PrintedAnalysis() const { return printedAnalysis_; }
 
     QString AppDir;
     QString PreferredDir;
-
-    // Controls, named as the program's design names them; public are those the tests and
-    // the start-up helpers reach.
-    QFrame* Panel1;
-    QLineEdit* FileName;
-    QPushButton* FindURLdir;
-    QPushButton* AnalyzeBtn;
-    QFrame* Panel3;
-    QLabel* RecordNumLabel;
-    QLabel* CountryDateLabel;
-    QLabel* PrefixDateLabel;
-    QFrame* Panel4;
-    QCheckBox* DXCheck;
-    QCheckBox* StateCheck;
-    TRadioGroup* RadioBandBtn;
-    TRadioGroup* RadioModeBtn;
-    QFrame* Panel2;
-    QLabel* AnalysisTypeLabel;
-    QLabel* ConfirmedLabel;
-    QLabel* UnconfirmedLabel;
-    QLabel* NeededLabel;
-    QTextEdit* RichEditConfirmed;
-    UnconfirmedList* RichEditUnconfirmed;
-    QTextEdit* RichEditNeeded;
-    QLabel* ClickforDetailsLabel;
-    QStatusBar* StatusBar1;
-    QLabel* StatusPanel;  // the status bar's first panel
-    QProgressBar* ProgressBar1;
-    QTimer* Load;
-
-    QAction* OpenADIFFile1;
-    QAction* MoreBands1;
-    QAction* CountriesFromCallSigns1;
-    QAction* Print1;
-    QAction* UpdateCountryFile1;
-    QAction* Exit1;
-    QAction* CountryErrors1;
-    QAction* CountryList1;
-    QAction* IgnoredCountries1;
-    QAction* ViewQRZ;
-    QAction* Summary1;
-    QAction* CopyConfirmedList1;
-    QAction* CopyUnconfirmedList1;
-    QAction* CopyNeededList1;
-    QAction* About1;
-    QAction* Help1;
-    QAction* ReleaseNotes1;
-    QAction* Copy1;
-    QAction* CopyCallSigns1;
-    QAction* Copy2;
-    QAction* CopySelection3;
-    QAction* Copy3;
-
-    // The secondary windows, created with the main window.
-    TAboutForm* AboutForm = nullptr;
-    TIgnoredCountriesForm* IgnoredCountriesForm = nullptr;
-    TCountryErrorsForm* CountryErrorsForm = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -255,14 +205,21 @@ class TForm1 : public QMainWindow, public AnalysisView {
     // wait: they never come up over an analysis or a download.
     class MessageHold {
       public:
-        explicit MessageHold(TForm1& form);
+        explicit MessageHold(MainWindow& form);
         ~MessageHold();
         MessageHold(const MessageHold&) = delete;
         MessageHold& operator=(const MessageHold&) = delete;
 
       private:
-        TForm1& form_;
+        MainWindow& form_;
     };
+    // The outcome of the run, back on the window's thread.
+    void AnalysisDone(AnalysisOutcome outcome);
+    // Cancels the run in progress, if any, and takes its progress off the status line.
+    void StopAnalysis();
+    void HideRunProgress();
+    // The lists, their result and the menus that need one: none is shown any more.
+    void DiscardAnalysis();
     void UpdateCheckAnswered(UpdateOffer offer);
     // Makes the update offer and shows the first-run notice once nothing holds them.
     void RunHeldMessages();
@@ -286,31 +243,94 @@ class TForm1 : public QMainWindow, public AnalysisView {
     // window is moved onto the screen.
     void FitOnScreen(QSize wanted);
 
-    // Controls and windows only the form itself reaches.
-    QLabel* ExclusionFileLabel;
-    QLabel* Title;
-    QLabel* Image1;
-    QMenu* PopupMenu1;
-    QMenu* PopupMenu2;
-    QMenu* PopupMenu3;
-    QAction* CopySelection1;
-    QAction* CopySelection2;
-    THelpForm* HelpForm = nullptr;
-    TReleaseNotesForm* ReleaseNotesForm = nullptr;
-    TCountryListViewForm* CountryListViewForm = nullptr;
-    TSummaryForm* SummaryForm = nullptr;
+    // Confirmed, unconfirmed and needed, left to right.
+    std::array<QTextEdit*, 3> ResultListBoxes() const;
+
+    // The controls; their object names are the program's design names.
+    QFrame* logFilePanel_;
+    QLineEdit* fileNameBox_;
+    QPushButton* browseButton_;
+    QPushButton* analyzeButton_;
+    QFrame* identityPanel_;
+    QLabel* recordsLabel_;
+    QLabel* countryDateLabel_;
+    QLabel* prefixDateLabel_;
+    QFrame* awardPanel_;
+    QCheckBox* dxCheck_;
+    QCheckBox* wasCheck_;
+    TRadioGroup* bandChoice_;
+    TRadioGroup* modeChoice_;
+    QFrame* resultsPanel_;
+    QLabel* analysisTypeLabel_;
+    QLabel* confirmedLabel_;
+    QLabel* unconfirmedLabel_;
+    QLabel* neededLabel_;
+    QTextEdit* confirmedList_;
+    UnconfirmedList* unconfirmedList_;
+    QTextEdit* neededList_;
+    QLabel* detailsHintLabel_;
+    QStatusBar* statusBar_;
+    QLabel* statusPanel_;  // the status bar's first panel
+    QProgressBar* progressBar_;
+    QPushButton* cancelButton_;  // beside the progress bar while an analysis runs
+    QTimer* startUpTimer_;
+
+    QAction* openLogAction_;
+    QAction* moreBandsAction_;
+    QAction* placeByCallAction_;
+    QAction* printAction_;
+    QAction* updateCountryListAction_;
+    QAction* exitAction_;
+    QAction* countryErrorsAction_;
+    QAction* countryListAction_;
+    QAction* ignoredAction_;
+    QAction* qrzAction_;
+    QAction* summaryAction_;
+    QAction* copyConfirmedAction_;
+    QAction* copyUnconfirmedAction_;
+    QAction* copyNeededAction_;
+    QAction* aboutAction_;
+    QAction* helpAction_;
+    QAction* releaseNotesAction_;
+    QAction* copyAllConfirmedAction_;
+    QAction* copyCallsAction_;
+    QAction* copyAllUnconfirmedAction_;
+    QAction* copyNeededSelectionAction_;
+    QAction* copyAllNeededAction_;
+
+    TAboutForm* aboutWindow_ = nullptr;
+    TIgnoredCountriesForm* ignoredWindow_ = nullptr;
+    TCountryErrorsForm* countryErrorsWindow_ = nullptr;
+    QLabel* fileNameCaption_;
+    QLabel* titleLabel_;
+    QLabel* logoLabel_;
+    QMenu* confirmedMenu_;
+    QMenu* unconfirmedMenu_;
+    QMenu* neededMenu_;
+    QAction* copyConfirmedSelectionAction_;
+    QAction* copyUnconfirmedSelectionAction_;
+    THelpForm* helpWindow_ = nullptr;
+    TReleaseNotesForm* releaseNotesWindow_ = nullptr;
+    TCountryListViewForm* countryListWindow_ = nullptr;
+    TSummaryForm* summaryWindow_ = nullptr;
 
     Session& session_;
     UiDialogService& dialogs_;
-    MainFormOptions options_;
+    MainWindowOptions options_;
     QWidget* client_;
     QTextDocument printedAnalysis_;
     // Set when the update check fetched a new package: the first-run notice is not needed.
     bool SuppressWarning = false;
     bool placed_ = false;  // centred on the screen at the first showing
     QString statusText_;   // whole, even when the panel shows it shortened
-    int progressValue_ = 0;
-    QElapsedTimer progressClock_;
+    std::unique_ptr<BackgroundAnalysis> analysis_;
+    QTimer* progressPoll_ = nullptr;  // brings the progress bar up to date while a run goes on
+    QShortcut* cancelKey_ = nullptr;
+    // The update check's questions wait until the run has ended.
+    std::optional<MessageHold> runHold_;
+    // The lists on screen and the analysis they show; none before the first one.
+    std::shared_ptr<const AnalysisResult> shownResult_;
+    ResultLists shownLists_;
     CommandLine commandLine_;
     QString logArgumentPath_;  // the log argument as a full path from the start folder
     int messageHolds_ = 0;

@@ -1,15 +1,16 @@
-// TForm1::ReadSettings and TForm1::SaveSettings: the settings file as the window applies it.
+// MainWindow::ReadSettings and MainWindow::SaveSettings: the settings file as the window applies
+// it.
 #include <QLineEdit>
 #include <QString>
 
 #include "base/SettingsFile.h"
 #include "base/TextWriter.h"
-#include "ui/MainForm.h"
+#include "ui/MainWindow.h"
 #include "ui/SetAsideListForm.h"
 
 namespace zelvora {
 
-void TForm1::SaveSettings() {
+void MainWindow::SaveSettings() {
     TextWriter out(SettingsPath(AppDir.toStdString()));
     if (!out.IsOpen()) {
         dialogs_.ShowMessage(MessageKind::Error, SettingsWriteErrorText());
@@ -17,15 +18,15 @@ void TForm1::SaveSettings() {
     }
     out.WriteLine(PreferredDir.toStdString());
     out.WriteLine(MoreBands() ? "TRUE" : "FALSE");
-    out.WriteLine(std::to_string(CountryErrorsForm->SortChoice()));
-    out.WriteLine(FileName->text().toStdString());
+    out.WriteLine(std::to_string(countryErrorsWindow_->SortChoice()));
+    out.WriteLine(fileNameBox_->text().toStdString());
     out.WriteLine(std::to_string(height()));
     out.WriteLine(std::to_string(width()));
-    out.WriteLine(CountriesFromCallSigns1->isChecked() ? "TRUE" : "FALSE");
+    out.WriteLine(placeByCallAction_->isChecked() ? "TRUE" : "FALSE");
     out.Close();  // errors while writing the lines are not reported
 }
 
-void TForm1::ReadSettings() {
+void MainWindow::ReadSettings() {
     const std::optional<SettingsLines> stored =
         ReadSettingsLines(SettingsPath(AppDir.toStdString()));
     if (!stored) {
@@ -39,10 +40,10 @@ void TForm1::ReadSettings() {
 
     // Both windows follow the one stored choice; nothing is sorted now.
     const int sort = line[2] == "0" ? 0 : 1;
-    CountryErrorsForm->SetSortChoice(sort);
-    IgnoredCountriesForm->SetSortChoice(sort);
+    countryErrorsWindow_->SetSortChoice(sort);
+    ignoredWindow_->SetSortChoice(sort);
 
-    FileName->setText(QString::fromStdString(line[3]));
+    fileNameBox_->setText(QString::fromStdString(line[3]));
 
     // A size that is no number reaches the general error report; the lines after it are not
     // applied.
@@ -57,7 +58,7 @@ void TForm1::ReadSettings() {
         resize(w, h);
     }
     FitOnScreen(QSize(w, h));
-    CountriesFromCallSigns1->setChecked(line[6] != "FALSE");
+    placeByCallAction_->setChecked(line[6] != "FALSE");
     if (stored->readFailed) SaveSettings();
 }
 

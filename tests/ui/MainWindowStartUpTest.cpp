@@ -44,11 +44,11 @@ TEST_P(StartUp, RunsTheDeferredSequenceOnce) {
         shown.push_back({MessageKind::Error, "File \"" + folder.Path().toStdString() + "/" +
                                                  c.missingLog + "\" Not Found."});
     EXPECT_EQ(form.dialogs.Messages, shown);
-    EXPECT_TRUE(form->FileName->text().isEmpty());
-    EXPECT_FALSE(form->AnalyzeBtn->isEnabled());
+    EXPECT_TRUE(form.ui.FileName->text().isEmpty());
+    EXPECT_FALSE(form.ui.AnalyzeBtn->isEnabled());
     EXPECT_EQ(form->AppDir, folder.Path());
     EXPECT_EQ(form->PreferredDir, folder.File(QStringLiteral("Docs")));
-    EXPECT_EQ(form->CountryDateLabel->text().startsWith(QStringLiteral("Country List Date: ")),
+    EXPECT_EQ(form.ui.CountryDateLabel->text().startsWith(QStringLiteral("Country List Date: ")),
               c.countryFile);
     EXPECT_TRUE(network.Downloads.empty()) << "the country list is not loaded at start-up";
 
@@ -57,8 +57,8 @@ TEST_P(StartUp, RunsTheDeferredSequenceOnce) {
                                 "\r\nFALSE\r\n0\r\n\r\n" + QByteArray::number(form->height()) +
                                 "\r\n" + QByteArray::number(form->width()) + "\r\nTRUE\r\n";
     EXPECT_EQ(folder.Read(QStringLiteral("Zelvora.ini")), expected);
-    EXPECT_EQ(form->width(), TForm1::minW);
-    EXPECT_GE(form->height(), TForm1::minH);
+    EXPECT_EQ(form->width(), MainWindow::minW);
+    EXPECT_GE(form->height(), MainWindow::minH);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StartUpUpdate, AnUpdateFetchedAtStartSuppressesTheNotice) {
     QtScratchFolder folder;
     QuietNetwork network;
-    MainFormOptions options = QuietOptions(folder.Path(), network, {});
+    MainWindowOptions options = QuietOptions(folder.Path(), network, {});
     options.CheckForUpdate = [](const std::string& version,
                                 std::function<void(UpdateOffer)> answered) {
         EXPECT_EQ(version, "1.5.2.0");
@@ -97,7 +97,7 @@ TEST(StartUpUpdate, AnUpdateFetchedAtStartSuppressesTheNotice) {
 TEST(StartUpUpdate, AnErrorInsideTheCheckEndsOnlyTheCheck) {
     QtScratchFolder folder;
     QuietNetwork network;
-    MainFormOptions options = QuietOptions(folder.Path(), network, {});
+    MainWindowOptions options = QuietOptions(folder.Path(), network, {});
     options.CheckForUpdate = [](const std::string&, std::function<void(UpdateOffer)> answered) {
         answered([](bool&) { throw std::runtime_error("Cannot create file \"Zelvora.zip\"."); });
     };

@@ -1,0 +1,201 @@
+// MainWindow's menus, the three lists' context menus, and their print and copy handlers.
+#include <QAction>
+#include <QDateTime>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QTextEdit>
+
+#include "ui/AnalysisDocument.h"
+#include "ui/Clipboard.h"
+#include "ui/ListLines.h"
+#include "ui/MainWindow.h"
+#include "ui/PageGeometry.h"
+#include "ui/UnconfirmedList.h"
+
+namespace zelvora {
+
+namespace {
+
+QAction* NewAction(QObject* parent, const char* name, const QString& caption) {
+    auto* action = new QAction(caption, parent);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+}  // namespace
+
+void MainWindow::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu* fileMenu = bar->addMenu(QStringLiteral("&File"));
+    fileMenu->setObjectName(QStringLiteral("File1"));
+    openLogAction_ = NewAction(this, "OpenADIFFile1", QStringLiteral("&Open ADIF File..."));
+    moreBandsAction_ = NewAction(this, "MoreBands1", QStringLiteral("More &Bands"));
+    placeByCallAction_ =
+        NewAction(this, "CountriesFromCallSigns1", QStringLiteral("Countries From &Call Signs"));
+    placeByCallAction_->setCheckable(true);
+    placeByCallAction_->setChecked(true);
+    printAction_ = NewAction(this, "Print1", QStringLiteral("&Print Analysis..."));
+    updateCountryListAction_ =
+        NewAction(this, "UpdateCountryFile1", QStringLiteral("Update Country File"));
+    exitAction_ = NewAction(this, "Exit1", QStringLiteral("E&xit"));
+    fileMenu->addAction(openLogAction_);
+    fileMenu->addSeparator()->setObjectName(QStringLiteral("N2"));
+    fileMenu->addAction(moreBandsAction_);
+    fileMenu->addAction(placeByCallAction_);
+    fileMenu->addAction(printAction_);
+    fileMenu->addAction(updateCountryListAction_);
+    fileMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
+    fileMenu->addAction(exitAction_);
+    printAction_->setEnabled(false);
+
+    QMenu* viewMenu = bar->addMenu(QStringLiteral("&View"));
+    viewMenu->setObjectName(QStringLiteral("View1"));
+    countryErrorsAction_ = NewAction(this, "CountryErrors1", QStringLiteral("&Country Errors"));
+    countryListAction_ = NewAction(this, "CountryList1", QStringLiteral("Country &List"));
+    ignoredAction_ = NewAction(this, "IgnoredCountries1", QStringLiteral("&Ignored Countries"));
+    qrzAction_ = NewAction(this, "ViewQRZ", QStringLiteral("&Selected Station QRZ Info "));
+    for (QAction* action : {countryErrorsAction_, countryListAction_, ignoredAction_, qrzAction_}) {
+        viewMenu->addAction(action);
+        action->setEnabled(false);
+    }
+    viewMenu->addSeparator();
+    summaryAction_ = NewAction(this, "Summary1", QStringLiteral("S&ummary"));
+    viewMenu->addAction(summaryAction_);
+    summaryAction_->setEnabled(false);  // until a log has been analysed
+
+    QMenu* copyMenu = bar->addMenu(QStringLiteral("&Copy"));
+    copyMenu->setObjectName(QStringLiteral("Edit1"));
+    copyConfirmedAction_ = NewAction(this, "CopyConfirmedList1", QStringLiteral("&Confirmed List"));
+    copyUnconfirmedAction_ =
+        NewAction(this, "CopyUnconfirmedList1", QStringLiteral("&Unconfirmed List"));
+    copyNeededAction_ = NewAction(this, "CopyNeededList1", QStringLiteral("&Needed List"));
+    copyMenu->addActions({copyConfirmedAction_, copyUnconfirmedAction_, copyNeededAction_});
+
+    QMenu* helpMenu = bar->addMenu(QStringLiteral("&Help"));
+    helpMenu->setObjectName(QStringLiteral("HelpMenu"));
+    aboutAction_ = NewAction(this, "About1", QStringLiteral("&About"));
+    helpAction_ = NewAction(this, "Help1", QStringLiteral("&Help"));
+    releaseNotesAction_ = NewAction(this, "ReleaseNotes1", QStringLiteral("&Release Notes"));
+    helpMenu->addActions({aboutAction_, helpAction_, releaseNotesAction_});
+
+    connect(openLogAction_, &QAction::triggered, this, &MainWindow::FindDirectoryClick);
+    connect(moreBandsAction_, &QAction::triggered, this, &MainWindow::MoreBands1Click);
+    connect(placeByCallAction_, &QAction::triggered, this,
+            &MainWindow::CountriesFromCallSigns1Click);
+    connect(printAction_, &QAction::triggered, this, &MainWindow::Print1Click);
+    connect(updateCountryListAction_, &QAction::triggered, this,
+            &MainWindow::UpdateCountryFile1Click);
+    connect(exitAction_, &QAction::triggered, this, &MainWindow::Exit1Click);
+    connect(countryErrorsAction_, &QAction::triggered, this, &MainWindow::CountryErrors1Click);
+    connect(countryListAction_, &QAction::triggered, this, &MainWindow::CountryList1Click);
+    connect(ignoredAction_, &QAction::triggered, this, &MainWindow::IgnoredCountries1Click);
+    connect(qrzAction_, &QAction::triggered, this, &MainWindow::ViewQRZClick);
+    connect(summaryAction_, &QAction::triggered, this, &MainWindow::Summary1Click);
+    connect(copyConfirmedAction_, &QAction::triggered, this, &MainWindow::CopyConfirmedList1Click);
+    connect(copyUnconfirmedAction_, &QAction::triggered, this,
+            &MainWindow::CopyUnconfirmedList1Click);
+    connect(copyNeededAction_, &QAction::triggered, this, &MainWindow::CopyNeededList1Click);
+    connect(aboutAction_, &QAction::triggered, this, &MainWindow::About1Click);
+    connect(helpAction_, &QAction::triggered, this, &MainWindow::Help1Click);
+    connect(releaseNotesAction_, &QAction::triggered, this, &MainWindow::ReleaseNotes1Click);
+
+    // Context menus of the three lists; the window uses the needed list's menu as its own.
+    auto popup = [this](const char* name, QTextEdit* list) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(QLatin1String(name));
+        connect(list, &QWidget::customContextMenuRequested, menu, [menu, list](const QPoint& pos) {
+            menu->exec(list->viewport()->mapToGlobal(pos));
+        });
+        return menu;
+    };
+    auto item = [](QMenu* menu, QTextEdit* list, const char* name, const QString& caption,
+                   const QKeySequence& keys) {
+        QAction* action = NewAction(menu, name, caption);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        menu->addAction(action);
+        list->addAction(action);
+        return action;
+    };
+    const QKeySequence ctrlC(Qt::CTRL | Qt::Key_C);
+    const QKeySequence ctrlShiftC(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    const QKeySequence ctrlAltC(Qt::CTRL | Qt::ALT | Qt::Key_C);
+
+    confirmedMenu_ = popup("PopupMenu1", confirmedList_);
+    copyConfirmedSelectionAction_ = item(confirmedMenu_, confirmedList_, "CopySelection1",
+                                         QStringLiteral("Copy &Selection"), ctrlC);
+    copyAllConfirmedAction_ = item(confirmedMenu_, confirmedList_, "CopyAllConfirmed",
+                                   QStringLiteral("Copy &All"), ctrlAltC);
+    unconfirmedMenu_ = popup("PopupMenu2", unconfirmedList_);
+    copyCallsAction_ = item(unconfirmedMenu_, unconfirmedList_, "CopyCallSigns1",
+                            QStringLiteral("Copy &Call Sign(s)"), ctrlC);
+    copyUnconfirmedSelectionAction_ = item(unconfirmedMenu_, unconfirmedList_, "CopySelection2",
+                                           QStringLiteral("Copy &Selection"), ctrlShiftC);
+    copyAllUnconfirmedAction_ = item(unconfirmedMenu_, unconfirmedList_, "CopyAllUnconfirmed",
+                                     QStringLiteral("Copy &All"), ctrlAltC);
+    neededMenu_ = popup("PopupMenu3", neededList_);
+    copyNeededSelectionAction_ =
+        item(neededMenu_, neededList_, "CopySelection3", QStringLiteral("Copy &Selection"), ctrlC);
+    copyAllNeededAction_ =
+        item(neededMenu_, neededList_, "CopyAllNeeded", QStringLiteral("Copy &All"), ctrlAltC);
+    connect(client_, &QWidget::customContextMenuRequested, neededMenu_,
+            [this](const QPoint& pos) { neededMenu_->exec(client_->mapToGlobal(pos)); });
+
+    connect(copyConfirmedSelectionAction_, &QAction::triggered, this,
+            &MainWindow::CopySelection1Click);
+    connect(copyAllConfirmedAction_, &QAction::triggered, this,
+            &MainWindow::CopyConfirmedList1Click);
+    connect(copyCallsAction_, &QAction::triggered, this, &MainWindow::CopyCallSigns1Click);
+    connect(copyUnconfirmedSelectionAction_, &QAction::triggered, this,
+            &MainWindow::CopySelection2Click);
+    connect(copyAllUnconfirmedAction_, &QAction::triggered, this,
+            &MainWindow::CopyUnconfirmedList1Click);
+    connect(copyNeededSelectionAction_, &QAction::triggered, this,
+            &MainWindow::CopySelection3Click);
+    connect(copyAllNeededAction_, &QAction::triggered, this, &MainWindow::CopyNeededList1Click);
+}
+
+void MainWindow::Print1Click() {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!dialogs_.AskPrint(printer)) return;
+    // In the window's font, as the lists show it.
+    printedAnalysis_.setDefaultFont(font());
+    ComposeAnalysisPrint(&printedAnalysis_, analysisTypeLabel_->text(),
+                         QDateTime::currentDateTime(), ToStringList(shownLists_.Confirmed),
+                         ToStringList(shownLists_.Unconfirmed), ToStringList(shownLists_.Needed));
+    PrintDocument(printedAnalysis_, QStringLiteral("QSO Analysis"), 20, printer);
+}
+
+void MainWindow::CopyConfirmedList1Click() {
+    ListToClipboard(shownLists_.Confirmed, QStringLiteral("Confirmed:\n"));
+}
+
+void MainWindow::CopyUnconfirmedList1Click() {
+    ListToClipboard(shownLists_.Unconfirmed, QStringLiteral("Unconfirmed:\n"));
+}
+
+void MainWindow::CopyNeededList1Click() {
+    ListToClipboard(shownLists_.Needed, QStringLiteral("Needed:\n"));
+}
+
+void MainWindow::CopySelection1Click() {
+    CopySelectionToClipboard(confirmedList_);
+}
+
+void MainWindow::CopySelection2Click() {
+    CopySelectionToClipboard(unconfirmedList_);
+}
+
+void MainWindow::CopySelection3Click() {
+    CopySelectionToClipboard(neededList_);
+}
+
+void MainWindow::CopyCallSigns1Click() {
+    unconfirmedList_->CopyCallSigns();
+}
+
+}  // namespace zelvora
