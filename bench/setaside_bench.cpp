@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 
 #include "engine/SetAsideList.h"
@@ -55,25 +56,27 @@ int main(int argc, char** argv) {
     static const char* const countries[] = {
         "Kingdom of Nowhere", "Atlantis",  "Lemuria",    "Mu",
         "Hyperborea",         "El Dorado", "Shangri-La", "Avalon"};
-    zelvora::SetAsideList list;
+    auto list = std::make_shared<zelvora::SetAsideList>();
     clock.start();
     cpu = std::clock();
     for (long i = 0; i < entries; ++i) {
         const std::string date =
             "2024/" + std::to_string(1 + i % 12) + "/" + std::to_string(10 + i % 18);
-        list.Add(countries[(i * 7919) % 8], CallOf(i * 104729 % entries), date);
+        list->Add(countries[(i * 7919) % 8], CallOf(i * 104729 % entries), date);
     }
     std::printf("entries: %ld\n", entries);
     step("analysis sets the entries aside");
 
     zelvora::QtDialogService dialogs;
-    zelvora::TCountryErrorsForm form(list, dialogs, nullptr);
+    zelvora::TCountryErrorsForm form(dialogs, nullptr);
+    form.SetList(list);
     form.show();  // sorted by call sign
     QApplication::processEvents();
     step("window opens (sort by call sign, paint)");
 
-    auto* byCountry = form.RadioBtnSort->findChild<QRadioButton*>(QStringLiteral("Item1"));
-    auto* byCall = form.RadioBtnSort->findChild<QRadioButton*>(QStringLiteral("Item0"));
+    auto* sortChoice = form.findChild<QWidget*>(QStringLiteral("RadioBtnSort"));
+    auto* byCountry = sortChoice->findChild<QRadioButton*>(QStringLiteral("Item1"));
+    auto* byCall = sortChoice->findChild<QRadioButton*>(QStringLiteral("Item0"));
     byCountry->click();
     QApplication::processEvents();
     step("sort by country (first time)");
@@ -85,13 +88,14 @@ int main(int argc, char** argv) {
     const qsizetype copied = QGuiApplication::clipboard()->text().size();
     step("Copy List");
 
-    form.RichEdit1->selectAll();
+    auto* listView = form.findChild<zelvora::EntryListView*>(QStringLiteral("RichEdit1"));
+    listView->selectAll();
     form.findChild<QAction*>(QStringLiteral("CopySelection1"))->trigger();
     step("select all, Copy Selection");
 
-    QScrollBar* bar = form.RichEdit1->verticalScrollBar();
+    QScrollBar* bar = listView->verticalScrollBar();
     bar->setValue(bar->maximum());
-    form.RichEdit1->viewport()->repaint();
+    listView->viewport()->repaint();
     step("scroll to the end and paint");
 
     std::printf("clipboard characters: %lld\n", static_cast<long long>(copied));

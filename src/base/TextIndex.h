@@ -3,6 +3,7 @@
 // ends soon; growing moves the entries by their tags alone, without reading a text.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -17,6 +18,17 @@ class TextIndex {
     static constexpr std::uint32_t kNotFound = 0xFFFFFFFF;
 
     explicit TextIndex(std::size_t places = kInitialPlaces) : places_(places) {}
+    TextIndex(const TextIndex& other) : count_(other.count_) {
+        if (other.places_.empty()) return;
+        places_ = ZeroedArray<std::uint64_t>(other.places_.size());
+        std::copy(other.places_.begin(), other.places_.end(), places_.begin());
+    }
+    TextIndex& operator=(const TextIndex& other) {
+        if (this != &other) *this = TextIndex(other);
+        return *this;
+    }
+    TextIndex(TextIndex&&) = default;
+    TextIndex& operator=(TextIndex&&) = default;
 
     bool Released() const { return places_.empty(); }
     // Gives the memory back; Rebuild makes the index anew.
