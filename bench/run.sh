@@ -20,9 +20,15 @@ out=${BENCH_OUT:-$build/bench-results.md}
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(10000 100000 1000000)
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELVORA_BUILD_GUI=OFF \
+# The window library too, for the window's own timing (BENCH_WINDOW=0 leaves it out).
+window=${BENCH_WINDOW:-1}
+gui=OFF
+[ "$window" = 1 ] && gui=ON
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELVORA_BUILD_GUI=$gui \
   -DZELVORA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target zelvora-report adifgen lists_bench micro_bench >/dev/null
+targets=(zelvora-report adifgen lists_bench micro_bench)
+[ "$window" = 1 ] && targets+=(window_bench)
+cmake --build "$build" --target "${targets[@]}" >/dev/null
 
 # A folder of its own even under BENCH_DIR, so that removing the logs at the end touches no
 # file that was there before.
@@ -85,6 +91,7 @@ prefixes=${BENCH_PREFIX_FILE:-/usr/share/hamradio-files/cty.csv}
 variants=(normal distinct)
 if [ -r "$prefixes" ]; then variants+=(nocountry); else echo "no $prefixes: nocountry skipped" >&2; fi
 
+windows=()
 for variant in "${variants[@]}"; do
   for n in "${sizes[@]}"; do
     log=$work/$variant-$n.adi
@@ -111,9 +118,29 @@ for variant in "${variants[@]}"; do
         printf "| %s | %d | %s | %.3f | %.3f | %.4f | %.4f | %.1f | %.1f | %.0f | %s | %s | %s | %s | %s | %s |",
           v, n, mib, r, c, w, k, c / w, c / k, n / c, rss, dx, was, worst, dxs, wass }')
     echo "$row" >>"$out"
+    # The window, from Analyze to the lists on screen, against the report's wall time: the
+    # largest log of each variant, the median of three runs after one to warm up.
+    if [ "$window" = 1 ] && [ "$n" = "${sizes[-1]}" ] && [ "$variant" != nocountry ]; then
+      cp "$root/resources/CountryIDs.txt" "$work/"
+      ms=$("$build/bench/window_bench" "$log" 4 2>/dev/null | tail -n 3 |
+        sed -E 's/window_ms=//' | sort -n | sed -n 2p)
+      rm -f "$work/CountryIDs.txt" "$work/Zelvora.ini"
+      windows+=("| $variant | $n | $(awk -v m="$ms" 'BEGIN { printf "%.3f", m / 1000 }') | $rep_wall | $(awk -v m="$ms" -v r="$rep_wall" 'BEGIN { printf "%.2f", m / 1000 / r }') |")
+    fi
     rm -f "$log"
   done
 done
+
+if [ ${#windows[@]} -gt 0 ]; then
+  {
+    echo
+    echo "The window (bench/window_bench, offscreen): from Analyze to the three lists on screen."
+    echo
+    echo "| log | records | window wall s | report wall s | window / report |"
+    echo "|---|---:|---:|---:|---:|"
+    printf '%s\n' "${windows[@]}"
+  } >>"$out"
+fi
 
 {
   echo

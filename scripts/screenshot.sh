@@ -32,7 +32,6 @@ if [ -n "$size" ]; then width="${size%x*}"; height="${size#*x}"; fi
 printf '%s\r\nFALSE\r\n0\r\n%s\r\n%s\r\n%s\r\n' "$work" "$log" "$height" "$width" > "$work/Zelvora.ini"
 
 cd "$work"
-export TMPDIR="$work"  # where the analysis puts its working file
 "$program" 0 >"$work/stdout.txt" 2>&1 &
 pid=$!
 wid="$(timeout 20 xdotool search --sync --onlyvisible --name '^Zelvora - Version' | head -1)"
@@ -49,7 +48,7 @@ if [ -n "$log" ]; then
     for w in $others; do
       xdotool windowfocus --sync "$w" key Return 2>/dev/null || true
     done
-    if [ -z "$others" ] && ! ls "$work"/ADIFFileReformat-*.tmp >/dev/null 2>&1; then
+    if [ -z "$others" ]; then
       quiet=$((quiet + 1))
       [ "$quiet" -ge 3 ] && break
     else
