@@ -306,7 +306,7 @@ void MainWindow::Exit1Click() {
 
 void MainWindow::FindDirectoryClick() {
     const MessageHold hold(*this);
-    const auto chosen = dialogs_.AskOpenFileName("ADIF File to Import:", "ADIF file (*.adi)|*.adi",
+    const auto chosen = dialogs_.AskOpenFileName("ADIF File to Import:", "ADIF file (*.adi)",
                                                  PreferredDir.toStdString());
     if (!chosen) return;
     TakeLogFile(QString::fromStdString(*chosen));

@@ -373,7 +373,7 @@ TEST_F(DownloadTest, MissingFileAndA404FallBackToTheBuiltInList) {
               (std::vector<ShownMessage>{
                   {MessageKind::Warning, DownloadWarning(url)},
                   {MessageKind::Error,
-                   "Error # 2 reading CountryIDs.txt.\r\n\nUsing list created 05/27/2024."}}));
+                   "Error # 2 reading CountryIDs.txt.\n\nUsing list created 05/27/2024."}}));
     EXPECT_TRUE(ReadWholeFile(CountryFileName) == CrLfLines(BuiltInCountryList()));
     EXPECT_EQ(ref.NumOfCountries(), 340);
 }
