@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     step("analysis sets the entries aside");
 
     zelvora::QtDialogService dialogs;
-    zelvora::TCountryErrorsForm form(dialogs, nullptr);
+    zelvora::CountryErrorsWindow form(dialogs, nullptr);
     form.SetList(list);
     form.show();  // sorted by call sign
     QApplication::processEvents();

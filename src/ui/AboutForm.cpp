@@ -12,7 +12,7 @@
 
 namespace zelvora {
 
-TAboutForm::TAboutForm(DialogService& dialogs, QWidget* parent)
+AboutWindow::AboutWindow(DialogService& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs) {
     InitHelpResources();
     setObjectName("AboutForm");
@@ -87,15 +87,15 @@ TAboutForm::TAboutForm(DialogService& dialogs, QWidget* parent)
     setFixedSize(360, 250);
 }
 
-void TAboutForm::setVersionText(const QString& text) {
+void AboutWindow::setVersionText(const QString& text) {
     versionLabel_->setText(text);
 }
 
-void TAboutForm::setCopyrightText(const QString& text) {
+void AboutWindow::setCopyrightText(const QString& text) {
     copyrightLabel_->setText(text);
 }
 
-void TAboutForm::Label1Click() {
+void AboutWindow::Label1Click() {
     const std::string address = ServerBaseUrl();
     if (!address.empty()) dialogs_.OpenUrl(address);
 }

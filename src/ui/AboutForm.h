@@ -10,10 +10,10 @@ class QPushButton;
 
 namespace zelvora {
 
-class TAboutForm : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit TAboutForm(DialogService& dialogs, QWidget* parent = nullptr);
+    explicit AboutWindow(DialogService& dialogs, QWidget* parent = nullptr);
 
     // The whole label text, e.g. "Version 1.5.2.0".
     void setVersionText(const QString& text);

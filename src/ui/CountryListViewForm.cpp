@@ -9,7 +9,7 @@
 
 namespace zelvora {
 
-TCountryListViewForm::TCountryListViewForm(QWidget* parent) : QDialog(parent) {
+CountryListWindow::CountryListWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("CountryListViewForm");
     setWindowTitle("Country List");
 
@@ -33,14 +33,14 @@ TCountryListViewForm::TCountryListViewForm(QWidget* parent) : QDialog(parent) {
     resize(340, 520);
 }
 
-void TCountryListViewForm::setCountries(const std::vector<std::string>& names) {
+void CountryListWindow::setCountries(const std::vector<std::string>& names) {
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(names.size()));
     for (const std::string& name : names) lines << QString::fromStdString(name);
     list_->setPlainText(lines.join('\n'));
 }
 
-void TCountryListViewForm::FormShow() {
+void CountryListWindow::FormShow() {
     list_->setFocus();
     list_->moveCursor(QTextCursor::Start);
     // The caret's line alone would stop a few pixels short of the document's top margin.
@@ -48,7 +48,7 @@ void TCountryListViewForm::FormShow() {
     list_->horizontalScrollBar()->setValue(0);
 }
 
-void TCountryListViewForm::showEvent(QShowEvent* event) {
+void CountryListWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormShow();
 }

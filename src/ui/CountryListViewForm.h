@@ -10,10 +10,10 @@ class QTextEdit;
 
 namespace zelvora {
 
-class TCountryListViewForm : public QDialog {
+class CountryListWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit TCountryListViewForm(QWidget* parent = nullptr);
+    explicit CountryListWindow(QWidget* parent = nullptr);
 
     void setCountries(const std::vector<std::string>& names);
 

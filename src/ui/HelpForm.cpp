@@ -79,7 +79,7 @@ void StyleGuide(QTextDocument* doc) {
 
 }  // namespace
 
-THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("HelpForm");
     setWindowTitle("Help & Hints");
 
@@ -105,7 +105,7 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
     resize(680, 620);
 }
 
-bool THelpForm::loadHelp() {
+bool HelpWindow::loadHelp() {
     InitHelpResources();
     QFile file(UserGuideResource);
     if (!file.open(QIODevice::ReadOnly)) return false;

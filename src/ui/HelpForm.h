@@ -8,10 +8,10 @@ class QTextEdit;
 
 namespace zelvora {
 
-class THelpForm : public QDialog {
+class HelpWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit THelpForm(QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
 
     // Loads the guide built into the program (UserGuideResource). Returns false, leaving the
     // placeholder line, when the program carries no guide.

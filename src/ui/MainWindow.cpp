@@ -122,13 +122,13 @@ MainWindow::MainWindow(Session& session, UiDialogService& dialogs, MainWindowOpt
             [this](const QString& call) { dialogs_.OpenUrl(QrzUrl(call.toStdString())); });
 
     // The secondary windows exist before the main window is first shown.
-    aboutWindow_ = new TAboutForm(dialogs_, this);
-    helpWindow_ = new THelpForm(this);
-    releaseNotesWindow_ = new TReleaseNotesForm(this);
-    ignoredWindow_ = new TIgnoredCountriesForm(dialogs_, this);
-    countryListWindow_ = new TCountryListViewForm(this);
-    countryErrorsWindow_ = new TCountryErrorsForm(dialogs_, this);
-    summaryWindow_ = new TSummaryForm(dialogs_, this);
+    aboutWindow_ = new AboutWindow(dialogs_, this);
+    helpWindow_ = new HelpWindow(this);
+    releaseNotesWindow_ = new ReleaseNotesWindow(this);
+    ignoredWindow_ = new IgnoredCountriesWindow(dialogs_, this);
+    countryListWindow_ = new CountryListWindow(this);
+    countryErrorsWindow_ = new CountryErrorsWindow(dialogs_, this);
+    summaryWindow_ = new SummaryWindow(dialogs_, this);
 
     resize(DesignClientWidth, DesignClientHeight + menuBar()->sizeHint().height());
     setMinimumSize(minW, minH);

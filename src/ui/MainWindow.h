@@ -41,14 +41,14 @@ class QTimer;
 
 namespace zelvora {
 
-class TAboutForm;
-class THelpForm;
-class TReleaseNotesForm;
-class TCountryListViewForm;
-class TRadioGroup;
-class TCountryErrorsForm;
-class TIgnoredCountriesForm;
-class TSummaryForm;
+class AboutWindow;
+class HelpWindow;
+class ReleaseNotesWindow;
+class CountryListWindow;
+class RadioButtonGroup;
+class CountryErrorsWindow;
+class IgnoredCountriesWindow;
+class SummaryWindow;
 
 // The rest of the update check once the server has answered: the questions, the package
 // download and the messages. Sets its argument (SuppressWarning) when an update was
@@ -260,8 +260,8 @@ class MainWindow : public QMainWindow, public AnalysisView {
     QFrame* awardPanel_;
     QCheckBox* dxCheck_;
     QCheckBox* wasCheck_;
-    TRadioGroup* bandChoice_;
-    TRadioGroup* modeChoice_;
+    RadioButtonGroup* bandChoice_;
+    RadioButtonGroup* modeChoice_;
     QFrame* resultsPanel_;
     QLabel* analysisTypeLabel_;
     QLabel* confirmedLabel_;
@@ -300,9 +300,9 @@ class MainWindow : public QMainWindow, public AnalysisView {
     QAction* copyNeededSelectionAction_;
     QAction* copyAllNeededAction_;
 
-    TAboutForm* aboutWindow_ = nullptr;
-    TIgnoredCountriesForm* ignoredWindow_ = nullptr;
-    TCountryErrorsForm* countryErrorsWindow_ = nullptr;
+    AboutWindow* aboutWindow_ = nullptr;
+    IgnoredCountriesWindow* ignoredWindow_ = nullptr;
+    CountryErrorsWindow* countryErrorsWindow_ = nullptr;
     QLabel* fileNameCaption_;
     QLabel* titleLabel_;
     QLabel* logoLabel_;
@@ -311,10 +311,10 @@ class MainWindow : public QMainWindow, public AnalysisView {
     QMenu* neededMenu_;
     QAction* copyConfirmedSelectionAction_;
     QAction* copyUnconfirmedSelectionAction_;
-    THelpForm* helpWindow_ = nullptr;
-    TReleaseNotesForm* releaseNotesWindow_ = nullptr;
-    TCountryListViewForm* countryListWindow_ = nullptr;
-    TSummaryForm* summaryWindow_ = nullptr;
+    HelpWindow* helpWindow_ = nullptr;
+    ReleaseNotesWindow* releaseNotesWindow_ = nullptr;
+    CountryListWindow* countryListWindow_ = nullptr;
+    SummaryWindow* summaryWindow_ = nullptr;
 
     Session& session_;
     UiDialogService& dialogs_;

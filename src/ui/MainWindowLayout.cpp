@@ -169,7 +169,7 @@ void MainWindow::BuildControls() {
     connect(dxCheck_, &QCheckBox::clicked, this, &MainWindow::DXCheckClick);
     connect(wasCheck_, &QCheckBox::clicked, this, &MainWindow::StateCheckClick);
 
-    bandChoice_ = new TRadioGroup(QStringLiteral("Bands"), client_);
+    bandChoice_ = new RadioButtonGroup(QStringLiteral("Bands"), client_);
     bandChoice_->setObjectName(QStringLiteral("RadioBandBtn"));
     bandChoice_->setFont(bold);
     bandChoice_->setGeometry(704, 175, 113, 339);
@@ -179,16 +179,16 @@ void MainWindow::BuildControls() {
                            QStringLiteral("12m"), QStringLiteral("10m"), QStringLiteral("6m"),
                            QStringLiteral("2m")});
     bandChoice_->SetItemIndex(0);
-    connect(bandChoice_, &TRadioGroup::Clicked, this, &MainWindow::RadioBandBtnClick);
+    connect(bandChoice_, &RadioButtonGroup::Clicked, this, &MainWindow::RadioBandBtnClick);
 
-    modeChoice_ = new TRadioGroup(QStringLiteral("Mode"), client_);
+    modeChoice_ = new RadioButtonGroup(QStringLiteral("Mode"), client_);
     modeChoice_->setObjectName(QStringLiteral("RadioModeBtn"));
     modeChoice_->setFont(bold);
     modeChoice_->setGeometry(848, 175, 105, 107);
     modeChoice_->SetItems({QStringLiteral("Any"), QStringLiteral("CW"), QStringLiteral("Phone"),
                            QStringLiteral("Digital")});
     modeChoice_->SetItemIndex(0);
-    connect(modeChoice_, &TRadioGroup::Clicked, this, &MainWindow::RadioModeBtnClick);
+    connect(modeChoice_, &RadioButtonGroup::Clicked, this, &MainWindow::RadioModeBtnClick);
 
     // Result area.
     resultsPanel_ = NewPanel(client_, "ResultsPanel", {24, 110, 656, 409});

@@ -7,14 +7,14 @@
 
 namespace zelvora {
 
-TRadioGroup::TRadioGroup(const QString& title, QWidget* parent)
+RadioButtonGroup::RadioButtonGroup(const QString& title, QWidget* parent)
     : QGroupBox(title, parent), buttons_(new QButtonGroup(this)), layout_(new QVBoxLayout(this)) {
     layout_->setContentsMargins(8, 4, 4, 4);
     layout_->setSpacing(0);
     connect(buttons_, &QButtonGroup::idClicked, this, [this](int) { emit Clicked(); });
 }
 
-void TRadioGroup::SetItems(const QStringList& items) {
+void RadioButtonGroup::SetItems(const QStringList& items) {
     const auto old = buttons_->buttons();
     for (QAbstractButton* button : old) {
         buttons_->removeButton(button);
@@ -31,17 +31,17 @@ void TRadioGroup::SetItems(const QStringList& items) {
     }
 }
 
-QStringList TRadioGroup::Items() const {
+QStringList RadioButtonGroup::Items() const {
     QStringList items;
     for (QAbstractButton* button : buttons_->buttons()) items << button->text();
     return items;
 }
 
-int TRadioGroup::ItemIndex() const {
+int RadioButtonGroup::ItemIndex() const {
     return buttons_->checkedId();
 }
 
-void TRadioGroup::SetItemIndex(int index) {
+void RadioButtonGroup::SetItemIndex(int index) {
     if (QAbstractButton* button = buttons_->button(index)) {
         button->setChecked(true);
     } else if (QAbstractButton* checked = buttons_->checkedButton()) {

@@ -9,10 +9,10 @@ class QVBoxLayout;
 
 namespace zelvora {
 
-class TRadioGroup : public QGroupBox {
+class RadioButtonGroup : public QGroupBox {
     Q_OBJECT
   public:
-    explicit TRadioGroup(const QString& title, QWidget* parent = nullptr);
+    explicit RadioButtonGroup(const QString& title, QWidget* parent = nullptr);
 
     // Replaces the items; nothing is selected afterwards.
     void SetItems(const QStringList& items);

@@ -26,7 +26,7 @@ namespace {
 constexpr int kTabWidth = 40;
 }  // namespace
 
-TReleaseNotesForm::TReleaseNotesForm(QWidget* parent) : QDialog(parent) {
+ReleaseNotesWindow::ReleaseNotesWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("ReleaseNotesForm");
     setWindowTitle("Release Notes");
 

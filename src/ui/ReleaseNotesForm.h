@@ -8,10 +8,10 @@ class QTextEdit;
 
 namespace zelvora {
 
-class TReleaseNotesForm : public QDialog {
+class ReleaseNotesWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit TReleaseNotesForm(QWidget* parent = nullptr);
+    explicit ReleaseNotesWindow(QWidget* parent = nullptr);
 
   private:
     QTextEdit* notes_ = nullptr;

@@ -19,7 +19,8 @@
 
 namespace zelvora {
 
-TSetAsideListForm::TSetAsideListForm(UiDialogService& dialogs, SetAsideTexts texts, QWidget* parent)
+SetAsideListWindow::SetAsideListWindow(UiDialogService& dialogs, SetAsideTexts texts,
+                                       QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), texts_(std::move(texts)) {
     setWindowTitle(texts_.Caption);
     QFont base = font();
@@ -39,18 +40,18 @@ TSetAsideListForm::TSetAsideListForm(UiDialogService& dialogs, SetAsideTexts tex
     listView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     listView_->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    sortChoice_ = new TRadioGroup(QStringLiteral("Sort by:"), this);
+    sortChoice_ = new RadioButtonGroup(QStringLiteral("Sort by:"), this);
     sortChoice_->setObjectName(QStringLiteral("RadioBtnSort"));
     sortChoice_->SetItems({QStringLiteral("Call Sign"), QStringLiteral("Country")});
     sortChoice_->SetItemIndex(0);
-    connect(sortChoice_, &TRadioGroup::Clicked, this, &TSetAsideListForm::RadioBtnSortClick);
+    connect(sortChoice_, &RadioButtonGroup::Clicked, this, &SetAsideListWindow::RadioBtnSortClick);
 
     printButton_ = new QPushButton(QStringLiteral("&Print"), this);
     printButton_->setObjectName(QStringLiteral("PrintBtn"));
-    connect(printButton_, &QPushButton::clicked, this, &TSetAsideListForm::PrintBtnClick);
+    connect(printButton_, &QPushButton::clicked, this, &SetAsideListWindow::PrintBtnClick);
     copyButton_ = new QPushButton(QStringLiteral("&Copy List"), this);
     copyButton_->setObjectName(QStringLiteral("CopyListBtn"));
-    connect(copyButton_, &QPushButton::clicked, this, &TSetAsideListForm::CopyListBtnClick);
+    connect(copyButton_, &QPushButton::clicked, this, &SetAsideListWindow::CopyListBtnClick);
     okButton_ = new QPushButton(QStringLiteral("&OK"), this);
     okButton_->setObjectName(QStringLiteral("OKBtn"));
     okButton_->setDefault(true);
@@ -69,8 +70,8 @@ TSetAsideListForm::TSetAsideListForm(UiDialogService& dialogs, SetAsideTexts tex
         listView_->addAction(action);
     }
     connect(copySelectionAction_, &QAction::triggered, this,
-            &TSetAsideListForm::CopySelection1Click);
-    connect(copyAllAction_, &QAction::triggered, this, &TSetAsideListForm::CopyListBtnClick);
+            &SetAsideListWindow::CopySelection1Click);
+    connect(copyAllAction_, &QAction::triggered, this, &SetAsideListWindow::CopyListBtnClick);
     connect(listView_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         contextMenu_->exec(listView_->viewport()->mapToGlobal(pos));
     });
@@ -91,31 +92,31 @@ TSetAsideListForm::TSetAsideListForm(UiDialogService& dialogs, SetAsideTexts tex
     resize(620, 420);
 }
 
-void TSetAsideListForm::SetSortChoice(int index) {
+void SetAsideListWindow::SetSortChoice(int index) {
     sortChoice_->SetItemIndex(index);
 }
 
-int TSetAsideListForm::SortChoice() const {
+int SetAsideListWindow::SortChoice() const {
     return sortChoice_->ItemIndex();
 }
 
-void TSetAsideListForm::SetList(std::shared_ptr<const SetAsideList> list) {
+void SetAsideListWindow::SetList(std::shared_ptr<const SetAsideList> list) {
     // The entries shown so far belong to the list given up.
     listView_->ShowEntries(nullptr, listView_->TabStopsPt());
     entries_ = std::move(list);
 }
 
-void TSetAsideListForm::showEvent(QShowEvent* event) {
+void SetAsideListWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormShow();
 }
 
-void TSetAsideListForm::FormShow() {
+void SetAsideListWindow::FormShow() {
     RadioBtnSortClick();
     okButton_->setFocus();
 }
 
-void TSetAsideListForm::RadioBtnSortClick() {
+void SetAsideListWindow::RadioBtnSortClick() {
     const bool byCountry = sortChoice_->ItemIndex() == 1;
     const std::vector<std::string>* entries = nullptr;
     if (entries_)
@@ -127,51 +128,51 @@ void TSetAsideListForm::RadioBtnSortClick() {
     listView_->scrollToTop();
 }
 
-qreal TSetAsideListForm::FirstColumnPt() const {
+qreal SetAsideListWindow::FirstColumnPt() const {
     return sortChoice_->ItemIndex() == 1 ? 120.0 : 85.0;
 }
 
-const std::vector<std::string>& TSetAsideListForm::ShownEntries() const {
+const std::vector<std::string>& SetAsideListWindow::ShownEntries() const {
     static const std::vector<std::string> none;
     const auto* entries = static_cast<const EntryListModel*>(listView_->model())->Entries();
     return entries != nullptr ? *entries : none;
 }
 
-void TSetAsideListForm::PrintBtnClick() {
+void SetAsideListWindow::PrintBtnClick() {
     QPrinter printer(QPrinter::HighResolution);
     if (!dialogs_.AskPrint(printer)) return;
     PrintSetAsideList(ShownEntries(), FirstColumnPt(), listView_->font(), PrintHeading(),
                       texts_.JobName, printer);
 }
 
-void TSetAsideListForm::CopyListBtnClick() {
+void SetAsideListWindow::CopyListBtnClick() {
     ListToClipboard(ShownEntries(), CopyHeader());
 }
 
-void TSetAsideListForm::CopySelection1Click() {
+void SetAsideListWindow::CopySelection1Click() {
     const QString selected = listView_->SelectedText();
     if (!selected.isEmpty()) QGuiApplication::clipboard()->setText(selected);
 }
 
-TCountryErrorsForm::TCountryErrorsForm(UiDialogService& dialogs, QWidget* parent)
-    : TSetAsideListForm(dialogs,
-                        {QStringLiteral("Country Errors"),
-                         QStringLiteral("Logged countries not in current country list:"),
-                         QLatin1String(CountryErrorsJobName)},
-                        parent) {
+CountryErrorsWindow::CountryErrorsWindow(UiDialogService& dialogs, QWidget* parent)
+    : SetAsideListWindow(dialogs,
+                         {QStringLiteral("Country Errors"),
+                          QStringLiteral("Logged countries not in current country list:"),
+                          QLatin1String(CountryErrorsJobName)},
+                         parent) {
     setObjectName(QStringLiteral("CountryErrorsForm"));
 }
 
-QString TCountryErrorsForm::CopyHeader() const {
+QString CountryErrorsWindow::CopyHeader() const {
     return CountryErrorsCopyHeader();
 }
 
-QString TCountryErrorsForm::PrintHeading() const {
+QString CountryErrorsWindow::PrintHeading() const {
     return CountryErrorsPrintHeading(QDate::currentDate());
 }
 
-TIgnoredCountriesForm::TIgnoredCountriesForm(UiDialogService& dialogs, QWidget* parent)
-    : TSetAsideListForm(
+IgnoredCountriesWindow::IgnoredCountriesWindow(UiDialogService& dialogs, QWidget* parent)
+    : SetAsideListWindow(
           dialogs,
           {QStringLiteral("Ignored Countries"),
            QStringLiteral("Countries Ignored Due to \"Zelvora-Ignore\" Note in Record"),
@@ -180,11 +181,11 @@ TIgnoredCountriesForm::TIgnoredCountriesForm(UiDialogService& dialogs, QWidget* 
     setObjectName(QStringLiteral("IgnoredCountriesForm"));
 }
 
-QString TIgnoredCountriesForm::CopyHeader() const {
+QString IgnoredCountriesWindow::CopyHeader() const {
     return IgnoredCountriesCopyHeader();
 }
 
-QString TIgnoredCountriesForm::PrintHeading() const {
+QString IgnoredCountriesWindow::PrintHeading() const {
     return IgnoredCountriesPrintHeading(QDate::currentDate());
 }
 

@@ -17,7 +17,7 @@ class QPushButton;
 namespace zelvora {
 
 class EntryListView;
-class TRadioGroup;
+class RadioButtonGroup;
 
 // The texts that tell the two windows apart.
 struct SetAsideTexts {
@@ -26,10 +26,10 @@ struct SetAsideTexts {
     QString JobName;
 };
 
-class TSetAsideListForm : public QDialog {
+class SetAsideListWindow : public QDialog {
     Q_OBJECT
   public:
-    TSetAsideListForm(UiDialogService& dialogs, SetAsideTexts texts, QWidget* parent);
+    SetAsideListWindow(UiDialogService& dialogs, SetAsideTexts texts, QWidget* parent);
 
     // The list of the analysis on screen, shown from the next showing on; none: empty.
     void SetList(std::shared_ptr<const SetAsideList> list);
@@ -59,7 +59,7 @@ class TSetAsideListForm : public QDialog {
     SetAsideTexts texts_;
     // The list as shown: one entry per line, columns at the sort order's tab stops.
     EntryListView* listView_;
-    TRadioGroup* sortChoice_;
+    RadioButtonGroup* sortChoice_;
     QLabel* caption_;
     QPushButton* printButton_;
     QPushButton* copyButton_;
@@ -69,20 +69,20 @@ class TSetAsideListForm : public QDialog {
     QAction* copyAllAction_;
 };
 
-class TCountryErrorsForm final : public TSetAsideListForm {
+class CountryErrorsWindow final : public SetAsideListWindow {
     Q_OBJECT
   public:
-    TCountryErrorsForm(UiDialogService& dialogs, QWidget* parent);
+    CountryErrorsWindow(UiDialogService& dialogs, QWidget* parent);
 
   protected:
     QString CopyHeader() const override;
     QString PrintHeading() const override;
 };
 
-class TIgnoredCountriesForm final : public TSetAsideListForm {
+class IgnoredCountriesWindow final : public SetAsideListWindow {
     Q_OBJECT
   public:
-    TIgnoredCountriesForm(UiDialogService& dialogs, QWidget* parent);
+    IgnoredCountriesWindow(UiDialogService& dialogs, QWidget* parent);
 
   protected:
     QString CopyHeader() const override;

@@ -38,7 +38,7 @@ QString CellText(const SummaryCounts& c) {
 
 }  // namespace
 
-TSummaryForm::TSummaryForm(UiDialogService& dialogs, QWidget* parent)
+SummaryWindow::SummaryWindow(UiDialogService& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("SummaryForm"));
     setWindowTitle(QStringLiteral("Summary"));
@@ -80,10 +80,10 @@ TSummaryForm::TSummaryForm(UiDialogService& dialogs, QWidget* parent)
 
     printButton_ = new QPushButton(QStringLiteral("&Print"), this);
     printButton_->setObjectName(QStringLiteral("PrintBtn"));
-    connect(printButton_, &QPushButton::clicked, this, &TSummaryForm::PrintBtnClick);
+    connect(printButton_, &QPushButton::clicked, this, &SummaryWindow::PrintBtnClick);
     copyButton_ = new QPushButton(QStringLiteral("&Copy"), this);
     copyButton_->setObjectName(QStringLiteral("CopyBtn"));
-    connect(copyButton_, &QPushButton::clicked, this, &TSummaryForm::CopyBtnClick);
+    connect(copyButton_, &QPushButton::clicked, this, &SummaryWindow::CopyBtnClick);
     okButton_ = new QPushButton(QStringLiteral("&OK"), this);
     okButton_->setObjectName(QStringLiteral("OKBtn"));
     okButton_->setDefault(true);
@@ -102,7 +102,7 @@ TSummaryForm::TSummaryForm(UiDialogService& dialogs, QWidget* parent)
     outer->addLayout(buttons);
 }
 
-void TSummaryForm::SetSummary(AwardSummary summary, const QString& logFile) {
+void SummaryWindow::SetSummary(AwardSummary summary, const QString& logFile) {
     summary_ = std::move(summary);
     logFile_ = logFile;
     heading_->setText(Heading());
@@ -144,12 +144,12 @@ void TSummaryForm::SetSummary(AwardSummary summary, const QString& logFile) {
     resize(qMax(width(), 560), sizeHint().height());
 }
 
-QString TSummaryForm::Heading() const {
+QString SummaryWindow::Heading() const {
     return Text(AwardName(summary_.Kind)) + QStringLiteral(" Summary: ") +
            QFileInfo(logFile_).fileName();
 }
 
-QString TSummaryForm::TotalsText() const {
+QString SummaryWindow::TotalsText() const {
     QString text = QStringLiteral("Band slots: ") + CountText(summary_.BandSlotsConfirmed) +
                    QStringLiteral(" confirmed / ") + CountText(summary_.BandSlotsWorked) +
                    QStringLiteral(" worked");
@@ -158,7 +158,7 @@ QString TSummaryForm::TotalsText() const {
     return text;
 }
 
-QString TSummaryForm::CopyText() const {
+QString SummaryWindow::CopyText() const {
     // Separate numbers, so a spreadsheet takes every count as a number.
     QString text = QStringLiteral("Band");
     for (const std::string_view mode : Mode) {
@@ -183,7 +183,7 @@ QString TSummaryForm::CopyText() const {
     return text;
 }
 
-void TSummaryForm::ComposePrint(QTextDocument& document, const QDateTime& now) const {
+void SummaryWindow::ComposePrint(QTextDocument& document, const QDateTime& now) const {
     document.clear();
     document.setDefaultFont(font());
     QTextCursor cursor(&document);
@@ -247,7 +247,7 @@ void TSummaryForm::ComposePrint(QTextDocument& document, const QDateTime& now) c
     cursor.insertText(TotalsText(), bold);
 }
 
-void TSummaryForm::PrintBtnClick() {
+void SummaryWindow::PrintBtnClick() {
     QPrinter printer(QPrinter::HighResolution);
     if (!dialogs_.AskPrint(printer)) return;
     QTextDocument document;
@@ -255,7 +255,7 @@ void TSummaryForm::PrintBtnClick() {
     PrintDocument(document, QStringLiteral("Award Summary"), 20, printer);
 }
 
-void TSummaryForm::CopyBtnClick() {
+void SummaryWindow::CopyBtnClick() {
     QGuiApplication::clipboard()->setText(CopyText());
 }
 

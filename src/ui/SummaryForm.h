@@ -16,10 +16,10 @@ class QTextDocument;
 
 namespace zelvora {
 
-class TSummaryForm : public QDialog {
+class SummaryWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit TSummaryForm(UiDialogService& dialogs, QWidget* parent = nullptr);
+    explicit SummaryWindow(UiDialogService& dialogs, QWidget* parent = nullptr);
 
     // Shows this summary of the log in logFile (a path; the heading names the file).
     void SetSummary(AwardSummary summary, const QString& logFile);

@@ -12,7 +12,7 @@
 #include "support/ScopedEnv.h"
 #include "ui/AboutForm.h"
 
-using zelvora::TAboutForm;
+using zelvora::AboutWindow;
 using zelvora::test::Child;
 
 namespace {
@@ -22,7 +22,7 @@ using zelvora::test::ScopedEnv;
 
 TEST(AboutForm, ShowsNameVersionNoticeAndPicture) {
     RecordingDialogs dialogs;
-    TAboutForm form(dialogs);
+    AboutWindow form(dialogs);
     EXPECT_EQ(form.windowTitle().toStdString(), "About Zelvora");
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(form.windowFlags() & Qt::WindowSystemMenuHint);
@@ -45,7 +45,7 @@ TEST(AboutForm, ShowsNameVersionNoticeAndPicture) {
 TEST(AboutForm, LinkShowsAndOpensTheMakersHomePage) {
     RecordingDialogs dialogs;
     const ScopedEnv server("ZELVORA_SERVER_URL", "https://maker.example.net");
-    TAboutForm form(dialogs);
+    AboutWindow form(dialogs);
     EXPECT_TRUE(Child<QLabel>(form, "Label1")->text().contains("https://maker.example.net"));
     EXPECT_FALSE(Child<QLabel>(form, "Label1")->openExternalLinks());
     emit Child<QLabel>(form, "Label1")->linkActivated("https://maker.example.net");
@@ -56,7 +56,7 @@ TEST(AboutForm, LinkShowsAndOpensTheMakersHomePage) {
 TEST(AboutForm, NoLinkWithoutServer) {
     RecordingDialogs dialogs;
     const ScopedEnv server("ZELVORA_SERVER_URL", "");
-    TAboutForm form(dialogs);
+    AboutWindow form(dialogs);
     EXPECT_TRUE(Child<QLabel>(form, "Label1")->isHidden());
     emit Child<QLabel>(form, "Label1")->linkActivated(QString());
     EXPECT_TRUE(dialogs.OpenedUrls.empty());
@@ -64,7 +64,7 @@ TEST(AboutForm, NoLinkWithoutServer) {
 
 TEST(AboutForm, OkClosesWithAccepted) {
     RecordingDialogs dialogs;
-    TAboutForm form(dialogs);
+    AboutWindow form(dialogs);
     form.show();
     Child<QPushButton>(form, "Button1")->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);

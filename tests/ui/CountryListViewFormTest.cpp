@@ -10,13 +10,13 @@
 #include "WindowTestSupport.h"
 #include "ui/CountryListViewForm.h"
 
-using zelvora::TCountryListViewForm;
+using zelvora::CountryListWindow;
 using zelvora::test::Child;
 
 namespace {
 
 TEST(CountryListViewForm, ShowsTheNamesOnePerLineWithoutWrapping) {
-    TCountryListViewForm form;
+    CountryListWindow form;
     EXPECT_EQ(form.windowTitle().toStdString(), "Country List");
     EXPECT_TRUE(Child<QTextEdit>(form, "RichEdit1")->isReadOnly());
     EXPECT_EQ(Child<QTextEdit>(form, "RichEdit1")->lineWrapMode(), QTextEdit::NoWrap);
@@ -36,7 +36,7 @@ TEST(CountryListViewForm, ShowsTheNamesOnePerLineWithoutWrapping) {
 }
 
 TEST(CountryListViewForm, OpensAtTheTopWithTheFocusOnTheList) {
-    TCountryListViewForm form;
+    CountryListWindow form;
     std::vector<std::string> names;
     for (int i = 0; i < 400; ++i) names.push_back("Entity " + std::to_string(i));
     form.setCountries(names);

@@ -10,13 +10,13 @@
 #include "WindowTestSupport.h"
 #include "ui/HelpForm.h"
 
-using zelvora::THelpForm;
+using zelvora::HelpWindow;
 using zelvora::test::Child;
 
 namespace {
 
 TEST(HelpForm, ShowsThePlaceholderUntilTheGuideIsLoaded) {
-    THelpForm form;
+    HelpWindow form;
     EXPECT_EQ(form.windowTitle().toStdString(), "Help & Hints");
     EXPECT_TRUE(Child<QTextEdit>(form, "RichEdit1")->isReadOnly());
     EXPECT_EQ(Child<QPushButton>(form, "Button1")->text().toStdString(), "&OK");
@@ -25,7 +25,7 @@ TEST(HelpForm, ShowsThePlaceholderUntilTheGuideIsLoaded) {
 }
 
 TEST(HelpForm, LoadsTheGuideAsFormattedText) {
-    THelpForm form;
+    HelpWindow form;
     ASSERT_TRUE(form.loadHelp());
     const QString text = Child<QTextEdit>(form, "RichEdit1")->toPlainText();
     EXPECT_FALSE(text.contains("Help_Zelvora.rtf file must be"));

@@ -9,7 +9,7 @@
 #include "WindowTestSupport.h"
 #include "ui/ReleaseNotesForm.h"
 
-using zelvora::TReleaseNotesForm;
+using zelvora::ReleaseNotesWindow;
 using zelvora::test::Child;
 
 namespace {
@@ -51,7 +51,7 @@ TEST(ReleaseNotesForm, EntriesFromOneZeroToOneFiveOldestFirstInTheirLayout) {
 }
 
 TEST(ReleaseNotesForm, WindowShowsTheNotesReadOnly) {
-    TReleaseNotesForm form;
+    ReleaseNotesWindow form;
     EXPECT_EQ(form.windowTitle().toStdString(), "Release Notes");
     EXPECT_TRUE(Child<QTextEdit>(form, "RichEdit1")->isReadOnly());
     EXPECT_EQ(Child<QTextEdit>(form, "RichEdit1")->verticalScrollBarPolicy(),

@@ -25,19 +25,19 @@ class SetAsideWindow : public ::testing::Test {
         errors->Add("Albania", "N9CALL", "2024/03/15");
         errors->Add("Aruba", "N0CALL", "2024/03/16");
     }
-    QString Shown(TSetAsideListForm& form) {
+    QString Shown(SetAsideListWindow& form) {
         QStringList lines;
         for (int i = 0; i < Child<EntryListView>(form, "RichEdit1")->LineCount(); ++i)
             lines << Child<EntryListView>(form, "RichEdit1")->Line(i);
         return lines.join('\n');
     }
-    void ClickSort(TSetAsideListForm& form, int index) {
-        Child<TRadioGroup>(form, "RadioBtnSort")
+    void ClickSort(SetAsideListWindow& form, int index) {
+        Child<RadioButtonGroup>(form, "RadioBtnSort")
             ->findChild<QRadioButton*>(QStringLiteral("Item%1").arg(index))
             ->click();
     }
     // Tab stops of the lines, in points.
-    std::vector<int> TabStopsPt(TSetAsideListForm& form) {
+    std::vector<int> TabStopsPt(SetAsideListWindow& form) {
         std::vector<int> stops;
         for (qreal stop : Child<EntryListView>(form, "RichEdit1")->TabStopsPt())
             stops.push_back(qRound(stop));
@@ -52,7 +52,7 @@ class SetAsideWindow : public ::testing::Test {
 };
 
 TEST_F(SetAsideWindow, ShowsTheListSortedByTheChosenColumn) {
-    TCountryErrorsForm form(dialogs, nullptr);
+    CountryErrorsWindow form(dialogs, nullptr);
     form.SetList(errors);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Country Errors"));
     EXPECT_EQ(form.SortChoice(), 0);
@@ -77,17 +77,17 @@ TEST_F(SetAsideWindow, ShowsTheListSortedByTheChosenColumn) {
 }
 
 TEST_F(SetAsideWindow, EachWindowHasItsOwnTexts) {
-    TIgnoredCountriesForm ignored(dialogs, nullptr);
+    IgnoredCountriesWindow ignored(dialogs, nullptr);
     ignored.SetList(errors);
     EXPECT_EQ(ignored.windowTitle(), QStringLiteral("Ignored Countries"));
     EXPECT_EQ(ignored.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
               QStringLiteral("Countries Ignored Due to \"Zelvora-Ignore\" Note in Record"));
-    TCountryErrorsForm errorsForm(dialogs, nullptr);
+    CountryErrorsWindow errorsForm(dialogs, nullptr);
     errorsForm.SetList(errors);
     EXPECT_EQ(errorsForm.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
               QStringLiteral("Logged countries not in current country list:"));
-    for (TSetAsideListForm* form : {static_cast<TSetAsideListForm*>(&ignored),
-                                    static_cast<TSetAsideListForm*>(&errorsForm)}) {
+    for (SetAsideListWindow* form : {static_cast<SetAsideListWindow*>(&ignored),
+                                     static_cast<SetAsideListWindow*>(&errorsForm)}) {
         EXPECT_EQ(form->findChild<QPushButton*>(QStringLiteral("PrintBtn"))->text(),
                   QStringLiteral("&Print"));
         EXPECT_EQ(form->findChild<QPushButton*>(QStringLiteral("CopyListBtn"))->text(),
@@ -99,7 +99,7 @@ TEST_F(SetAsideWindow, EachWindowHasItsOwnTexts) {
 }
 
 TEST_F(SetAsideWindow, CopyPutsTheHeaderAndTheShownLinesOnTheClipboardWithLf) {
-    TCountryErrorsForm form(dialogs, nullptr);
+    CountryErrorsWindow form(dialogs, nullptr);
     form.SetList(errors);
     form.show();
     const QString byCallCopy = QStringLiteral(
@@ -137,7 +137,7 @@ TEST_F(SetAsideWindow, CopyPutsTheHeaderAndTheShownLinesOnTheClipboardWithLf) {
 
 TEST_F(SetAsideWindow, PrintingLeavesTheListAsItWas) {
     QtScratchFolder folder;
-    TIgnoredCountriesForm form(dialogs, nullptr);
+    IgnoredCountriesWindow form(dialogs, nullptr);
     form.SetList(errors);
     form.show();
     form.findChild<QPushButton*>(QStringLiteral("PrintBtn"))->click();  // cancelled

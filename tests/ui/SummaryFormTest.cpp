@@ -49,14 +49,14 @@ std::string SmallLog() {
            AdifRecord({{"CALL", "DL1AAA"}, {"BAND", "15m"}, {"MODE", "CW"}, {"DXCC", "230"}});
 }
 
-class SummaryWindow : public AnalysisWindowTest {
+class SummaryWindowTest : public AnalysisWindowTest {
   protected:
     // Opens View / Summary and runs the check while the window is shown.
-    void OpenSummary(const std::function<void(TSummaryForm&)>& check) {
+    void OpenSummary(const std::function<void(SummaryWindow&)>& check) {
         const std::size_t before = Dialogs().ModalWindows.size();
         bool checked = false;
         Dialogs().OnModal = [&](QDialog& window) {
-            auto* summary = qobject_cast<TSummaryForm*>(&window);
+            auto* summary = qobject_cast<SummaryWindow*>(&window);
             ASSERT_NE(summary, nullptr);
             check(*summary);
             checked = true;
@@ -70,7 +70,7 @@ class SummaryWindow : public AnalysisWindowTest {
     }
 
     // Every cell, band name and tooltip of the table against the summary of the tallies.
-    void ExpectTableShows(const TSummaryForm& window, AnalysisKind kind) {
+    void ExpectTableShows(const SummaryWindow& window, AnalysisKind kind) {
         const AwardSummary expected = BuildAwardSummary(*form->session.Result, kind);
         const QTableWidget* table = Child<QTableWidget>(window, "SummaryTable");
         ASSERT_EQ(table->rowCount(), form->session.Reference.Bands);
@@ -98,13 +98,13 @@ class SummaryWindow : public AnalysisWindowTest {
     }
 };
 
-TEST_F(SummaryWindow, FollowsTheAwardAndTheBandList) {
+TEST_F(SummaryWindowTest, FollowsTheAwardAndTheBandList) {
     EXPECT_FALSE(Ui().Summary1->isEnabled());
     Analyze(SmallLog());
     ASSERT_TRUE(form->session.Result);
     const int entities = form->session.Reference.NumOfCountries();
 
-    OpenSummary([&](TSummaryForm& w) {
+    OpenSummary([&](SummaryWindow& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Summary"));
         EXPECT_EQ(Child<QLabel>(w, "HeadingLabel")->text(), QStringLiteral("DX Summary: log.adi"));
         ExpectTableShows(w, AnalysisKind::DX);
@@ -123,7 +123,7 @@ TEST_F(SummaryWindow, FollowsTheAwardAndTheBandList) {
     });
 
     Ui().DXCheck->click();
-    OpenSummary([&](TSummaryForm& w) {
+    OpenSummary([&](SummaryWindow& w) {
         EXPECT_EQ(Child<QLabel>(w, "HeadingLabel")->text(), QStringLiteral("WAS Summary: log.adi"));
         ExpectTableShows(w, AnalysisKind::WAS);
         EXPECT_EQ(Child<QTableWidget>(w, "SummaryTable")->item(0, 0)->text(),
@@ -137,7 +137,7 @@ TEST_F(SummaryWindow, FollowsTheAwardAndTheBandList) {
     EXPECT_FALSE(Ui().Summary1->isEnabled());
     Analyze(SmallLog());
     ASSERT_TRUE(form->session.Result);
-    OpenSummary([&](TSummaryForm& w) {
+    OpenSummary([&](SummaryWindow& w) {
         ExpectTableShows(w, AnalysisKind::WAS);
         EXPECT_EQ(Child<QTableWidget>(w, "SummaryTable")->verticalHeaderItem(18)->text(),
                   QStringLiteral("23cm"));
@@ -148,11 +148,11 @@ TEST_F(SummaryWindow, FollowsTheAwardAndTheBandList) {
     EXPECT_FALSE(Ui().Summary1->isEnabled());
 }
 
-TEST_F(SummaryWindow, CopyPutsTheCountsAsTabSeparatedNumbers) {
+TEST_F(SummaryWindowTest, CopyPutsTheCountsAsTabSeparatedNumbers) {
     Analyze(SmallLog());
     ASSERT_TRUE(form->session.Result);
     Ui().DXCheck->click();  // WAS: Massachusetts confirmed on FT8, New York worked on SSB
-    OpenSummary([](TSummaryForm& w) { Child<QPushButton>(w, "CopyBtn")->click(); });
+    OpenSummary([](SummaryWindow& w) { Child<QPushButton>(w, "CopyBtn")->click(); });
     const QString text = QGuiApplication::clipboard()->text();
     EXPECT_FALSE(text.contains(QLatin1Char('\r')));
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -169,7 +169,7 @@ TEST_F(SummaryWindow, CopyPutsTheCountsAsTabSeparatedNumbers) {
                                           QStringLiteral("Band slots worked\t2"), QString()}));
 }
 
-TEST_F(SummaryWindow, PrintsTheTableOnOnePage) {
+TEST_F(SummaryWindowTest, PrintsTheTableOnOnePage) {
     QFile example(QStringLiteral(ZELVORA_EXAMPLES "/sample-log.adi"));
     ASSERT_TRUE(example.open(QIODevice::ReadOnly));
     Ui().MoreBands1->trigger();  // the longer band list still fits one page
@@ -179,12 +179,12 @@ TEST_F(SummaryWindow, PrintsTheTableOnOnePage) {
     const AwardSummary summary = BuildAwardSummary(*form->session.Result, AnalysisKind::DX);
 
     // A cancelled print dialog prints nothing.
-    OpenSummary([](TSummaryForm& w) { Child<QPushButton>(w, "PrintBtn")->click(); });
+    OpenSummary([](SummaryWindow& w) { Child<QPushButton>(w, "PrintBtn")->click(); });
     EXPECT_EQ(Dialogs().PrintQuestions, 1);
 
     const QString pdf = folder.File(QStringLiteral("summary.pdf"));
     Dialogs().PrintToPdf = pdf;
-    OpenSummary([](TSummaryForm& w) { Child<QPushButton>(w, "PrintBtn")->click(); });
+    OpenSummary([](SummaryWindow& w) { Child<QPushButton>(w, "PrintBtn")->click(); });
     ASSERT_TRUE(QFile::exists(pdf));
     const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))

@@ -49,8 +49,8 @@ MainWindowControls::MainWindowControls(const MainWindow& w)
       AwardPanel(Child<QFrame>(w, "AwardPanel")),
       DXCheck(Child<QCheckBox>(w, "DXCheck")),
       StateCheck(Child<QCheckBox>(w, "StateCheck")),
-      RadioBandBtn(Child<TRadioGroup>(w, "RadioBandBtn")),
-      RadioModeBtn(Child<TRadioGroup>(w, "RadioModeBtn")),
+      RadioBandBtn(Child<RadioButtonGroup>(w, "RadioBandBtn")),
+      RadioModeBtn(Child<RadioButtonGroup>(w, "RadioModeBtn")),
       ResultsPanel(Child<QFrame>(w, "ResultsPanel")),
       AnalysisTypeLabel(Child<QLabel>(w, "AnalysisTypeLabel")),
       ConfirmedLabel(Child<QLabel>(w, "ConfirmedLabel")),
@@ -87,9 +87,9 @@ MainWindowControls::MainWindowControls(const MainWindow& w)
       CopyAllUnconfirmed(Child<QAction>(w, "CopyAllUnconfirmed")),
       CopySelection3(Child<QAction>(w, "CopySelection3")),
       CopyAllNeeded(Child<QAction>(w, "CopyAllNeeded")),
-      AboutForm(Child<TAboutForm>(w, "AboutForm")),
-      CountryErrorsForm(Child<TCountryErrorsForm>(w, "CountryErrorsForm")),
-      IgnoredCountriesForm(Child<TIgnoredCountriesForm>(w, "IgnoredCountriesForm")) {}
+      AboutForm(Child<AboutWindow>(w, "AboutForm")),
+      CountryErrorsForm(Child<CountryErrorsWindow>(w, "CountryErrorsForm")),
+      IgnoredCountriesForm(Child<IgnoredCountriesWindow>(w, "IgnoredCountriesForm")) {}
 
 std::array<QTextEdit*, 3> MainWindowControls::ResultListBoxes() const {
     return {RichEditConfirmed, RichEditUnconfirmed, RichEditNeeded};

@@ -34,10 +34,10 @@ class QTextEdit;
 class QTimer;
 
 namespace zelvora {
-class TAboutForm;
-class TCountryErrorsForm;
-class TIgnoredCountriesForm;
-class TRadioGroup;
+class AboutWindow;
+class CountryErrorsWindow;
+class IgnoredCountriesWindow;
+class RadioButtonGroup;
 class UnconfirmedList;
 }  // namespace zelvora
 
@@ -71,8 +71,8 @@ struct MainWindowControls {
     QFrame* AwardPanel = nullptr;
     QCheckBox* DXCheck = nullptr;
     QCheckBox* StateCheck = nullptr;
-    TRadioGroup* RadioBandBtn = nullptr;
-    TRadioGroup* RadioModeBtn = nullptr;
+    RadioButtonGroup* RadioBandBtn = nullptr;
+    RadioButtonGroup* RadioModeBtn = nullptr;
     QFrame* ResultsPanel = nullptr;
     QLabel* AnalysisTypeLabel = nullptr;
     QLabel* ConfirmedLabel = nullptr;
@@ -111,9 +111,9 @@ struct MainWindowControls {
     QAction* CopySelection3 = nullptr;
     QAction* CopyAllNeeded = nullptr;
 
-    TAboutForm* AboutForm = nullptr;
-    TCountryErrorsForm* CountryErrorsForm = nullptr;
-    TIgnoredCountriesForm* IgnoredCountriesForm = nullptr;
+    AboutWindow* AboutForm = nullptr;
+    CountryErrorsWindow* CountryErrorsForm = nullptr;
+    IgnoredCountriesWindow* IgnoredCountriesForm = nullptr;
 };
 
 // The tests' dialog service with the windows' own dialogs: the print dialog and the program's
