@@ -15,6 +15,12 @@
 
 namespace {
 
+// A record placed and counted, as a run does it.
+void Dispose(zelvora::RunTallies& run, zelvora::CurrentRecord& record) {
+    zelvora::Placement placement;
+    if (zelvora::PlaceRecord(run, record, placement)) zelvora::CountRecord(run, record, placement);
+}
+
 class QuietView final : public zelvora::AnalysisView {
   public:
     void UpdateStatus(const std::string&) override {}
@@ -72,7 +78,7 @@ void DisposeRepeatedCall(benchmark::State& state) {
     const zelvora::CurrentRecord sample = SampleRecord("W1AW", false);
     for (auto _ : state) {
         zelvora::CurrentRecord r = sample;
-        zelvora::DisposeRecord(run.run, r);
+        Dispose(run.run, r);
     }
 }
 BENCHMARK(DisposeRepeatedCall);
@@ -84,7 +90,7 @@ void DisposeDistinctCalls(benchmark::State& state) {
     std::uint64_t n = 0;
     for (auto _ : state) {
         r.Call = "K" + std::to_string(n++);
-        zelvora::DisposeRecord(run.run, r);
+        Dispose(run.run, r);
     }
 }
 BENCHMARK(DisposeDistinctCalls);
@@ -94,7 +100,7 @@ void DisposeConfirmed(benchmark::State& state) {
     const zelvora::CurrentRecord sample = SampleRecord("W1AW", true);
     for (auto _ : state) {
         zelvora::CurrentRecord r = sample;
-        zelvora::DisposeRecord(run.run, r);
+        Dispose(run.run, r);
     }
 }
 BENCHMARK(DisposeConfirmed);

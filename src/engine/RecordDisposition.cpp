@@ -91,9 +91,4 @@ void PrefetchRecord(const RunTallies& run, const CurrentRecord& record,
     for (int i = 0; i < n; ++i) run.tallies.Prefetch(slots[i]);
 }
 
-void DisposeRecord(RunTallies& run, CurrentRecord& record) {
-    Placement placement;
-    if (PlaceRecord(run, record, placement)) CountRecord(run, record, placement);
-}
-
 }  // namespace zelvora

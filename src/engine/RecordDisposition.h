@@ -43,7 +43,4 @@ void CountRecord(RunTallies& run, const CurrentRecord& record, const Placement& 
 // Asks the memory for what counting the placed record will read.
 void PrefetchRecord(const RunTallies& run, const CurrentRecord& record, const Placement& placement);
 
-// PlaceRecord, then CountRecord.
-void DisposeRecord(RunTallies& run, CurrentRecord& record);
-
 }  // namespace zelvora

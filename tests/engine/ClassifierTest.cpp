@@ -38,7 +38,8 @@ class ClassifierTest : public ::testing::Test {
     }
     void Dispose(CurrentRecord& r) {
         RunTallies run{reference, calls, *rows, *tallies, setAside};
-        DisposeRecord(run, r);
+        Placement placement;
+        if (PlaceRecord(run, r, placement)) CountRecord(run, r, placement);
     }
 
     // One contact through the record disposition, as the scanner hands it over.
