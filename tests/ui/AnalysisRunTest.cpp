@@ -74,14 +74,6 @@ std::string SecondLog() {
            AdifRecord({{"CALL", "F5AB"}, {"BAND", "40m"}, {"DXCC", "227"}, {"QSL_RCVD", "Y"}});
 }
 
-std::vector<std::string> Lines(const QTextEdit* list) {
-    std::vector<std::string> lines;
-    if (list->document()->isEmpty()) return lines;
-    for (const QString& line : list->toPlainText().split(QLatin1Char('\n')))
-        lines.push_back(line.toStdString());
-    return lines;
-}
-
 class AnalysisRun : public AnalysisWindowTest {
   protected:
     void SetUp() override {

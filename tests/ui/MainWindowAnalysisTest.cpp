@@ -37,14 +37,6 @@
 namespace zelvora::test {
 namespace {
 
-std::vector<std::string> Lines(const QTextEdit* list) {
-    std::vector<std::string> lines;
-    if (list->document()->isEmpty()) return lines;
-    for (const QString& line : list->toPlainText().split(QLatin1Char('\n')))
-        lines.push_back(line.toStdString());
-    return lines;
-}
-
 std::string SampleLog() {
     return "Test log <EOH>\n" +
            AdifRecord({{"CALL", "N0CALL"},

@@ -205,4 +205,12 @@ HandleAndTrack HandleAndTrackGrey(QScrollBar* bar) {
             qGray(picture.pixel(track.center().x(), (handle.bottom() + track.bottom()) / 2))};
 }
 
+std::vector<std::string> Lines(const QTextEdit* list) {
+    std::vector<std::string> lines;
+    if (list->document()->isEmpty()) return lines;
+    for (const QString& line : list->toPlainText().split(QLatin1Char('\n')))
+        lines.push_back(line.toStdString());
+    return lines;
+}
+
 }  // namespace zelvora::test

@@ -189,6 +189,9 @@ class AnalysisWindowTest : public ::testing::Test {
 // The built-in country list's text, as a CountryIDs.txt holding it reads.
 QByteArray BuiltInList();
 
+// The lines of a result list as the user reads them; an empty list has none.
+std::vector<std::string> Lines(const QTextEdit* list);
+
 // What a poppler tool (pdftotext, pdfinfo, pdffonts) prints, ligatures read back as letters.
 QString RunTool(const QString& program, const QStringList& args);
 
