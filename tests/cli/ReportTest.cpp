@@ -669,13 +669,13 @@ TEST_F(ReportTest, CountryFileThatIsMissing) {
     const RunResult r = Run({Example(), "--country-file", "nowhere.txt", "--format", "json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const Json j = r.Parsed();
-    ASSERT_GE(j["messages"].Arr().size(), 2U);
+    // The report fetches nothing: it names the file it was given, once.
+    ASSERT_GE(j["messages"].Arr().size(), 1U);
+    EXPECT_EQ(j["messages"].Arr()[0]["kind"].Str(), "error");
     EXPECT_EQ(j["messages"].Arr()[0]["text"].Str(),
-              "Error downloading country file " + kServer +
-                  "/CountryIDs.txt. Using list created 05/27/2024.");
-    EXPECT_EQ(j["messages"].Arr()[1]["kind"].Str(), "error");
-    EXPECT_EQ(j["messages"].Arr()[1]["text"].Str(),
               "Error # 2 reading nowhere.txt.\r\n\nUsing list created 05/27/2024.");
+    for (const Json& message : j["messages"].Arr())
+        EXPECT_EQ(message["text"].Str().find("Error downloading"), std::string::npos);
     EXPECT_EQ(j["recordsAnalyzed"].Num(), 403);
     EXPECT_EQ(FolderContents(), std::vector<std::string>{});
 }
