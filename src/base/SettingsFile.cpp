@@ -1,7 +1,6 @@
 #include "base/SettingsFile.h"
 
 #include <climits>
-#include <stdexcept>
 
 #include "base/LineReader.h"
 
@@ -12,7 +11,7 @@ std::string SettingsPath(const std::string& AppDir) {
     return AppDir + "/" + SettingsFileName;
 }
 
-int StrToInt(const std::string& text) {
+std::optional<int> StrToInt(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     bool negative = false;
@@ -24,8 +23,7 @@ int StrToInt(const std::string& text) {
         if (value > static_cast<long long>(INT_MAX) + 1) break;
     }
     if (negative) value = -value;
-    if (i == digits || i != text.size() || value > INT_MAX || value < INT_MIN)
-        throw std::invalid_argument("'" + text + "' is not a valid integer value");
+    if (i == digits || i != text.size() || value > INT_MAX || value < INT_MIN) return std::nullopt;
     return static_cast<int>(value);
 }
 
