@@ -278,6 +278,7 @@ void LoadCountries(ReferenceData& ref, CountryListFlags& flags, const CountryFil
 
 void LoadBuiltInCountries(ReferenceData& ref, CountryListFlags& flags, AnalysisView& view) {
     CountryFileOptions options;
+    options.FileName.clear();  // no file's date is the list's
     options.WriteBuiltIn = false;
     ReadCountries(nullptr, ref, flags, options, view, nullptr);
 }

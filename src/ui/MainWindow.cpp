@@ -1,5 +1,8 @@
 #include "ui/MainWindow.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -21,7 +24,12 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
 
+#include "base/UniqueFile.h"
+#include "base/UserTexts.h"
 #include "engine/Analysis.h"
 #include "engine/AnalysisTexts.h"
 #include "engine/AwardSummary.h"
@@ -61,6 +69,24 @@ QString XdgDataHome() {
     const QString set = qEnvironmentVariable("XDG_DATA_HOME");
     if (!set.isEmpty() && QDir::isAbsolutePath(set)) return QDir::cleanPath(set);
     return QDir::homePath() + QStringLiteral("/.local/share");
+}
+
+// Makes the folder when it is missing and tries a file in it: errno of what failed, else 0.
+int UsableFolder(const std::string& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) return error.value();
+    } else if (!S_ISDIR(info.st_mode)) {
+        return ENOTDIR;
+    }
+    std::string probe = folder + "/.Zelvora.XXXXXX";
+    const int fd = CreateUniqueFile(probe, 0);
+    if (fd < 0) return errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return 0;
 }
 
 bool IsAdifFile(const QUrl& url) {
@@ -203,11 +229,11 @@ void MainWindow::LoadTimer() {
     // follow the file the program will use.
     const bool fromHome = StartedInHomeFolder();
     if (fromHome) {
-        QDir().mkpath(options_.DataFolder);
-        QDir::setCurrent(options_.DataFolder);  // a failure is ignored, as for Documents
+        dataFolderError_ = UsableFolder(options_.DataFolder.toStdString());
+        if (dataFolderError_ == 0) QDir::setCurrent(options_.DataFolder);
     }
 
-    GetCountryListDate(session_.CountryFlags, CountryFileName, *this);
+    GetCountryListDate(session_.CountryFlags, CountryOptions().FileName, *this);
 
     // The notice waits for the update check, since an update fetched now suppresses it; the
     // check runs in the background and the window stays usable meanwhile.
@@ -225,6 +251,9 @@ void MainWindow::LoadTimer() {
         PreferredDir = options_.DocumentsFolder;
         if (fromHome) {
             AppDir = options_.DataFolder;
+            if (dataFolderError_ != 0)
+                dialogs_.ShowMessage(MessageKind::Warning,
+                                     DataFolderErrorText(AppDir.toStdString(), dataFolderError_));
         } else {
             AppDir = DesktopRuleFolder(dir);
             if (AppDir != dir) QDir::setCurrent(AppDir);  // a failure is ignored
@@ -347,6 +376,10 @@ void MainWindow::DiscardAnalysis() {
 
 CountryFileOptions MainWindow::CountryOptions() const {
     CountryFileOptions options;
+    // Named in full, so that an update that cannot write it there says so instead of
+    // writing into the current folder.
+    if (dataFolderError_ != 0)
+        options.FileName = options_.DataFolder.toStdString() + "/" + CountryFileName;
     options.CountryURL = CountryURL(options_.ServerURL);
     options.Download = options_.Download;
     return options;
@@ -358,7 +391,11 @@ void MainWindow::AnalyzeBtnClick() {
     LoadPrefixes();  // a newer file may have been put in place since
     // On this thread: it may download the list and ask the user.
     try {
-        LoadCountries(session_.Reference, session_.CountryFlags, CountryOptions(), *this, dialogs_);
+        if (dataFolderError_ == 0)
+            LoadCountries(session_.Reference, session_.CountryFlags, CountryOptions(), *this,
+                          dialogs_);
+        else if (!session_.CountryFlags.CountriesLoaded)
+            LoadBuiltInCountries(session_.Reference, session_.CountryFlags, *this);
     } catch (const std::exception& error) {  // a downloaded list that cannot be written
         ReportError(&dialogs_, error);
         return;

@@ -12,6 +12,7 @@
 namespace zelvora {
 
 void MainWindow::SaveSettings() {
+    if (dataFolderError_ != 0) return;  // the user was told at the start
     // Written beside the old file and put in its place once whole: a full disk or a file size
     // limit leaves the old settings as they were.
     const int error = ReplaceTextFile(SettingsPath(AppDir.toStdString()), [this](TextWriter& out) {
