@@ -28,7 +28,8 @@ std::optional<int> StrToInt(const std::string& text) {
 }
 
 std::optional<SettingsLines> ReadSettingsLines(const std::string& path) {
-    LineReader in(path);
+    // The names in it are the file system's bytes, UTF-8 or not.
+    LineReader in(path, 1 << 16, LineReader::Utf16::AsBytes, LineReader::OtherBytes::AsBytes);
     if (!in.IsOpen()) return std::nullopt;
     SettingsLines lines;
     for (std::string& line : lines.line) {

@@ -41,6 +41,7 @@
 #include "ui/AppInfo.h"
 #include "ui/CountryListViewForm.h"
 #include "ui/ErrorReportingApplication.h"
+#include "ui/FileNames.h"
 #include "ui/HelpForm.h"
 #include "ui/ListLines.h"
 #include "ui/RadioGroup.h"
@@ -139,8 +140,7 @@ MainWindow::MainWindow(Session& session, UiDialogService& dialogs, MainWindowOpt
     PreferredDir = options_.DocumentsFolder;
     commandLine_ = ParseCommandLine(options_.Arguments);
     // Before the start-up changes the current folder.
-    if (!commandLine_.LogFile.isEmpty())
-        logArgumentPath_ = QFileInfo(commandLine_.LogFile).absoluteFilePath();
+    if (!commandLine_.LogFile.isEmpty()) logArgumentPath_ = AbsoluteName(commandLine_.LogFile);
 
     BuildControls();
     BuildMenus();
@@ -229,7 +229,7 @@ void MainWindow::LoadTimer() {
     // follow the file the program will use.
     const bool fromHome = StartedInHomeFolder();
     if (fromHome) {
-        dataFolderError_ = UsableFolder(options_.DataFolder.toStdString());
+        dataFolderError_ = UsableFolder(BytesFromName(options_.DataFolder));
         if (dataFolderError_ == 0) QDir::setCurrent(options_.DataFolder);
     }
 
@@ -253,7 +253,7 @@ void MainWindow::LoadTimer() {
             AppDir = options_.DataFolder;
             if (dataFolderError_ != 0)
                 dialogs_.ShowMessage(MessageKind::Warning,
-                                     DataFolderErrorText(AppDir.toStdString(), dataFolderError_));
+                                     DataFolderErrorText(BytesFromName(AppDir), dataFolderError_));
         } else {
             AppDir = DesktopRuleFolder(dir);
             if (AppDir != dir) QDir::setCurrent(AppDir);  // a failure is ignored
@@ -273,9 +273,10 @@ bool MainWindow::StartedInHomeFolder() const {
 // A log named on the command line is opened as a dropped one and analysed at once.
 void MainWindow::OpenLogArgument() {
     if (logArgumentPath_.isEmpty()) return;
-    if (!QFileInfo::exists(logArgumentPath_)) {
-        dialogs_.ShowMessage(MessageKind::Error,
-                             "File \"" + logArgumentPath_.toStdString() + "\" Not Found.");
+    const std::string bytes = BytesFromName(logArgumentPath_);
+    struct stat info {};
+    if (::stat(bytes.c_str(), &info) != 0) {
+        dialogs_.ShowMessage(MessageKind::Error, "File \"" + bytes + "\" Not Found.");
         return;
     }
     TakeLogFile(logArgumentPath_);
@@ -336,15 +337,16 @@ void MainWindow::Exit1Click() {
 void MainWindow::FindDirectoryClick() {
     const MessageHold hold(*this);
     const auto chosen = dialogs_.AskOpenFileName("ADIF File to Import:", "ADIF file (*.adi)|*.adi",
-                                                 PreferredDir.toStdString());
+                                                 BytesFromName(PreferredDir));
     if (!chosen) return;
-    TakeLogFile(QString::fromStdString(*chosen));
+    TakeLogFile(NameFromBytes(*chosen));
 }
 
 void MainWindow::TakeLogFile(const QString& path) {
     fileNameBox_->setText(path);
     FileNameChange();  // choosing the same file again resets as well
-    PreferredDir = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    const std::filesystem::path folder = std::filesystem::path(BytesFromName(AbsoluteName(path)));
+    PreferredDir = NameFromBytes(folder.parent_path().string()) + QLatin1Char('/');
     analyzeButton_->setFocus();
 }
 
@@ -379,7 +381,7 @@ CountryFileOptions MainWindow::CountryOptions() const {
     // Named in full, so that an update that cannot write it there says so instead of
     // writing into the current folder.
     if (dataFolderError_ != 0)
-        options.FileName = options_.DataFolder.toStdString() + "/" + CountryFileName;
+        options.FileName = BytesFromName(options_.DataFolder) + "/" + CountryFileName;
     options.CountryURL = CountryURL(options_.ServerURL);
     options.Download = options_.Download;
     return options;
@@ -402,7 +404,7 @@ void MainWindow::AnalyzeBtnClick() {
     }
 
     // Copies: a band list, country list or prefix file changed meanwhile does not reach the run.
-    analysis_->Start(fileNameBox_->text().toStdString(),
+    analysis_->Start(BytesFromName(fileNameBox_->text()),
                      std::make_shared<const ReferenceData>(session_.Reference),
                      std::make_shared<const CallSignLookup>(session_.Calls),
                      [this](AnalysisOutcome outcome) { AnalysisDone(std::move(outcome)); });
@@ -534,8 +536,9 @@ void MainWindow::LoadPrefixes() {
     QString text = QStringLiteral("Prefix File: off");
     QString path;
     if (placeByCallAction_->isChecked()) {
-        path = QString::fromStdString(LoadPrefixFile(
-            session_.Calls, PrefixFileCandidates(AppDir.toStdString(), options_.SystemPrefixFile)));
+        path = QString::fromStdString(
+            LoadPrefixFile(session_.Calls,
+                           PrefixFileCandidates(BytesFromName(AppDir), options_.SystemPrefixFile)));
         text = QStringLiteral("Prefix File: none");
     } else {
         session_.Calls.Clear();
@@ -643,7 +646,7 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 void MainWindow::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.size() != 1 || !IsAdifFile(urls.constFirst())) return;
-    TakeLogFile(urls.constFirst().toLocalFile());
+    TakeLogFile(NameOfLocalFile(urls.constFirst()));
     event->acceptProposedAction();
 }
 

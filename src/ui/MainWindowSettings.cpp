@@ -6,6 +6,7 @@
 #include "base/FileReplacement.h"
 #include "base/SettingsFile.h"
 #include "base/UserTexts.h"
+#include "ui/FileNames.h"
 #include "ui/MainWindow.h"
 #include "ui/SetAsideListForm.h"
 
@@ -15,11 +16,11 @@ void MainWindow::SaveSettings() {
     if (dataFolderError_ != 0) return;  // the user was told at the start
     // Written beside the old file and put in its place once whole: a full disk or a file size
     // limit leaves the old settings as they were.
-    const int error = ReplaceTextFile(SettingsPath(AppDir.toStdString()), [this](TextWriter& out) {
-        out.WriteLine(PreferredDir.toStdString());
+    const int error = ReplaceTextFile(SettingsPath(BytesFromName(AppDir)), [this](TextWriter& out) {
+        out.WriteLine(BytesFromName(PreferredDir));
         out.WriteLine(MoreBands() ? "TRUE" : "FALSE");
         out.WriteLine(std::to_string(countryErrorsWindow_->SortChoice()));
-        out.WriteLine(fileNameBox_->text().toStdString());
+        out.WriteLine(BytesFromName(fileNameBox_->text()));
         out.WriteLine(std::to_string(height()));
         out.WriteLine(std::to_string(width()));
         out.WriteLine(placeByCallAction_->isChecked() ? "TRUE" : "FALSE");
@@ -28,14 +29,14 @@ void MainWindow::SaveSettings() {
 }
 
 void MainWindow::ReadSettings() {
-    const std::string path = SettingsPath(AppDir.toStdString());
+    const std::string path = SettingsPath(BytesFromName(AppDir));
     const std::optional<SettingsLines> stored = ReadSettingsLines(path);
     if (!stored) {
         SaveSettings();
         return;
     }
     const auto& line = stored->line;
-    PreferredDir = QString::fromStdString(line[0]);
+    PreferredDir = NameFromBytes(line[0]);
 
     if (line[1] == "TRUE") SetBandList(true);
 
@@ -44,7 +45,7 @@ void MainWindow::ReadSettings() {
     countryErrorsWindow_->SetSortChoice(sort);
     ignoredWindow_->SetSortChoice(sort);
 
-    fileNameBox_->setText(QString::fromStdString(line[3]));
+    fileNameBox_->setText(NameFromBytes(line[3]));
 
     // A line that holds no value of its setting is named, with the file, and its default
     // kept; the other lines apply all the same.
