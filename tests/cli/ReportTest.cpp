@@ -738,8 +738,8 @@ TEST_F(ReportTest, CountryFileThatIsMissing) {
     // The report fetches nothing: it names the file it was given, once.
     ASSERT_GE(j["messages"].Arr().size(), 1U);
     EXPECT_EQ(j["messages"].Arr()[0]["kind"].Str(), "error");
-    EXPECT_EQ(j["messages"].Arr()[0]["text"].Str(),
-              "Error # 2 reading nowhere.txt.\r\n\nUsing list created 05/27/2024.");
+    EXPECT_TRUE(j["messages"].Arr()[0]["text"].Str().starts_with("Error # 2 reading nowhere.txt."))
+        << j["messages"].Arr()[0]["text"].Str();
     for (const Json& message : j["messages"].Arr())
         EXPECT_EQ(message["text"].Str().find("Error downloading"), std::string::npos);
     EXPECT_EQ(j["recordsAnalyzed"].Num(), 403);

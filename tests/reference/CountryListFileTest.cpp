@@ -336,10 +336,7 @@ TEST_F(CountryListTest, AMissingFileIsToldOnce) {
          },
          {MessageKind::Warning, "Error downloading country file " + kUrl +
                                     " (the list was cut short). Using list created 05/27/2024."}},
-        {"no download",
-         {},
-         {MessageKind::Error,
-          "Error # 2 reading CountryIDs.txt.\r\n\nUsing list created 05/27/2024."}},
+        {"no download", {}, {MessageKind::Error, ListReadErrorText(ENOENT, CountryFileName)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
