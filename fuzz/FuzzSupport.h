@@ -35,12 +35,7 @@ void WriteInput(const char* path, const std::uint8_t* data, std::size_t size);
 class QuietView final : public AnalysisView {
   public:
     void UpdateStatus(const std::string& text) override { status = text; }
-    void ProgressStart(int) override { progressVisible = true; }
-    void ProgressHide() override { progressVisible = false; }
-    void ProgressStep() override { ++steps; }
     std::string status;
-    bool progressVisible = false;
-    long long steps = 0;
 };
 
 class QuietDialogs final : public DialogService {

@@ -14,10 +14,6 @@ class AnalysisView {
     // Sets the status line; the empty text clears it. Shown at once.
     virtual void UpdateStatus(const std::string& text) = 0;
 
-    virtual void ProgressStart(int maximum) { (void)maximum; }
-    virtual void ProgressStep() {}
-    virtual void ProgressHide() {}
-
     virtual void SetRecordsAnalyzed(const std::string& labelText) { (void)labelText; }
     virtual void SetCountryErrorsEnabled(bool enabled) { (void)enabled; }
     virtual void SetIgnoredCountriesEnabled(bool enabled) { (void)enabled; }

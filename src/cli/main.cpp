@@ -47,21 +47,6 @@ class QuietView final : public zelvora::AnalysisView {
     void UpdateStatus(const std::string&) override {}
 };
 
-// Message texts break their lines with CR, CR LF or LF, as a message box takes them; a
-// terminal gets LF alone, since a bare CR there writes over the start of the line.
-std::string ForTerminal(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') {
-            out += text[i];
-        } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
-            out += '\n';
-        }
-    }
-    return out;
-}
-
 bool FileExists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
@@ -104,8 +89,8 @@ int Run(const zelvora::report::ReportOptions& options) {
         zelvora::AnalyzeLog(options.logFile, session.Reference, session.Calls);
     if (!outcome.result) {
         for (const auto& message : dialogs.messages)
-            if (message.kind == MessageKind::Error) std::cerr << ForTerminal(message.text) << '\n';
-        std::cerr << ForTerminal(outcome.error->message) << '\n';
+            if (message.kind == MessageKind::Error) std::cerr << message.text << '\n';
+        std::cerr << outcome.error->message << '\n';
         return 1;
     }
     const zelvora::AnalysisResult& result = *outcome.result;
@@ -128,7 +113,7 @@ int Run(const zelvora::report::ReportOptions& options) {
     if (options.json) {
         zelvora::report::WriteJson(std::cout, report);
     } else {
-        for (const auto& message : dialogs.messages) std::cerr << ForTerminal(message.text) << '\n';
+        for (const auto& message : dialogs.messages) std::cerr << message.text << '\n';
         zelvora::report::WriteText(std::cout, report);
     }
     // A report lost on a full disk must not pass for one written.

@@ -7,10 +7,6 @@
 
 namespace zelvora {
 
-std::string ParsingStatusText(const std::string& fileName) {
-    return "Parsing " + fileName + "...";
-}
-
 std::string RecordsAnalyzedText(long long count) {
     return "Records Analyzed: " + GroupThousands(count);
 }

@@ -8,8 +8,7 @@
 
 namespace zelvora {
 
-// Status lines while a log is read.
-std::string ParsingStatusText(const std::string& fileName);  // "Parsing log.adi..."
+// The status line while a log is read.
 inline constexpr const char* AnalyzingStatusText = "Analyzing log";
 
 // "Records Analyzed: 1,234".
@@ -40,12 +39,11 @@ inline constexpr const char* IgnoredNoticeText =
     "Your log has \"Zelvora-Ignore\" notations.  You can review them using the View/Ignored "
     "Countries menu.";
 
-// After the lists of a log without confirmation fields. "\r\r" is the documented line break
-// of this text.
+// After the lists of a log without confirmation fields.
 inline constexpr const char* QslWarningText =
     "This software requires ADIF files that have data synced with Logbook of the World, QRZ, "
     "ClubLog or other similar confirmation services, which creates \"LOTW_QSL_Recd\" or "
-    "\"QSL_Recd\" fields. \r\rIf this field is not present in the data, this application will "
+    "\"QSL_Recd\" fields. \n\nIf this field is not present in the data, this application will "
     "not work.  (See the Help section in this app for details.)";
 // No ADIF records were found in "<file>".
 std::string NoRecordsText(const std::string& fileName);

@@ -10,16 +10,16 @@ std::string UsingListText() {
 }
 
 std::string ListReadErrorText(int errorNumber, const std::string& fileName) {
-    return ReadErrorText(errorNumber, fileName) + ".\r\n\n" + UsingListText();
+    return ReadErrorText(errorNumber, fileName) + ".\n\n" + UsingListText();
 }
 
 std::string BuiltInNotSavedText(int errorNumber, const std::string& fileName) {
-    return WriteErrorText(errorNumber, fileName) + ".\r\n\nThe list created " +
+    return WriteErrorText(errorNumber, fileName) + ".\n\nThe list created " +
            std::string(LastUpdate) + " is used but not saved.";
 }
 
 std::string NotAListText(const std::string& countryUrl) {
-    return "Error downloading country file " + countryUrl + ".\r\n\n" + UsingListText();
+    return "Error downloading country file " + countryUrl + ".\n\n" + UsingListText();
 }
 
 namespace {

@@ -1,5 +1,5 @@
 // The texts of the country list that the user sees. The dates in them are the built-in list's
-// (LastUpdate), month first. A message box text breaks its paragraphs with "\r\n\n", the
+// (LastUpdate), month first. A message box text breaks its paragraphs with "\n\n", the
 // documented form; the window shows it as one empty line.
 #pragma once
 
@@ -17,14 +17,14 @@ inline constexpr const char* CutShortReason = "the list was cut short";
 // "Using list created 05/27/2024."
 std::string UsingListText();
 
-// The file cannot be read: "Error # 13 reading CountryIDs.txt.\r\n\nUsing list created ...".
+// The file cannot be read: "Error # 13 reading CountryIDs.txt.\n\nUsing list created ...".
 std::string ListReadErrorText(int errorNumber, const std::string& fileName);
 
 // The built-in list could not be saved over the file: "Error # 28 writing CountryIDs.txt: No
-// space left on device.\r\n\nThe list created 05/27/2024 is used but not saved."
+// space left on device.\n\nThe list created 05/27/2024 is used but not saved."
 std::string BuiltInNotSavedText(int errorNumber, const std::string& fileName);
 
-// The file is a web page or holds no entry: "Error downloading country file URL.\r\n\nUsing
+// The file is a web page or holds no entry: "Error downloading country file URL.\n\nUsing
 // list created 05/27/2024."
 std::string NotAListText(const std::string& countryUrl);
 

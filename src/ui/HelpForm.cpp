@@ -1,8 +1,6 @@
 #include "ui/HelpForm.h"
 
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -24,18 +22,6 @@ namespace zelvora {
 
 void InitHelpResources() {
     InitHelpQrc();
-}
-
-QString FindResource(const QString& name) {
-    InitHelpResources();
-    // Qt's own resources live under :/qt-project.org; ours are few, so a walk is cheap.
-    QDirIterator it(":/", QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (path.startsWith(":/qt-project.org")) continue;
-        if (QFileInfo(path).fileName().compare(name, Qt::CaseInsensitive) == 0) return path;
-    }
-    return {};
 }
 
 namespace {
@@ -120,9 +106,8 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
 }
 
 bool THelpForm::loadHelp() {
-    const QString path = FindResource("HelpRtf");
-    if (path.isEmpty()) return false;
-    QFile file(path);
+    InitHelpResources();
+    QFile file(UserGuideResource);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QString text = QString::fromUtf8(file.readAll());
     // The guide is Markdown; a guide written in HTML would start with its first tag.

@@ -13,8 +13,8 @@ class THelpForm : public QDialog {
   public:
     explicit THelpForm(QWidget* parent = nullptr);
 
-    // Loads the guide from the resource "HelpRtf" (the name matched regardless of case).
-    // Returns false, leaving the placeholder line, when the program carries no guide.
+    // Loads the guide built into the program (UserGuideResource). Returns false, leaving the
+    // placeholder line, when the program carries no guide.
     bool loadHelp();
 
   private:
@@ -26,8 +26,7 @@ class THelpForm : public QDialog {
 // its compiled resources only reach a program that calls this; safe to call again.
 void InitHelpResources();
 
-// The path of the Qt resource whose name equals `name` regardless of case, searched in
-// the resource root and its folders; empty when there is none.
-QString FindResource(const QString& name);
+// The user guide, in Markdown.
+inline constexpr const char* UserGuideResource = ":/help/user-guide.md";
 
 }  // namespace zelvora

@@ -336,7 +336,7 @@ void MainWindow::Exit1Click() {
 
 void MainWindow::FindDirectoryClick() {
     const MessageHold hold(*this);
-    const auto chosen = dialogs_.AskOpenFileName("ADIF File to Import:", "ADIF file (*.adi)|*.adi",
+    const auto chosen = dialogs_.AskOpenFileName("ADIF File to Import:", "ADIF file (*.adi)",
                                                  BytesFromName(PreferredDir));
     if (!chosen) return;
     TakeLogFile(NameFromBytes(*chosen));

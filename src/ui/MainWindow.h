@@ -100,7 +100,7 @@ QString DesktopRuleFolder(const QString& startFolder);
 inline constexpr const char* FirstRunNoticeText =
     "This software requires ADIF files that have data synced with Logbook of the World, QRZ, "
     "ClubLog or other similar confirmation services, which creates \"LOTW_QSL_Recd\" fields. "
-    "\r\rIf this field is not present in the data, this application will not work.";
+    "\n\nIf this field is not present in the data, this application will not work.";
 
 inline constexpr const char* CountryListChangedText =
     "The country list has changed: analyze the log again.";
@@ -173,10 +173,12 @@ class MainWindow : public QMainWindow, public AnalysisView {
     void ReadSettings();
     void SaveSettings();
 
+    // The progress bar of a run, beside the status line.
+    void ProgressStart(int maximum);
+    void ProgressHide();
+
     // AnalysisView.
     void UpdateStatus(const std::string& text) override;
-    void ProgressStart(int maximum) override;
-    void ProgressHide() override;
     void SetRecordsAnalyzed(const std::string& labelText) override;
     void SetCountryErrorsEnabled(bool enabled) override;
     void SetIgnoredCountriesEnabled(bool enabled) override;

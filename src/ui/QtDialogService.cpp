@@ -12,20 +12,6 @@
 
 namespace zelvora {
 
-QString DisplayLineBreaks(const std::string& text) {
-    QString shown = QString::fromStdString(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
-}
-
-QString QtFileFilter(const std::string& filter) {
-    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
-    QStringList filters;
-    for (qsizetype i = 0; i < parts.size(); i += 2) filters << parts[i];
-    return filters.join(QStringLiteral(";;"));
-}
-
 void QtDialogService::ShowMessage(MessageKind kind, const std::string& text) {
     QMessageBox::Icon icon = QMessageBox::Information;
     switch (kind) {
@@ -42,14 +28,14 @@ void QtDialogService::ShowMessage(MessageKind kind, const std::string& text) {
             icon = QMessageBox::Question;
             break;
     }
-    QMessageBox box(icon, QStringLiteral("Zelvora"), DisplayLineBreaks(text), QMessageBox::Ok,
+    QMessageBox box(icon, QStringLiteral("Zelvora"), QString::fromStdString(text), QMessageBox::Ok,
                     parent_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 bool QtDialogService::AskYesNo(const std::string& text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Zelvora"), DisplayLineBreaks(text),
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Zelvora"), QString::fromStdString(text),
                     QMessageBox::Yes | QMessageBox::No, parent_);
     box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
@@ -59,7 +45,7 @@ std::optional<std::string> QtDialogService::AskOpenFileName(const std::string& t
                                                             const std::string& filter,
                                                             const std::string& startFolder) {
     QFileDialog dialog(parent_, QString::fromStdString(title), QString::fromStdString(startFolder),
-                       QtFileFilter(filter));
+                       QString::fromStdString(filter));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::ReadOnly, false);

@@ -9,14 +9,6 @@
 
 namespace zelvora {
 
-// Message texts keep the program's bare CR characters; a box shows each CR (or CR LF) as
-// a line break, since a lone CR does not break a line in every style.
-QString DisplayLineBreaks(const std::string& text);
-
-// "ADIF file (*.adi)|*.adi" -> "ADIF file (*.adi)": the description of each pair, which
-// already names its patterns.
-QString QtFileFilter(const std::string& filter);
-
 class QtDialogService final : public UiDialogService {
   public:
     // Boxes and dialogs open over this window (none: centred on the screen).

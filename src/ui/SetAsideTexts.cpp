@@ -11,7 +11,7 @@ namespace zelvora {
 namespace {
 
 QString WithoutLineEnd(QString text) {
-    while (text.endsWith(QLatin1Char('\r')) || text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    while (text.endsWith(QLatin1Char('\n'))) text.chop(1);
     return text;
 }
 
@@ -23,7 +23,7 @@ QString CountryErrorsCopyHeader() {
 
 QString CountryErrorsPrintHeading(const QDate& today) {
     return QStringLiteral("Logged countries not in current country list as of ") +
-           today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(":\r");
+           today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(":\n");
 }
 
 QString IgnoredCountriesCopyHeader() {
@@ -32,7 +32,7 @@ QString IgnoredCountriesCopyHeader() {
 
 QString IgnoredCountriesPrintHeading(const QDate& today) {
     return QStringLiteral("Countries Ignored due to \"Zelvora-Ignore\" note in record as of ") +
-           today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(":\r");
+           today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(":\n");
 }
 
 void PrintSetAsideList(const std::vector<std::string>& entries, qreal firstWidthPt,

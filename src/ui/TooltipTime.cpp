@@ -15,8 +15,6 @@ bool TooltipTime::eventFilter(QObject* watched, QEvent* event) {
         widget = widget->parentWidget();
     QString tip = widget->toolTip();
     if (tip.isEmpty()) return QObject::eventFilter(watched, event);
-    tip.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    tip.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const auto* help = static_cast<QHelpEvent*>(event);
     QToolTip::showText(help->globalPos(), tip, widget, QRect(), TooltipHideMs);
     return true;

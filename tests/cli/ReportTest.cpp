@@ -639,7 +639,7 @@ TEST_F(ReportTest, LogWithoutConfirmationFields) {
     EXPECT_EQ(j["messages"].Arr()[0]["kind"].Str(), "information");
     EXPECT_EQ(j["messages"].Arr()[0]["text"].Str().substr(0, 48),
               "This software requires ADIF files that have data");
-    EXPECT_NE(j["messages"].Arr()[0]["text"].Str().find("fields. \r\rIf this field"),
+    EXPECT_NE(j["messages"].Arr()[0]["text"].Str().find("fields. \n\nIf this field"),
               std::string::npos);
 }
 
@@ -722,7 +722,7 @@ TEST_F(ReportTest, CountryFileThatIsAWebPage) {
     EXPECT_EQ(j["messages"].Arr()[0]["kind"].Str(), "warning");
     EXPECT_EQ(j["messages"].Arr()[0]["text"].Str(),
               "Error downloading country file " + kServer +
-                  "/CountryIDs.txt.\r\n\nUsing list created 05/27/2024.");
+                  "/CountryIDs.txt.\n\nUsing list created 05/27/2024.");
     // The built-in list is used from memory: the same lists as without a country file.
     const Json plain = Run({Example(), "--format", "json"}).Parsed();
     EXPECT_EQ(j["confirmed"].Strings(), plain["confirmed"].Strings());
@@ -879,9 +879,9 @@ TEST_F(ReportTest, MessagesOnTheTerminalBreakLinesWithLfAlone) {
         std::vector<std::string> args;
         std::string expected;  // a part of stderr
     } cases[] = {
-        // CR CR in the message box text.
+        // A notice after the lists.
         {{"plain.adi"}, "\"QSL_Recd\" fields. \n\nIf this field"},
-        // CR LF LF.
+        // A warning of the country list.
         {{"plain.adi", "--country-file", "nowhere.txt"},
          "Error # 2 reading nowhere.txt.\n\nUsing list created"},
     };

@@ -155,7 +155,7 @@ TEST_F(ResultListsTest, NoConfirmationFieldsAtAll) {
     EXPECT_STREQ(QslWarningText,
                  "This software requires ADIF files that have data synced with Logbook of the "
                  "World, QRZ, ClubLog or other similar confirmation services, which creates "
-                 "\"LOTW_QSL_Recd\" or \"QSL_Recd\" fields. \r\rIf this field is not present in "
+                 "\"LOTW_QSL_Recd\" or \"QSL_Recd\" fields. \n\nIf this field is not present in "
                  "the data, this application will not work.  (See the Help section in this app "
                  "for details.)");
 }

@@ -173,7 +173,7 @@ TEST_F(CountryListTest, WebPageIsReplacedByTheBuiltInList) {
     ASSERT_EQ(dialogs.Messages.size(), 1U);
     EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Warning);
     EXPECT_EQ(dialogs.Messages[0].Text,
-              "Error downloading country file " + kUrl + ".\r\n\nUsing list created 05/27/2024.");
+              "Error downloading country file " + kUrl + ".\n\nUsing list created 05/27/2024.");
     EXPECT_EQ(ReadWholeFile(CountryFileName), BuiltInAsFile());
 
     ReferenceData builtIn;
@@ -240,8 +240,8 @@ TEST_F(CountryListTest, FilesThatHoldNoListAreTakenForAWebPage) {
         Load();
         ASSERT_EQ(dialogs.Messages.size(), 1U);
         EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Warning);
-        EXPECT_EQ(dialogs.Messages[0].Text, "Error downloading country file " + kUrl +
-                                                ".\r\n\nUsing list created 05/27/2024.");
+        EXPECT_EQ(dialogs.Messages[0].Text,
+                  "Error downloading country file " + kUrl + ".\n\nUsing list created 05/27/2024.");
         // Nothing read before a page stays: no name of the file, no entity it set.
         ExpectTheBuiltInList(ref);
         EXPECT_EQ(ref.FindCountryUpper("MY ALBANIA"), -1);
@@ -260,7 +260,7 @@ TEST_F(CountryListTest, BuiltInListThatCannotBeWrittenLeavesTheOldFileWhole) {
     ASSERT_EQ(dialogs.Messages.size(), 2U);
     EXPECT_EQ(dialogs.Messages[1].Kind, MessageKind::Warning);
     EXPECT_EQ(dialogs.Messages[1].Text, "Error # " + std::to_string(EFBIG) +
-                                            " writing CountryIDs.txt: File too large.\r\n\n"
+                                            " writing CountryIDs.txt: File too large.\n\n"
                                             "The list created 05/27/2024 is used but not saved.");
     EXPECT_EQ(ReadWholeFile(CountryFileName), page);
     EXPECT_EQ(test::FolderNames(), std::vector<std::string>{CountryFileName});
@@ -367,7 +367,7 @@ TEST_F(CountryListTest, MissingFileWithoutServer) {
         {"program", true, {}, true},
         {"report",
          false,
-         {"Error # 2 reading CountryIDs.txt.\r\n\nUsing list created 05/27/2024."},
+         {"Error # 2 reading CountryIDs.txt.\n\nUsing list created 05/27/2024."},
          false},
     };
     for (const Case& c : cases) {
@@ -435,11 +435,11 @@ TEST_F(CountryListTest, FileThatCannotBeOpenedIsReplaced) {
     ASSERT_EQ(dialogs.Messages.size(), 2U);
     EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Error);
     EXPECT_EQ(dialogs.Messages[0].Text, "Error # " + std::to_string(EISDIR) +
-                                            " reading CountryIDs.txt.\r\n\nUsing list created "
+                                            " reading CountryIDs.txt.\n\nUsing list created "
                                             "05/27/2024.");
     EXPECT_EQ(dialogs.Messages[1].Kind, MessageKind::Warning);
     EXPECT_EQ(dialogs.Messages[1].Text, "Error # " + std::to_string(EISDIR) +
-                                            " writing CountryIDs.txt: Is a directory.\r\n\n"
+                                            " writing CountryIDs.txt: Is a directory.\n\n"
                                             "The list created 05/27/2024 is used but not saved.");
     // The folder cannot be written over: the list comes from memory.
     EXPECT_TRUE(std::filesystem::is_directory(CountryFileName));

@@ -13,13 +13,6 @@ namespace zelvora::test {
 class RecordingView : public AnalysisView {
   public:
     void UpdateStatus(const std::string& text) override { Statuses.push_back(text); }
-    void ProgressStart(int maximum) override {
-        ProgressMaximum = maximum;
-        ProgressVisible = true;
-        ++ProgressStarts;
-    }
-    void ProgressStep() override { ++ProgressSteps; }
-    void ProgressHide() override { ProgressVisible = false; }
     void SetRecordsAnalyzed(const std::string& labelText) override { RecordsLabel = labelText; }
     void SetCountryErrorsEnabled(bool enabled) override { CountryErrorsEnabled = enabled; }
     void SetIgnoredCountriesEnabled(bool enabled) override { IgnoredEnabled = enabled; }
@@ -31,10 +24,6 @@ class RecordingView : public AnalysisView {
     std::string StatusLine() const { return Statuses.empty() ? std::string() : Statuses.back(); }
 
     std::vector<std::string> Statuses;  // every text the status line was given, in order
-    int ProgressMaximum = -1;
-    int ProgressStarts = 0;
-    int ProgressSteps = 0;
-    bool ProgressVisible = false;
     std::string RecordsLabel = "Records Analyzed: 0";
     std::optional<bool> CountryErrorsEnabled;
     std::optional<bool> IgnoredEnabled;

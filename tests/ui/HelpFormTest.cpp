@@ -24,17 +24,6 @@ TEST(HelpForm, ShowsThePlaceholderUntilTheGuideIsLoaded) {
               "Help_Zelvora.rtf file must be in the same directory as the application.");
 }
 
-TEST(HelpForm, GuideResourceIsFoundWhateverTheCaseOfItsName) {
-    const QString path = zelvora::FindResource("HelpRtf");
-    ASSERT_FALSE(path.isEmpty());
-    for (const char* name : {"helprtf", "HELPRTF", "HeLpRtF"}) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(zelvora::FindResource(name), path);
-    }
-    EXPECT_TRUE(zelvora::FindResource("HelpRtf2").isEmpty());
-    EXPECT_TRUE(zelvora::FindResource("Help").isEmpty());
-}
-
 TEST(HelpForm, LoadsTheGuideAsFormattedText) {
     THelpForm form;
     ASSERT_TRUE(form.loadHelp());

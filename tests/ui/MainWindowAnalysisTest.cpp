@@ -262,7 +262,7 @@ TEST_F(MainWindowAnalysis, BrowseChoosesTheLogAndResetsEvenForTheSameFile) {
 
     ASSERT_EQ(Dialogs().OpenFileQuestions.size(), 3u);
     EXPECT_EQ(Dialogs().OpenFileQuestions[0].Title, "ADIF File to Import:");
-    EXPECT_EQ(Dialogs().OpenFileQuestions[0].Filter, "ADIF file (*.adi)|*.adi");
+    EXPECT_EQ(Dialogs().OpenFileQuestions[0].Filter, "ADIF file (*.adi)");
     EXPECT_EQ(Dialogs().OpenFileQuestions[0].StartFolder, folder.Path().toStdString());
     EXPECT_EQ(Dialogs().OpenFileQuestions[2].StartFolder,
               folder.File(QStringLiteral("logs/")).toStdString());

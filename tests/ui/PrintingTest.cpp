@@ -468,11 +468,11 @@ TEST(SetAsideTexts, HeadersAndHeadings) {
     const QDate day(2024, 7, 22);
     EXPECT_EQ(CountryErrorsCopyHeader(), "Logged countries not in current country list:\n");
     EXPECT_EQ(CountryErrorsPrintHeading(day),
-              "Logged countries not in current country list as of 2024-07-22:\r");
+              "Logged countries not in current country list as of 2024-07-22:\n");
     EXPECT_EQ(IgnoredCountriesCopyHeader(),
               "Countries Ignored due to \"Zelvora-Ignore\" note in record:\n");
     EXPECT_EQ(IgnoredCountriesPrintHeading(day),
-              "Countries Ignored due to \"Zelvora-Ignore\" note in record as of 2024-07-22:\r");
+              "Countries Ignored due to \"Zelvora-Ignore\" note in record as of 2024-07-22:\n");
     EXPECT_STREQ(CountryErrorsJobName, "Country Error List");
     EXPECT_STREQ(IgnoredCountriesJobName, "Ignored Countries");
 }

@@ -22,28 +22,6 @@
 namespace zelvora::test {
 namespace {
 
-TEST(QsoDetailTexts, CallsOfADetailTextInRecordOrder) {
-    const struct {
-        const char* detail;
-        std::vector<std::string> calls;
-    } cases[] = {
-        {"Albania:\tN0CALL, 20M, CW, 2024/03/15, 12:34", {"N0CALL"}},
-        {"Albania:\tN0CALL, 20M, CW, 2024/03/15, 12:34\tN0CALL/P, 40M, SSB, 2024/03/16, "
-         "\tZA/N9CALL, 15M, "
-         "FT8, , ",
-         {"N0CALL", "N0CALL/P", "ZA/N9CALL"}},
-        // A row name holding a colon: only the first colon ends it.
-        {"St. Kitts:\tV47AB, 10M, CW, 2024/01/01, 00:00", {"V47AB"}},
-        // A record without a call names no one.
-        {"Albania:\t, 20M, CW, 2024/03/15, 12:34\tN0CALL, 20M, CW, , ", {"N0CALL"}},
-        {"Albania:\t", {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.detail);
-        EXPECT_EQ(DetailCalls(c.detail), c.calls);
-    }
-}
-
 TEST(QsoDetailTexts, QrzAddressKeepsSlashesAndEncodesTheRest) {
     const std::pair<const char*, const char*> cases[] = {
         {"N0CALL", "https://www.qrz.com/db/N0CALL"},
@@ -61,7 +39,7 @@ TEST(QsoDetailTexts, QrzAddressKeepsSlashesAndEncodesTheRest) {
 
 TEST(QsoDetailTexts, TooltipPutsEachRecordOnALineOfItsOwn) {
     EXPECT_EQ(DetailTooltip("Albania:\tN0CALL, 20M, CW, 2024/03/15, 12:34\tN0CALL/P, 40M, SSB, , "),
-              "Albania:\rN0CALL, 20M, CW, 2024/03/15, 12:34\rN0CALL/P, 40M, SSB, , \r\r"
+              "Albania:\nN0CALL, 20M, CW, 2024/03/15, 12:34\nN0CALL/P, 40M, SSB, , \n\n"
               "    Press Tab to view calls on QRZ");
 }
 
@@ -145,8 +123,7 @@ TEST_F(QsoDetails, AClickSelectsTheLineAndShowsItsDetailsAsTooltip) {
     QHelpEvent help(QEvent::ToolTip, PointOfLine(1),
                     Unconfirmed()->viewport()->mapToGlobal(PointOfLine(1)));
     QApplication::sendEvent(Unconfirmed()->viewport(), &help);
-    EXPECT_EQ(QToolTip::text(), QString::fromStdString(DetailTooltip(albania))
-                                    .replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    EXPECT_EQ(QToolTip::text(), QString::fromStdString(DetailTooltip(albania)));
     QToolTip::hideText();
 
     // A click below the last line keeps the tooltip and selects nothing.
