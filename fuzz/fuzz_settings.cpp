@@ -4,11 +4,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 #include "FuzzSupport.h"
 #include "base/SettingsFile.h"
+#include "base/UserTexts.h"
 
 using namespace zelvora;
 
@@ -42,15 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const std::string& sizeLine : {stored->line[4], stored->line[5]}) {
         const std::optional<long long> expected = Reference(sizeLine);
-        try {
-            const int value = StrToInt(sizeLine);
-            ZELVORA_FUZZ_CHECK(expected && *expected == value);
-        } catch (const std::invalid_argument& error) {
-            ZELVORA_FUZZ_CHECK(!expected);
-            // what() is a C string: a NUL in the line ends the text there.
-            const std::string message = "'" + sizeLine + "' is not a valid integer value";
-            ZELVORA_FUZZ_CHECK(std::string(error.what()) == message.substr(0, message.find('\0')));
-        }
+        const std::optional<int> value = StrToInt(sizeLine);
+        ZELVORA_FUZZ_CHECK(expected.has_value() == value.has_value());
+        ZELVORA_FUZZ_CHECK(!value || *expected == *value);
+        // The warning about a bad line shows no control character, whatever the line holds.
+        const std::string warning = BadSettingsLineText(SettingsFileName, 5, sizeLine);
+        for (const char c : warning)
+            ZELVORA_FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != '\x7F');
     }
     return 0;
 }

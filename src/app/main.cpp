@@ -6,6 +6,7 @@
 #include "engine/Session.h"
 #include "ui/AppInfo.h"
 #include "ui/ErrorReportingApplication.h"
+#include "ui/FileNames.h"
 #include "ui/MainWindow.h"
 #include "ui/QtDialogService.h"
 #include "ui/TooltipTime.h"
@@ -36,13 +37,15 @@ int main(int argc, char** argv) {
     }
 
     zelvora::ErrorReportingApplication app(argc, argv);
-    // Qt has taken its own options (-platform, -style, ...) by now.
-    const QStringList arguments = app.arguments().mid(1);
-    for (const QString& argument : arguments) {
-        if (argument.startsWith(QLatin1String("--"))) {
-            std::cerr << "zelvora: unknown option " << argument.toStdString() << '\n' << UsageText;
+    // Qt has taken its own options (-platform, -style, ...) out of argv by now. The rest are
+    // read as their bytes: a log name need not be UTF-8.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--", 2) == 0) {
+            std::cerr << "zelvora: unknown option " << argv[i] << '\n' << UsageText;
             return 2;
         }
+        arguments << zelvora::NameFromBytes(argv[i]);
     }
 
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/zelvora-256.png")));

@@ -15,8 +15,9 @@
 
 namespace zelvora {
 
-LineReader::LineReader(const std::string& path, std::size_t bufferSize, Utf16 utf16)
-    : sniffUtf16_(utf16 == Utf16::Decode) {
+LineReader::LineReader(const std::string& path, std::size_t bufferSize, Utf16 utf16,
+                       OtherBytes otherBytes)
+    : sniffUtf16_(utf16 == Utf16::Decode), decode1252_(otherBytes == OtherBytes::Windows1252) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         openError_ = errno;
@@ -150,7 +151,7 @@ std::string_view LineReader::Decoded(std::size_t from, std::size_t stop) {
     const std::string_view raw(data + from, stop - from);
     // Extends the known plain stretch as far as it goes, once for many lines.
     if (stop > asciiEnd_) ExtendAsciiRun(from);
-    if (stop <= asciiEnd_ || !NeedsDecoding(raw)) return raw;
+    if (stop <= asciiEnd_ || !decode1252_ || !NeedsDecoding(raw)) return raw;
     DecodeCp1252(raw, decoded_);
     const std::size_t size = decoded_.size();
     decoded_.append(kSearchSlack, '\0');

@@ -14,9 +14,13 @@ class LineReader {
   public:
     // Whether a file that starts with a UTF-16 byte-order mark (FF FE or FE FF) is decoded.
     enum class Utf16 { AsBytes, Decode };
+    // Whether a line that is no valid UTF-8 is read as Windows-1252 or handed out as its
+    // bytes, as a file name must be.
+    enum class OtherBytes { Windows1252, AsBytes };
 
     explicit LineReader(const std::string& path, std::size_t bufferSize = 1 << 20,
-                        Utf16 utf16 = Utf16::AsBytes);
+                        Utf16 utf16 = Utf16::AsBytes,
+                        OtherBytes otherBytes = OtherBytes::Windows1252);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -61,6 +65,7 @@ class LineReader {
     const char* refusedKind_ = nullptr;
     bool atStart_ = true;
     bool sniffUtf16_ = false;  // the first read looks for a UTF-16 byte-order mark
+    bool decode1252_ = true;
     Encoding encoding_ = Encoding::Bytes;
     std::string carry_;  // UTF-16 bytes that do not yet make a whole character
     ReadBuffer in_;

@@ -1,7 +1,6 @@
 #include "base/SettingsFile.h"
 
 #include <climits>
-#include <stdexcept>
 
 #include "base/LineReader.h"
 
@@ -12,7 +11,7 @@ std::string SettingsPath(const std::string& AppDir) {
     return AppDir + "/" + SettingsFileName;
 }
 
-int StrToInt(const std::string& text) {
+std::optional<int> StrToInt(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     bool negative = false;
@@ -24,13 +23,13 @@ int StrToInt(const std::string& text) {
         if (value > static_cast<long long>(INT_MAX) + 1) break;
     }
     if (negative) value = -value;
-    if (i == digits || i != text.size() || value > INT_MAX || value < INT_MIN)
-        throw std::invalid_argument("'" + text + "' is not a valid integer value");
+    if (i == digits || i != text.size() || value > INT_MAX || value < INT_MIN) return std::nullopt;
     return static_cast<int>(value);
 }
 
 std::optional<SettingsLines> ReadSettingsLines(const std::string& path) {
-    LineReader in(path);
+    // The names in it are the file system's bytes, UTF-8 or not.
+    LineReader in(path, 1 << 16, LineReader::Utf16::AsBytes, LineReader::OtherBytes::AsBytes);
     if (!in.IsOpen()) return std::nullopt;
     SettingsLines lines;
     for (std::string& line : lines.line) {

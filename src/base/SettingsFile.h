@@ -19,13 +19,12 @@ inline constexpr int SettingsLineCount = 7;
 // AppDir + "/Zelvora.ini", or the bare name when AppDir is empty.
 std::string SettingsPath(const std::string& AppDir);
 
-// SettingsWriteErrorText (base/UserTexts.h) is the error box when the file cannot be created;
-// it names the bare file name, not the path.
+// SettingsWriteErrorText (base/UserTexts.h) is the error box when the file cannot be written,
+// BadSettingsLineText the warning about a line that holds no value of its setting.
 
 // A whole decimal number, as the settings store the window size: optional blanks before an
-// optional sign and at least one digit, within int. Anything else throws
-// std::invalid_argument "'x' is not a valid integer value".
-int StrToInt(const std::string& text);
+// optional sign and at least one digit, within int. Nothing for anything else.
+std::optional<int> StrToInt(const std::string& text);
 
 struct SettingsLines {
     // A missing line reads as empty; after a read error every later line does too.

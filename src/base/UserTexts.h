@@ -17,7 +17,16 @@ std::string ReadErrorText(int errorNumber, const std::string& fileName);
 // "Error # 28 writing CountryIDs.txt: No space left on device", the system's reason last.
 std::string WriteErrorText(int errorNumber, const std::string& target);
 
-// Saving the settings failed. "it's own" is the documented wording and stays.
-std::string SettingsWriteErrorText();
+// Saving the settings failed, and why: "Error # 28 writing Zelvora.ini: No space left on
+// device." after the documented text, whose "it's own" stays.
+std::string SettingsWriteErrorText(int errorNumber);
+
+// A settings line that holds no value of its setting: `Line 5 of "/home/op/Zelvora.ini":
+// "12px" is not a valid integer value; the default is used.` Control characters show as "?",
+// and a long line is cut.
+std::string BadSettingsLineText(const std::string& path, int lineNumber, const std::string& text);
+
+// The folder the program keeps its files in cannot be made or written.
+std::string DataFolderErrorText(const std::string& folder, int errorNumber);
 
 }  // namespace zelvora

@@ -2,8 +2,10 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <csignal>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -12,6 +14,7 @@
 #include "cli/ReportOptions.h"
 #include "cli/ReportWriter.h"
 #include "engine/Analysis.h"
+#include "engine/AnalysisTexts.h"
 #include "engine/AwardSummary.h"
 #include "engine/ResultLists.h"
 #include "engine/Session.h"
@@ -128,6 +131,9 @@ int Run(const zelvora::report::ReportOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Past a file size limit a write of the report fails with EFBIG, which the report tells,
+    // instead of the signal ending it without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = zelvora::report::ParseReportOptions(args);
@@ -143,5 +149,11 @@ int main(int argc, char** argv) {
         std::cerr << "zelvora-report: " << parsed.error << '\n' << zelvora::report::UsageText;
         return 2;
     }
-    return Run(*parsed.options);
+    // The analysis tells a lack of memory itself; this is for the steps around it.
+    try {
+        return Run(*parsed.options);
+    } catch (const std::bad_alloc&) {
+        std::cerr << zelvora::OutOfMemoryText << '\n';
+        return 1;
+    }
 }

@@ -1,13 +1,17 @@
 #include "engine/Analysis.h"
 
+#include <new>
+
 #include "engine/AnalysisTexts.h"
 #include "engine/LogScanner.h"
 #include "engine/RecordDisposition.h"
 
 namespace zelvora {
 
-AnalysisOutcome AnalyzeLog(const std::string& fileName, const ReferenceData& reference,
-                           const CallSignLookup& calls, const ProgressHook& progress) {
+namespace {
+
+AnalysisOutcome Analyze(const std::string& fileName, const ReferenceData& reference,
+                        const CallSignLookup& calls, const ProgressHook& progress) {
     AnalysisOutcome outcome;
     auto result = std::make_unique<AnalysisResult>();
     result->LogFileName = fileName;
@@ -45,6 +49,18 @@ AnalysisOutcome AnalyzeLog(const std::string& fileName, const ReferenceData& ref
     result->Entities = rows.Take();
     outcome.result = std::move(result);
     return outcome;
+}
+
+}  // namespace
+
+AnalysisOutcome AnalyzeLog(const std::string& fileName, const ReferenceData& reference,
+                           const CallSignLookup& calls, const ProgressHook& progress) {
+    // What the run had taken is freed on the way out, so there is room for the error.
+    try {
+        return Analyze(fileName, reference, calls, progress);
+    } catch (const std::bad_alloc&) {
+        return {nullptr, AnalysisError{AnalysisError::Kind::Failed, OutOfMemoryText, 0}};
+    }
 }
 
 void EndOfRunReport(const AnalysisResult& result, AnalysisView& view, DialogService& dialogs) {

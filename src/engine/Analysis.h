@@ -22,7 +22,8 @@ struct AnalysisOutcome {
 };
 
 // `calls` places contacts that name no country; an empty lookup places none. The band list
-// of `reference` decides the bands the contacts are counted by.
+// of `reference` decides the bands the contacts are counted by. A run the system has not
+// memory enough for fails with OutOfMemoryText.
 AnalysisOutcome AnalyzeLog(const std::string& fileName, const ReferenceData& reference,
                            const CallSignLookup& calls, const ProgressHook& progress = {});
 

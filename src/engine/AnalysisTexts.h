@@ -28,6 +28,10 @@ inline constexpr const char* TalliesFullText =
     "The log is too large to analyse: the calls and details of its contacts need more than "
     "4 GiB.";
 
+// The system refused the memory a run needed: the run ends with this, not with the name of
+// an exception.
+inline constexpr const char* OutOfMemoryText = "Not enough memory to analyse this log";
+
 // Stands for the country of a set-aside contact that names none. "enterred" is the documented
 // text, misspelling included; it stays.
 inline constexpr const char* NoCountryText = "[No country enterred]";

@@ -1,7 +1,8 @@
 #include "net/Download.h"
 
-#include <QSaveFile>
+#include <system_error>
 
+#include "base/FileReplacement.h"
 #include "net/Transfer.h"
 
 namespace zelvora {
@@ -22,8 +23,9 @@ class StatusLine {
     AnalysisView& view_;
 };
 
-[[noreturn]] void ThrowFileError(const std::string& fileName, const QString& reason) {
-    throw DownloadFileError("Cannot write " + fileName + ": " + reason.toStdString());
+[[noreturn]] void ThrowFileError(const std::string& fileName, int error) {
+    throw DownloadFileError("Cannot write " + fileName + ": " +
+                            std::system_category().message(error));
 }
 
 }  // namespace
@@ -35,14 +37,17 @@ DownloadResult Download(const std::string& URL, const std::string& FileName, Ana
     StatusLine status(view, "Downloading " + FileName + "...");
 
     // The file is created only once the server has answered with a body to keep, so a
-    // download that cannot even start leaves no trace and raises no file error.
-    QSaveFile file(QString::fromStdString(FileName));
-    QString fileError;
-    auto openFile = [&] {
-        if (file.isOpen()) return true;
-        if (file.open(QIODevice::WriteOnly)) return true;
-        fileError = file.errorString();
-        return false;
+    // download that cannot even start leaves no trace and raises no file error. Until the
+    // commit the body is in a temporary file beside the target, which goes on any failure.
+    FileReplacement file(FileName);
+    bool created = false;
+    int fileError = 0;
+    auto createFile = [&] {
+        if (!created) {
+            fileError = file.Create();
+            created = fileError == 0;
+        }
+        return created;
     };
     std::string failure;
     const net::TransferEnd end = net::RunGet(
@@ -50,27 +55,20 @@ DownloadResult Download(const std::string& URL, const std::string& FileName, Ana
         [&](const QByteArray& chunk) {
             if (options.Check != nullptr)
                 options.Check->Feed(std::string_view(chunk.constData(), chunk.size()));
-            if (!openFile()) return false;
-            if (file.write(chunk) == chunk.size()) return true;
-            fileError = file.errorString();
-            return false;
+            if (!createFile()) return false;
+            fileError = file.Write(std::string_view(chunk.constData(), chunk.size()));
+            return fileError == 0;
         },
         &failure);
 
-    if (!fileError.isEmpty()) {
-        file.cancelWriting();
-        ThrowFileError(FileName, fileError);
+    if (fileError != 0) ThrowFileError(FileName, fileError);
+    if (end != net::TransferEnd::Complete) return {false, failure};
+    if (options.Check != nullptr) {
+        if (std::string refused = options.Check->Failure(); !refused.empty())
+            return {false, std::move(refused)};
     }
-    if (end != net::TransferEnd::Complete) {
-        file.cancelWriting();
-        return {false, failure};
-    }
-    if (options.Check != nullptr && !options.Check->IsCountryList()) {
-        file.cancelWriting();
-        return {false, "not a country list"};
-    }
-    if (!openFile()) ThrowFileError(FileName, fileError);
-    if (!file.commit()) ThrowFileError(FileName, file.errorString());
+    if (!createFile()) ThrowFileError(FileName, fileError);
+    if (const int error = file.Commit(); error != 0) ThrowFileError(FileName, error);
     return true;
 }
 

@@ -24,17 +24,18 @@ inline constexpr qint64 PackageMaxBytes = 200LL * 1024 * 1024;
 struct DownloadOptions {
     // The stall and total time limits, and a larger body than a program package fails.
     net::TransferLimits Limits{.MaxBytes = PackageMaxBytes};
-    // Sees the body as it arrives; a body it does not accept fails as "not a country list".
+    // Sees the body as it arrives; a body it does not accept fails with the check's reason.
     CountryListCheck* Check = nullptr;
 };
 
 // Fetches an https:// address into FileName (a relative name resolves in the current folder).
 // The body goes to a temporary file beside the target, which replaces the target only when
-// the whole body arrived with a 2xx status. A failure, with the reason and the target
-// untouched in content and date, when the address is not https://, cannot be reached, is
-// refused, fails TLS verification, answers with another status, breaks off, stalls, runs
-// past its time or size limit, or is refused by the check. Throws DownloadFileError
-// when the file cannot be written. Runs to its end in a local event loop that repaints but
+// the whole body arrived with a 2xx status and is on disk. A failure, with the reason and the
+// target untouched in content and date, when the address is not https://, cannot be reached,
+// is refused, fails TLS verification, answers with another status, breaks off, stalls, runs
+// past its time or size limit, or is refused by the check. Throws DownloadFileError, naming
+// the system's reason ("No space left on device"), when the file cannot be written; the
+// target then is as it was. Runs to its end in a local event loop that repaints but
 // takes no user input; the status line shows "Downloading FileName..." meanwhile.
 // Needs a QCoreApplication.
 DownloadResult Download(const std::string& URL, const std::string& FileName, AnalysisView& view,

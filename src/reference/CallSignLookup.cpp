@@ -94,13 +94,15 @@ bool CallSignLookup::AddRow(std::string_view row) {
             version_ = key.substr(3);
             continue;
         }
-        any = true;
         if (exact) {
             exact_.Add(key, dxcc);
-        } else {
+        } else if (key.size() <= kLongestPrefix) {
             longestPrefix_ = std::max(longestPrefix_, key.size());
             prefixes_.Add(key, dxcc);
+        } else {
+            continue;
         }
+        any = true;
     }
     return any;
 }

@@ -16,6 +16,12 @@ inline constexpr const char* PrefixFileName = "cty.csv";
 // Where Debian's hamradio-files package puts it.
 inline constexpr const char* SystemPrefixFile = "/usr/share/hamradio-files/cty.csv";
 
+// A call is placed by trying its first characters against the prefixes, longest first, so a
+// lookup costs as much as the longest prefix. Real prefixes have a handful of characters
+// ("VP2V", "KG4"); a longer word in a prefix file is none and is left out, however long the
+// calls are.
+inline constexpr std::size_t kLongestPrefix = 12;
+
 class CallSignLookup {
   public:
     // Reads the file; false, and the lookup left empty, when it cannot be read or holds no

@@ -60,19 +60,15 @@ bool QuietBuiltIn(const CountryFileOptions& options) {
 // Writes the built-in list over the file through a temporary file beside it, so a failed
 // write (a full disk) leaves the old file whole; errno or 0.
 int WriteBuiltIn(const std::string& path) {
-    FileReplacement replacement(path);
-    if (const int error = replacement.Create(); error != 0) return error;
-    TextWriter out(OpenFile{replacement.Reopen()});
-    if (!out.IsOpen()) return EBADF;
-    std::string_view text = BuiltInCountryList();
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        out.WriteLine(text.substr(0, end));
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    if (const int error = out.Close(); error != 0) return error;
-    return replacement.Commit();
+    return ReplaceTextFile(path, [](TextWriter& out) {
+        std::string_view text = BuiltInCountryList();
+        while (!text.empty()) {
+            const std::size_t end = text.find('\n');
+            out.WriteLine(text.substr(0, end));
+            if (end == std::string_view::npos) break;
+            text.remove_prefix(end + 1);
+        }
+    });
 }
 
 // The built-in list is about to be used: the program keeps it on disk as well, unless the
@@ -113,20 +109,34 @@ void CountryListCheck::EndLine() {
     std::string_view start = lineStart_;
     start = start.substr(0, lineLength_ - (lineEndsInCr_ ? 1 : 0));
     if (firstLine_ && start.starts_with(Utf8ByteOrderMark)) start.remove_prefix(3);
-    if (ParseEntryLine(start)) entry_ = true;
+    if (start == "DELETED") {
+        deletedSection_ = true;
+    } else if (const auto entry = ParseEntryLine(start)) {
+        (deletedSection_ ? deleted_ : current_).set(static_cast<std::size_t>(entry->code));
+    }
     firstLine_ = false;
     lineStart_.clear();
     lineLength_ = 0;
     lineEndsInCr_ = false;
 }
 
-bool CountryListCheck::IsCountryList() const {
-    if (webPage_) return false;
-    if (entry_) return true;
-    // The last line may end without a line break.
+std::string CountryListCheck::Failure() const {
+    if (webPage_) return NotAListReason;
+    // The last line may end without a line break: it still tells a list from no list.
     CountryListCheck last = *this;
-    last.EndLine();
-    return last.entry_;
+    if (lineLength_ > 0) last.EndLine();
+    if (last.current_.none() && last.deleted_.none()) return NotAListReason;
+    if (lineLength_ > 0 || !deletedSection_) return CutShortReason;
+    struct Counts {
+        std::size_t current, deleted;
+    };
+    static const Counts sane = [] {
+        CountryListCheck builtIn;
+        builtIn.Feed(BuiltInCountryList());
+        return Counts{builtIn.current_.count() * 9 / 10, builtIn.deleted_.count() * 9 / 10};
+    }();
+    if (current_.count() < sane.current || deleted_.count() < sane.deleted) return CutShortReason;
+    return {};
 }
 
 namespace {
@@ -210,11 +220,16 @@ bool LoadCountryFile(ReferenceData& ref, CountryListFlags& flags, const CountryF
             WriteBuiltIn(options.FileName);
             return ReadCountries(nullptr, ref, flags, options, view, &dialogs);
         }
-        if (!options.CountryURL.empty()) {
-            const bool downloaded =
-                options.Download && options.Download(options.CountryURL, options.FileName).Ok;
-            if (!downloaded)
-                dialogs.ShowMessage(MessageKind::Warning, DownloadWarningText(options.CountryURL));
+        if (!options.CountryURL.empty() && options.Download) {
+            const DownloadResult downloaded =
+                options.Download(options.CountryURL, options.FileName);
+            if (!downloaded.Ok) {
+                // The warning says the built-in list is used; there is no file to name.
+                dialogs.ShowMessage(MessageKind::Warning,
+                                    DownloadWarningText(options.CountryURL, downloaded.Failure));
+                SaveBuiltIn(options, &dialogs);
+                return ReadCountries(nullptr, ref, flags, options, view, &dialogs);
+            }
             source = std::make_unique<CountrySource>(options.FileName);
         }
     }
@@ -263,6 +278,7 @@ void LoadCountries(ReferenceData& ref, CountryListFlags& flags, const CountryFil
 
 void LoadBuiltInCountries(ReferenceData& ref, CountryListFlags& flags, AnalysisView& view) {
     CountryFileOptions options;
+    options.FileName.clear();  // no file's date is the list's
     options.WriteBuiltIn = false;
     ReadCountries(nullptr, ref, flags, options, view, nullptr);
 }
@@ -279,8 +295,8 @@ void UpdateCountryFile(ReferenceData& ref, CountryListFlags& flags,
                        DialogService& dialogs) {
     if (options.CountryURL.empty()) {
         std::error_code error;
-        dialogs.ShowMessage(MessageKind::Information,
-                            NoServerText(std::filesystem::current_path(error).string()));
+        const std::filesystem::path file = std::filesystem::absolute(options.FileName, error);
+        dialogs.ShowMessage(MessageKind::Information, NoServerText(file.parent_path().string()));
         return;
     }
     flags.CountriesLoaded = false;
@@ -298,7 +314,7 @@ void UpdateCountryFile(ReferenceData& ref, CountryListFlags& flags,
     const std::string date = FileDateText(options.FileName);
     dialogs.ShowMessage(MessageKind::Warning,
                         date.empty()
-                            ? DownloadWarningText(options.CountryURL)
+                            ? DownloadWarningText(options.CountryURL, downloaded.Failure)
                             : DownloadKeptText(options.CountryURL, downloaded.Failure, date));
 }
 

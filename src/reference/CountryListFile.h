@@ -2,6 +2,7 @@
 // fetching it anew.
 #pragma once
 
+#include <bitset>
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "base/DialogService.h"
 #include "reference/CountryListTexts.h"
 #include "reference/ReferenceData.h"
+#include "reference/ReferenceTables.h"
 
 namespace zelvora {
 
@@ -28,29 +30,36 @@ struct DownloadResult {
     std::string Failure;
 };
 
-// Fetches url into file. An empty function always fails. The country list's download writes
-// the file only with a body that CountryListCheck accepts.
+// Fetches url into file. The country list's download writes the file only with a body that
+// CountryListCheck accepts. An empty function fetches nothing: a missing file is then reported
+// as one that cannot be read, and Update Country File fails.
 using DownloadFunction =
     std::function<DownloadResult(const std::string& url, const std::string& file)>;
 
-// Tells from a body seen piece by piece whether it is a country list: it holds no
-// "<!DOCTYPE" in any letter case and at least one entry line ("code TAB name", code 1 to 532).
+// Tells from a body seen piece by piece whether it is a whole country list. A body with
+// "<!DOCTYPE" in any letter case, or without an entry line ("code TAB name", code 1 to 532),
+// is no list. A list is cut short unless it ends with a line break, holds the DELETED section
+// and has nine in ten of the built-in list's current and deleted entities: a server or a
+// proxy that stops early may still send a length that fits what it sent.
 class CountryListCheck {
   public:
     void Feed(std::string_view bytes);
-    // After the last piece.
-    bool IsCountryList() const;
+    // After the last piece: empty for a whole list, else why the body is none as the user is
+    // told it (NotAListReason, CutShortReason).
+    std::string Failure() const;
 
   private:
     void EndLine();
 
     bool webPage_ = false;
-    bool entry_ = false;
     std::size_t doctypeMatched_ = 0;  // characters of "<!DOCTYPE" matched so far
     bool firstLine_ = true;
     std::string lineStart_;       // the first bytes of the current line
     std::size_t lineLength_ = 0;  // its length so far
     bool lineEndsInCr_ = false;
+    bool deletedSection_ = false;
+    std::bitset<NumOfEntities + 1> current_;  // the codes listed before the DELETED line
+    std::bitset<NumOfEntities + 1> deleted_;  // and after it
 };
 
 struct CountryListFlags {

@@ -22,8 +22,18 @@ std::string NotAListText(const std::string& countryUrl) {
     return "Error downloading country file " + countryUrl + ".\n\n" + UsingListText();
 }
 
-std::string DownloadWarningText(const std::string& countryUrl) {
-    return "Error downloading country file " + countryUrl + ". " + UsingListText();
+namespace {
+
+// " (timed out)", or nothing without a reason.
+std::string ReasonText(const std::string& failure) {
+    return failure.empty() ? std::string() : " (" + failure + ")";
+}
+
+}  // namespace
+
+std::string DownloadWarningText(const std::string& countryUrl, const std::string& failure) {
+    return "Error downloading country file " + countryUrl + ReasonText(failure) + ". " +
+           UsingListText();
 }
 
 std::string NoServerText(const std::string& folder) {
@@ -34,9 +44,8 @@ std::string NoServerText(const std::string& folder) {
 
 std::string DownloadKeptText(const std::string& countryUrl, const std::string& failure,
                              const std::string& fileDate) {
-    return "Error downloading country file " + countryUrl +
-           (failure.empty() ? std::string() : " (" + failure + ")") + ". The current list, dated " +
-           fileDate + ", is kept.";
+    return "Error downloading country file " + countryUrl + ReasonText(failure) +
+           ". The current list, dated " + fileDate + ", is kept.";
 }
 
 }  // namespace zelvora

@@ -10,6 +10,10 @@ namespace zelvora {
 inline constexpr const char* LoadingCountryListText = "Loading country list...";
 inline constexpr const char* CountryListUpdatedText = "Country List Updated.";
 
+// Why a downloaded body is no country list, as a failed download gives its reason.
+inline constexpr const char* NotAListReason = "not a country list";
+inline constexpr const char* CutShortReason = "the list was cut short";
+
 // "Using list created 05/27/2024."
 std::string UsingListText();
 
@@ -24,9 +28,9 @@ std::string BuiltInNotSavedText(int errorNumber, const std::string& fileName);
 // list created 05/27/2024."
 std::string NotAListText(const std::string& countryUrl);
 
-// The download of a missing file failed: "Error downloading country file URL. Using list
-// created 05/27/2024."
-std::string DownloadWarningText(const std::string& countryUrl);
+// The download of a missing file failed: "Error downloading country file URL (timed out).
+// Using list created 05/27/2024.", without the parentheses when there is no reason.
+std::string DownloadWarningText(const std::string& countryUrl, const std::string& failure = {});
 
 // What Update Country File says when there is no server; folder holds the country file.
 std::string NoServerText(const std::string& folder);

@@ -4,6 +4,9 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
+#include <new>
+
+#include "engine/AnalysisTexts.h"
 
 namespace zelvora {
 
@@ -48,6 +51,8 @@ void BackgroundAnalysis::Start(std::string fileName, std::shared_ptr<const Refer
         };
         try {
             *outcome = analyze(fileName, *reference, *calls, progress);
+        } catch (const std::bad_alloc&) {
+            failed(OutOfMemoryText);
         } catch (const std::exception& error) {
             failed(error.what());
         } catch (...) {

@@ -9,7 +9,11 @@
 
 namespace zelvora {
 
-// The error box of the general report; without a dialog service the text goes to stderr.
+inline constexpr const char* OutOfMemoryCommandText =
+    "Not enough memory to carry out this command.";
+
+// The error box of the general report, with the exception's text, or OutOfMemoryCommandText
+// for std::bad_alloc; without a dialog service the text goes to stderr.
 void ReportError(DialogService* dialogs, const std::exception& error);
 
 class ErrorReportingApplication : public QApplication {

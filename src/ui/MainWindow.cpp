@@ -1,5 +1,8 @@
 #include "ui/MainWindow.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -21,7 +24,12 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
 
+#include "base/UniqueFile.h"
+#include "base/UserTexts.h"
 #include "engine/Analysis.h"
 #include "engine/AnalysisTexts.h"
 #include "engine/AwardSummary.h"
@@ -33,6 +41,7 @@
 #include "ui/AppInfo.h"
 #include "ui/CountryListViewForm.h"
 #include "ui/ErrorReportingApplication.h"
+#include "ui/FileNames.h"
 #include "ui/HelpForm.h"
 #include "ui/ListLines.h"
 #include "ui/RadioGroup.h"
@@ -61,6 +70,24 @@ QString XdgDataHome() {
     const QString set = qEnvironmentVariable("XDG_DATA_HOME");
     if (!set.isEmpty() && QDir::isAbsolutePath(set)) return QDir::cleanPath(set);
     return QDir::homePath() + QStringLiteral("/.local/share");
+}
+
+// Makes the folder when it is missing and tries a file in it: errno of what failed, else 0.
+int UsableFolder(const std::string& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) return error.value();
+    } else if (!S_ISDIR(info.st_mode)) {
+        return ENOTDIR;
+    }
+    std::string probe = folder + "/.Zelvora.XXXXXX";
+    const int fd = CreateUniqueFile(probe, 0);
+    if (fd < 0) return errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return 0;
 }
 
 bool IsAdifFile(const QUrl& url) {
@@ -113,8 +140,7 @@ MainWindow::MainWindow(Session& session, UiDialogService& dialogs, MainWindowOpt
     PreferredDir = options_.DocumentsFolder;
     commandLine_ = ParseCommandLine(options_.Arguments);
     // Before the start-up changes the current folder.
-    if (!commandLine_.LogFile.isEmpty())
-        logArgumentPath_ = QFileInfo(commandLine_.LogFile).absoluteFilePath();
+    if (!commandLine_.LogFile.isEmpty()) logArgumentPath_ = AbsoluteName(commandLine_.LogFile);
 
     BuildControls();
     BuildMenus();
@@ -203,11 +229,11 @@ void MainWindow::LoadTimer() {
     // follow the file the program will use.
     const bool fromHome = StartedInHomeFolder();
     if (fromHome) {
-        QDir().mkpath(options_.DataFolder);
-        QDir::setCurrent(options_.DataFolder);  // a failure is ignored, as for Documents
+        dataFolderError_ = UsableFolder(BytesFromName(options_.DataFolder));
+        if (dataFolderError_ == 0) QDir::setCurrent(options_.DataFolder);
     }
 
-    GetCountryListDate(session_.CountryFlags, CountryFileName, *this);
+    GetCountryListDate(session_.CountryFlags, CountryOptions().FileName, *this);
 
     // The notice waits for the update check, since an update fetched now suppresses it; the
     // check runs in the background and the window stays usable meanwhile.
@@ -225,6 +251,9 @@ void MainWindow::LoadTimer() {
         PreferredDir = options_.DocumentsFolder;
         if (fromHome) {
             AppDir = options_.DataFolder;
+            if (dataFolderError_ != 0)
+                dialogs_.ShowMessage(MessageKind::Warning,
+                                     DataFolderErrorText(BytesFromName(AppDir), dataFolderError_));
         } else {
             AppDir = DesktopRuleFolder(dir);
             if (AppDir != dir) QDir::setCurrent(AppDir);  // a failure is ignored
@@ -244,9 +273,10 @@ bool MainWindow::StartedInHomeFolder() const {
 // A log named on the command line is opened as a dropped one and analysed at once.
 void MainWindow::OpenLogArgument() {
     if (logArgumentPath_.isEmpty()) return;
-    if (!QFileInfo::exists(logArgumentPath_)) {
-        dialogs_.ShowMessage(MessageKind::Error,
-                             "File \"" + logArgumentPath_.toStdString() + "\" Not Found.");
+    const std::string bytes = BytesFromName(logArgumentPath_);
+    struct stat info {};
+    if (::stat(bytes.c_str(), &info) != 0) {
+        dialogs_.ShowMessage(MessageKind::Error, "File \"" + bytes + "\" Not Found.");
         return;
     }
     TakeLogFile(logArgumentPath_);
@@ -307,15 +337,16 @@ void MainWindow::Exit1Click() {
 void MainWindow::FindDirectoryClick() {
     const MessageHold hold(*this);
     const auto chosen = dialogs_.AskOpenFileName("ADIF File to Import:", "ADIF file (*.adi)",
-                                                 PreferredDir.toStdString());
+                                                 BytesFromName(PreferredDir));
     if (!chosen) return;
-    TakeLogFile(QString::fromStdString(*chosen));
+    TakeLogFile(NameFromBytes(*chosen));
 }
 
 void MainWindow::TakeLogFile(const QString& path) {
     fileNameBox_->setText(path);
     FileNameChange();  // choosing the same file again resets as well
-    PreferredDir = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    const std::filesystem::path folder = std::filesystem::path(BytesFromName(AbsoluteName(path)));
+    PreferredDir = NameFromBytes(folder.parent_path().string()) + QLatin1Char('/');
     analyzeButton_->setFocus();
 }
 
@@ -347,6 +378,10 @@ void MainWindow::DiscardAnalysis() {
 
 CountryFileOptions MainWindow::CountryOptions() const {
     CountryFileOptions options;
+    // Named in full, so that an update that cannot write it there says so instead of
+    // writing into the current folder.
+    if (dataFolderError_ != 0)
+        options.FileName = BytesFromName(options_.DataFolder) + "/" + CountryFileName;
     options.CountryURL = CountryURL(options_.ServerURL);
     options.Download = options_.Download;
     return options;
@@ -358,14 +393,18 @@ void MainWindow::AnalyzeBtnClick() {
     LoadPrefixes();  // a newer file may have been put in place since
     // On this thread: it may download the list and ask the user.
     try {
-        LoadCountries(session_.Reference, session_.CountryFlags, CountryOptions(), *this, dialogs_);
+        if (dataFolderError_ == 0)
+            LoadCountries(session_.Reference, session_.CountryFlags, CountryOptions(), *this,
+                          dialogs_);
+        else if (!session_.CountryFlags.CountriesLoaded)
+            LoadBuiltInCountries(session_.Reference, session_.CountryFlags, *this);
     } catch (const std::exception& error) {  // a downloaded list that cannot be written
         ReportError(&dialogs_, error);
         return;
     }
 
     // Copies: a band list, country list or prefix file changed meanwhile does not reach the run.
-    analysis_->Start(fileNameBox_->text().toStdString(),
+    analysis_->Start(BytesFromName(fileNameBox_->text()),
                      std::make_shared<const ReferenceData>(session_.Reference),
                      std::make_shared<const CallSignLookup>(session_.Calls),
                      [this](AnalysisOutcome outcome) { AnalysisDone(std::move(outcome)); });
@@ -497,8 +536,9 @@ void MainWindow::LoadPrefixes() {
     QString text = QStringLiteral("Prefix File: off");
     QString path;
     if (placeByCallAction_->isChecked()) {
-        path = QString::fromStdString(LoadPrefixFile(
-            session_.Calls, PrefixFileCandidates(AppDir.toStdString(), options_.SystemPrefixFile)));
+        path = QString::fromStdString(
+            LoadPrefixFile(session_.Calls,
+                           PrefixFileCandidates(BytesFromName(AppDir), options_.SystemPrefixFile)));
         text = QStringLiteral("Prefix File: none");
     } else {
         session_.Calls.Clear();
@@ -606,7 +646,7 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 void MainWindow::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.size() != 1 || !IsAdifFile(urls.constFirst())) return;
-    TakeLogFile(urls.constFirst().toLocalFile());
+    TakeLogFile(NameOfLocalFile(urls.constFirst()));
     event->acceptProposedAction();
 }
 

@@ -342,6 +342,10 @@ class MainWindow : public QMainWindow, public AnalysisView {
     bool updateCheckWaiting_ = false;
     UpdateOffer updateOffer_;
     bool noticeDue_ = false;
+    // Why the data folder cannot be made or written when the program started in the home
+    // folder, else 0. With a reason nothing is written anywhere: the built-in country list is
+    // used from memory and the settings are not saved, rather than left in the home folder.
+    int dataFolderError_ = 0;
 };
 
 }  // namespace zelvora

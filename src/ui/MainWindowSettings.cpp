@@ -3,38 +3,40 @@
 #include <QLineEdit>
 #include <QString>
 
+#include "base/FileReplacement.h"
 #include "base/SettingsFile.h"
-#include "base/TextWriter.h"
+#include "base/UserTexts.h"
+#include "ui/FileNames.h"
 #include "ui/MainWindow.h"
 #include "ui/SetAsideListForm.h"
 
 namespace zelvora {
 
 void MainWindow::SaveSettings() {
-    TextWriter out(SettingsPath(AppDir.toStdString()));
-    if (!out.IsOpen()) {
-        dialogs_.ShowMessage(MessageKind::Error, SettingsWriteErrorText());
-        return;
-    }
-    out.WriteLine(PreferredDir.toStdString());
-    out.WriteLine(MoreBands() ? "TRUE" : "FALSE");
-    out.WriteLine(std::to_string(countryErrorsWindow_->SortChoice()));
-    out.WriteLine(fileNameBox_->text().toStdString());
-    out.WriteLine(std::to_string(height()));
-    out.WriteLine(std::to_string(width()));
-    out.WriteLine(placeByCallAction_->isChecked() ? "TRUE" : "FALSE");
-    out.Close();  // errors while writing the lines are not reported
+    if (dataFolderError_ != 0) return;  // the user was told at the start
+    // Written beside the old file and put in its place once whole: a full disk or a file size
+    // limit leaves the old settings as they were.
+    const int error = ReplaceTextFile(SettingsPath(BytesFromName(AppDir)), [this](TextWriter& out) {
+        out.WriteLine(BytesFromName(PreferredDir));
+        out.WriteLine(MoreBands() ? "TRUE" : "FALSE");
+        out.WriteLine(std::to_string(countryErrorsWindow_->SortChoice()));
+        out.WriteLine(BytesFromName(fileNameBox_->text()));
+        out.WriteLine(std::to_string(height()));
+        out.WriteLine(std::to_string(width()));
+        out.WriteLine(placeByCallAction_->isChecked() ? "TRUE" : "FALSE");
+    });
+    if (error != 0) dialogs_.ShowMessage(MessageKind::Error, SettingsWriteErrorText(error));
 }
 
 void MainWindow::ReadSettings() {
-    const std::optional<SettingsLines> stored =
-        ReadSettingsLines(SettingsPath(AppDir.toStdString()));
+    const std::string path = SettingsPath(BytesFromName(AppDir));
+    const std::optional<SettingsLines> stored = ReadSettingsLines(path);
     if (!stored) {
         SaveSettings();
         return;
     }
     const auto& line = stored->line;
-    PreferredDir = QString::fromStdString(line[0]);
+    PreferredDir = NameFromBytes(line[0]);
 
     if (line[1] == "TRUE") SetBandList(true);
 
@@ -43,22 +45,27 @@ void MainWindow::ReadSettings() {
     countryErrorsWindow_->SetSortChoice(sort);
     ignoredWindow_->SetSortChoice(sort);
 
-    fileNameBox_->setText(QString::fromStdString(line[3]));
+    fileNameBox_->setText(NameFromBytes(line[3]));
 
-    // A size that is no number reaches the general error report; the lines after it are not
-    // applied.
-    int w = width();
-    int h = height();
-    if (!line[4].empty()) {
-        h = StrToInt(line[4]);
-        resize(w, h);
-    }
-    if (!line[5].empty()) {
-        w = StrToInt(line[5]);
-        resize(w, h);
-    }
+    // A line that holds no value of its setting is named, with the file, and its default
+    // kept; the other lines apply all the same.
+    std::string badLines;
+    const auto bad = [&](std::size_t index) {
+        if (!badLines.empty()) badLines += '\n';
+        badLines += BadSettingsLineText(path, static_cast<int>(index) + 1, line[index]);
+    };
+    const auto size = [&](std::size_t index, int fallback) {
+        if (line[index].empty()) return fallback;
+        if (const std::optional<int> value = StrToInt(line[index])) return *value;
+        bad(index);
+        return fallback;
+    };
+    const int h = size(4, height());
+    const int w = size(5, width());
+    resize(w, h);
     FitOnScreen(QSize(w, h));
     placeByCallAction_->setChecked(line[6] != "FALSE");
+    if (!badLines.empty()) dialogs_.ShowMessage(MessageKind::Warning, badLines);
     if (stored->readFailed) SaveSettings();
 }
 

@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QUrl>
 
+#include "ui/FileNames.h"
+
 namespace zelvora {
 
 void QtDialogService::ShowMessage(MessageKind kind, const std::string& text) {
@@ -48,7 +50,7 @@ std::optional<std::string> QtDialogService::AskOpenFileName(const std::string& t
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::ReadOnly, false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst().toStdString();
+    return BytesFromName(dialog.selectedFiles().constFirst());
 }
 
 std::optional<std::string> QtDialogService::AskSaveFileName(const std::string& presetName) {

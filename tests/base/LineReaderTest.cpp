@@ -83,5 +83,21 @@ TEST(LineReader, PlainLinesComeTogetherAndTheOthersOneByOne) {
     }
 }
 
+// File names are the file system's bytes: a reader asked for them leaves other bytes alone.
+TEST(LineReader, BytesThatAreNoUtf8AreDecodedOrKeptAsAsked) {
+    ScratchFolder folder;
+    WriteFile("names.txt", "/logs/K\xF6ln.adi\r\n/logs/K\xC3\xB6ln.adi\n");
+    const std::pair<LineReader::OtherBytes, std::vector<std::string>> cases[] = {
+        {LineReader::OtherBytes::Windows1252, {"/logs/K\xC3\xB6ln.adi", "/logs/K\xC3\xB6ln.adi"}},
+        {LineReader::OtherBytes::AsBytes, {"/logs/K\xF6ln.adi", "/logs/K\xC3\xB6ln.adi"}},
+    };
+    for (const auto& [otherBytes, expected] : cases) {
+        LineReader in("names.txt", 1 << 16, LineReader::Utf16::AsBytes, otherBytes);
+        std::vector<std::string> lines;
+        for (std::string line; in.ReadLine(line);) lines.push_back(line);
+        EXPECT_EQ(lines, expected);
+    }
+}
+
 }  // namespace
 }  // namespace zelvora

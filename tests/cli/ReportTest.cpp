@@ -1,6 +1,7 @@
 // Runs the built zelvora-report on the example log and on small logs written by the tests.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -551,6 +552,71 @@ TEST_F(ReportTest, ReportThatCannotBeWrittenExitsWithOne) {
     }
 }
 
+// Runs the report in `dir` under a resource limit, with SIGXFSZ at its default, which ends a
+// program that writes past a file size limit unless it sees to the signal itself. Its output
+// goes to the files .out and .err there.
+RunResult RunLimited(const fs::path& dir, int resource, rlim_t limit,
+                     const std::vector<std::string>& args) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const int out = ::open((dir / ".out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = ::open((dir / ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        if (::chdir(dir.c_str()) != 0) ::_exit(127);
+        const struct rlimit tight = {limit, limit};
+        if (::setrlimit(resource, &tight) != 0) ::_exit(127);
+        std::vector<char*> argv{const_cast<char*>(ZELVORA_REPORT)};
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        ::execv(ZELVORA_REPORT, argv.data());
+        ::_exit(127);
+    }
+    int raw = 0;
+    EXPECT_EQ(::waitpid(pid, &raw, 0), pid);
+    EXPECT_FALSE(WIFSIGNALED(raw)) << "ended by signal " << WTERMSIG(raw);
+    RunResult result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = ReadWholeFile(dir / ".out");
+    result.err = ReadWholeFile(dir / ".err");
+    fs::remove(dir / ".out");
+    fs::remove(dir / ".err");
+    return result;
+}
+
+// Too little memory, and a report file that may grow no further: each ends the run with exit 1
+// and a plain sentence, never an abort or a signal.
+TEST_F(ReportTest, TightLimitsEndTheRunWithOneAndAPlainMessage) {
+    std::string ignored;
+    for (int i = 0; i < 300000; ++i)
+        ignored += Record({{"CALL", "K" + std::to_string(i)},
+                           {"COUNTRY", "Albania"},
+                           {"COMMENT", "Zelvora-Ignore"}});
+    WriteFile(In("ignored.adi"), ignored);
+    ignored.clear();
+    ignored.shrink_to_fit();
+
+    const RunResult memory =
+        RunLimited(dir_, RLIMIT_AS, rlim_t{32} << 20, {"ignored.adi", "--format", "json"});
+    EXPECT_EQ(memory.status, 1);
+    EXPECT_EQ(memory.out, "");
+    EXPECT_EQ(memory.err, "Not enough memory to analyse this log\n");
+
+    for (const char* format : {"json", "text"}) {
+        SCOPED_TRACE(format);
+        const RunResult tooLarge =
+            RunLimited(dir_, RLIMIT_FSIZE, 4096, {Example(), "--format", format});
+        EXPECT_EQ(tooLarge.status, 1);
+        EXPECT_EQ(tooLarge.out.size(), 4096U);
+        EXPECT_TRUE(
+            tooLarge.err.ends_with("zelvora-report: cannot write the report: File too "
+                                   "large\n"))
+            << tooLarge.err;
+    }
+    EXPECT_EQ(FolderContents(), std::vector<std::string>{"ignored.adi"});
+}
+
 TEST_F(ReportTest, LengthThatIsNoNumberExitsWithOne) {
     WriteFile(In("bad.adi"),
               Record({{"CALL", "A1A"}, {"COUNTRY", "Albania"}}) + "<CALL:x>B1B<EOR>\n");
@@ -669,13 +735,13 @@ TEST_F(ReportTest, CountryFileThatIsMissing) {
     const RunResult r = Run({Example(), "--country-file", "nowhere.txt", "--format", "json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const Json j = r.Parsed();
-    ASSERT_GE(j["messages"].Arr().size(), 2U);
-    EXPECT_EQ(j["messages"].Arr()[0]["text"].Str(),
-              "Error downloading country file " + kServer +
-                  "/CountryIDs.txt. Using list created 05/27/2024.");
-    EXPECT_EQ(j["messages"].Arr()[1]["kind"].Str(), "error");
-    EXPECT_EQ(j["messages"].Arr()[1]["text"].Str(),
-              "Error # 2 reading nowhere.txt.\n\nUsing list created 05/27/2024.");
+    // The report fetches nothing: it names the file it was given, once.
+    ASSERT_GE(j["messages"].Arr().size(), 1U);
+    EXPECT_EQ(j["messages"].Arr()[0]["kind"].Str(), "error");
+    EXPECT_TRUE(j["messages"].Arr()[0]["text"].Str().starts_with("Error # 2 reading nowhere.txt."))
+        << j["messages"].Arr()[0]["text"].Str();
+    for (const Json& message : j["messages"].Arr())
+        EXPECT_EQ(message["text"].Str().find("Error downloading"), std::string::npos);
     EXPECT_EQ(j["recordsAnalyzed"].Num(), 403);
     EXPECT_EQ(FolderContents(), std::vector<std::string>{});
 }

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <new>
 
 #include "EngineTest.h"
 #include "engine/Analysis.h"
@@ -211,6 +212,25 @@ TEST_F(AnalysisTest, CancelledThroughTheProgressHook) {
             EXPECT_EQ(outcome.error->line, 0);
             EXPECT_EQ(reports, stopAt);
         }
+}
+
+// Memory refused anywhere in a run ends it with a sentence the user can read, not with an
+// exception: the progress hook stands for any allocation between two records.
+TEST_F(AnalysisTest, MemoryRefusedDuringTheRunIsAnError) {
+    std::string log;
+    for (int i = 0; i < 100000; ++i) log += Record({{"CALL", "K" + std::to_string(i)}});
+    for (const int failAt : {1, 2}) {
+        SCOPED_TRACE(failAt);
+        int reports = 0;
+        EXPECT_FALSE(Analyze(log, "log.adi", [&](std::uint64_t, std::uint64_t) {
+            if (++reports == failAt) throw std::bad_alloc();
+            return true;
+        }));
+        EXPECT_EQ(outcome.result, nullptr);
+        ASSERT_TRUE(outcome.error.has_value());
+        EXPECT_EQ(outcome.error->kind, AnalysisError::Kind::Failed);
+        EXPECT_EQ(outcome.error->message, "Not enough memory to analyse this log");
+    }
 }
 
 TEST_F(AnalysisTest, LogWithoutEorSucceedsWithNothingCounted) {

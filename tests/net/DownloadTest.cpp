@@ -10,6 +10,7 @@
 #include "NetTestSupport.h"
 #include "net/Download.h"
 #include "reference/CountryListFile.h"
+#include "support/FileSizeLimit.h"
 
 namespace zelvora::test {
 namespace {
@@ -30,8 +31,9 @@ std::string DateText(std::filesystem::file_time_type when) {
     return text;
 }
 
-std::string DownloadWarning(const std::string& url) {
-    return "Error downloading country file " + url + ". Using list created 05/27/2024.";
+// The list as the maker's server holds it: the built-in one, lines ended by CR LF.
+std::string WholeList() {
+    return CrLfLines(BuiltInCountryList());
 }
 
 // Options as the window builds them, with a download whose results the test can see.
@@ -67,9 +69,8 @@ class DownloadTest : public NetTest {};
 
 TEST_F(DownloadTest, MissingCountryFileIsFetchedAndLoadedAsServed) {
     HttpsTestServer server;
-    const std::string served =
-        "1\tCanada\r\n291\tUnited States\r\n6\tAlaska\r\n248\tItaly\r\n248\tSicily\r\n"
-        "DELETED\r\n81\tGermany\r\n";
+    std::string served = WholeList();
+    served.replace(served.find("248\tItaly\r\n"), 11, "248\tItalia\r\n");
     server.Serve(CountryPath, {.Body = QByteArray::fromStdString(served)});
     RecordingView view;
     StrictDialogs dialogs;
@@ -81,12 +82,11 @@ TEST_F(DownloadTest, MissingCountryFileIsFetchedAndLoadedAsServed) {
 
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_TRUE(dialogs.Messages.empty());
-    EXPECT_EQ(ReadWholeFile(CountryFileName), served);
-    EXPECT_EQ(ref.Country(),
-              (std::vector<std::string>{"Alaska", "Canada", "Italy", "Sicily", "United States"}));
-    EXPECT_EQ(ref.Entities[248].Name, "Sicily");
-    EXPECT_EQ(ref.Entities[291].Name, "United States");
-    EXPECT_EQ(ref.Entities[81].Name, "Germany");
+    EXPECT_TRUE(ReadWholeFile(CountryFileName) == served);
+    EXPECT_EQ(ref.NumOfCountries(), 340);
+    EXPECT_EQ(ref.Entities[248].Name, "Italia");
+    EXPECT_GE(ref.FindCountryUpper("ITALIA"), 0);
+    EXPECT_EQ(ref.FindCountryUpper("ITALY"), -1);
     EXPECT_TRUE(ref.Entities[81].Deleted);
     EXPECT_TRUE(flags.CountriesLoaded);
     EXPECT_TRUE(flags.CountryFileExists);
@@ -176,7 +176,12 @@ TEST_F(DownloadTest, BodyStreamsToATemporaryFileAndReplacesTheTargetOnlyAtTheEnd
 TEST_F(DownloadTest, FailedDownloadsKeepTheEarlierFile) {
     HttpsTestServer server;
     HttpsTestServer stranger(HttpsTestServer::Certificate::Untrusted);
-    const QByteArray list = "1\tCanada\r\n6\tAlaska\r\n";
+    const QByteArray list = QByteArray::fromStdString(WholeList());
+    // Sent whole, with a length that fits: only the body shows that it stops early.
+    qsizetype end150 = 0;
+    for (int line = 0; line < 150; ++line) end150 = list.indexOf("\r\n", end150) + 2;
+    const QByteArray firstLines = list.left(end150);
+    const QByteArray insideALine = list.left(list.indexOf("265\tNorthern Ire") + 16);
     const QByteArray longList = QByteArray::fromStdString(std::string(200000, 'x'));
 
     struct Case {
@@ -259,6 +264,18 @@ TEST_F(DownloadTest, FailedDownloadsKeepTheEarlierFile) {
              return server.Url(CountryPath);
          },
          true, "not a country list"},
+        {"the first lines of the list",
+         [&] {
+             server.Serve(CountryPath, {.Body = firstLines});
+             return server.Url(CountryPath);
+         },
+         true, "the list was cut short"},
+        {"half the list, ending inside a line",
+         [&] {
+             server.Serve(CountryPath, {.Body = insideALine});
+             return server.Url(CountryPath);
+         },
+         true, "the list was cut short"},
         {"body past 10 MB",
          [&] {
              std::string big;
@@ -369,28 +386,38 @@ TEST_F(DownloadTest, MissingFileAndA404FallBackToTheBuiltInList) {
     LoadCountries(ref, flags, Options(url, view, results), view, dialogs);
 
     EXPECT_EQ(results, std::vector<bool>{false});
-    EXPECT_EQ(dialogs.Messages,
-              (std::vector<ShownMessage>{
-                  {MessageKind::Warning, DownloadWarning(url)},
-                  {MessageKind::Error,
-                   "Error # 2 reading CountryIDs.txt.\n\nUsing list created 05/27/2024."}}));
+    EXPECT_EQ(
+        dialogs.Messages,
+        (std::vector<ShownMessage>{
+            {MessageKind::Warning, "Error downloading country file " + url +
+                                       " (HTTP status 404). Using list created 05/27/2024."}}));
     EXPECT_TRUE(ReadWholeFile(CountryFileName) == CrLfLines(BuiltInCountryList()));
     EXPECT_EQ(ref.NumOfCountries(), 340);
 }
 
+// The user's list stays byte for byte, and the error names the system's reason.
 TEST_F(DownloadTest, UnwritableTargetRaisesAFileErrorAndNoMessage) {
     HttpsTestServer server;
-    server.Serve(CountryPath, {.Body = "1\tCanada\r\n"});
+    server.Serve(CountryPath, {.Body = QByteArray::fromStdString(WholeList())});
     std::filesystem::create_directory("folder");
+    const auto date = MakeOldFile(CountryFileName, EarlierList);
 
     struct Case {
         const char* name;
         std::string target;
+        std::string reason;
+        rlim_t sizeLimit = RLIM_INFINITY;
     };
-    const Case cases[] = {{"folder that does not exist", "missing/CountryIDs.txt"},
-                          {"target is a folder", "folder"}};
+    const Case cases[] = {
+        {"folder that does not exist", "missing/CountryIDs.txt", "No such file or directory"},
+        {"target is a folder", "folder", "Is a directory"},
+        // As a full disk: the write fails part-way.
+        {"past a file size limit", CountryFileName, "File too large", 4096},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        std::optional<FileSizeLimit> limit;
+        if (c.sizeLimit != RLIM_INFINITY) limit.emplace(c.sizeLimit);
         RecordingView view;
         StrictDialogs dialogs;
         std::vector<bool> results;
@@ -406,12 +433,14 @@ TEST_F(DownloadTest, UnwritableTargetRaisesAFileErrorAndNoMessage) {
             error = e.what();
         }
 
+        limit.reset();
         ASSERT_TRUE(error.has_value());
-        EXPECT_TRUE(error->starts_with("Cannot write " + c.target + ": ")) << *error;
-        EXPECT_GT(error->size(), ("Cannot write " + c.target + ": ").size()) << *error;
+        EXPECT_EQ(*error, "Cannot write " + c.target + ": " + c.reason);
         EXPECT_TRUE(dialogs.Messages.empty());
         EXPECT_EQ(view.Statuses.back(), "");
-        EXPECT_EQ(FolderNames(), std::vector<std::string>{"folder"});
+        EXPECT_EQ(FolderNames(), (std::vector<std::string>{CountryFileName, "folder"}));
+        EXPECT_EQ(ReadWholeFile(CountryFileName), EarlierList);
+        EXPECT_EQ(std::filesystem::last_write_time(CountryFileName), date);
     }
 }
 

@@ -109,6 +109,36 @@ TEST(CallSignLookupSize, ThousandsOfRowsAndTheFirstOfTwoRowsWins) {
     EXPECT_EQ(lookup.DxccOf("R1Z"), -1);
 }
 
+// A lookup tries the first characters of a call up to the longest prefix; a word longer than
+// any prefix could be would make every long call cost its whole length for each length.
+TEST(CallSignLookupSize, WordsLongerThanAPrefixAreNoPrefixes) {
+    const std::string longest(kLongestPrefix, 'Q');
+    const std::string tooLong(kLongestPrefix + 1, 'Q');
+    const std::string huge(100000, 'Q');
+    CallSignLookup lookup;
+    lookup.LoadText(
+        "Q,Short,1,EU,1,1,0.0,0.0,0.0,Q;\n"
+        "Y,Longest,2,EU,1,1,0.0,0.0,0.0," +
+        longest +
+        ";\n"
+        "Z,Too long,3,EU,1,1,0.0,0.0,0.0," +
+        tooLong + " " + huge + " =" + huge + "X;\n");
+    const std::pair<std::string, int> cases[] = {
+        {longest + "1", 2},
+        {tooLong + "1", 2},  // its prefix of the longest length still places it
+        {huge + "1", 2},
+        {huge + "X", 3},  // an exact call of any length is one look-up, and kept
+        {"Q1", 1},
+    };
+    for (const auto& [call, dxcc] : cases) {
+        SCOPED_TRACE(call.size());
+        EXPECT_EQ(lookup.DxccOf(call), dxcc);
+    }
+    // A file of such words alone holds no row.
+    lookup.LoadText("Z,Too long,3,EU,1,1,0.0,0.0,0.0," + huge + ";\n");
+    EXPECT_TRUE(lookup.Empty());
+}
+
 TEST(CallSignLookupFile, FirstReadableCandidateIsUsed) {
     test::ScratchFolder folder;
     test::WriteFile("system.csv", kPrefixes);

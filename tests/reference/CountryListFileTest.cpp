@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/time.h>
 
-#include <csignal>
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "base/Strings.h"
 #include "reference/CountryListFile.h"
 #include "reference/ReferenceTables.h"
+#include "support/FileSizeLimit.h"
 #include "support/Files.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingView.h"
@@ -19,10 +19,12 @@ namespace {
 
 using test::CrLfLines;
 using test::Exists;
+using test::FileSizeLimit;
 using test::ReadWholeFile;
 using test::RecordingDialogs;
 using test::RecordingView;
 using test::ScratchFolder;
+using test::ShownMessage;
 using test::WriteFile;
 
 const std::string kUrl = "https://zelvora.test/CountryIDs.txt";
@@ -249,19 +251,12 @@ TEST_F(CountryListTest, FilesThatHoldNoListAreTakenForAWebPage) {
 }
 
 TEST_F(CountryListTest, BuiltInListThatCannotBeWrittenLeavesTheOldFileWhole) {
-    // A file size limit fails the write as a full disk does, for root as well.
     const std::string page = "<!DOCTYPE html>\n<html><body>Gateway Timeout</body></html>\n";
     WriteFile(CountryFileName, page);
-    struct rlimit previous {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = previous;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    Load();
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
-
+    {
+        const FileSizeLimit limit(4096);
+        Load();
+    }
     ASSERT_EQ(dialogs.Messages.size(), 2U);
     EXPECT_EQ(dialogs.Messages[1].Kind, MessageKind::Warning);
     EXPECT_EQ(dialogs.Messages[1].Text, "Error # " + std::to_string(EFBIG) +
@@ -272,51 +267,91 @@ TEST_F(CountryListTest, BuiltInListThatCannotBeWrittenLeavesTheOldFileWhole) {
     ExpectTheBuiltInList(ref);
 }
 
-TEST(CountryListCheck, TellsAListFromAnythingElseWhateverThePieces) {
-    const std::pair<std::string, bool> cases[] = {
-        {"7\tAlbania\r\n1\tCanada\r\n", true},
-        {"7\tAlbania", true},  // no line end after the last line
-        {"\xEF\xBB\xBF"
-         "7\tAlbania\n",
-         true},
-        {"junk\n\n7\tA name long enough to run past the start of a line\n", true},
-        {"DELETED\n81\tGermany\n", true},
-        {"", false},
-        {"DELETED\n", false},
-        {"7\t\r\n", false},
-        {"0\tNowhere\n533\tBeyond\n+7\tSigned\n", false},
-        {"7 Albania\n", false},
-        {"<!DOCTYPE html>\n7\tAlbania\n", false},
-        {"7\tAlbania\n1\tCanada\n<html><!doctype html>", false},
-        {"7\tAlbania\n<!DocType html>\n", false},
+// The built-in list's lines, CR LF or LF, from `first` up to `last` (not included).
+std::string ListLines(std::size_t first, std::size_t last, const char* end = "\r\n") {
+    const auto lines = Lines(BuiltInCountryList());
+    std::string text;
+    for (std::size_t i = first; i < std::min(last, lines.size()); ++i) text += lines[i] + end;
+    return text;
+}
+
+TEST(CountryListCheck, TellsAWholeListFromOneCutShortOrNoneWhateverThePieces) {
+    const std::string whole = ListLines(0, 403);
+    const std::string half = whole.substr(0, whole.find("265\tNorthern Ireland") + 16);
+    ASSERT_TRUE(half.ends_with("265\tNorthern Ire"));
+    const std::string cut = "the list was cut short";
+    const std::string none = "not a country list";
+    const std::pair<std::string, std::string> cases[] = {
+        {whole, ""},
+        {ListLines(0, 403, "\n"), ""},
+        {"\xEF\xBB\xBF" + whole, ""},
+        // A list a few entities shorter or longer than the built-in one is still whole.
+        {ListLines(10, 340) + "DELETED\r\n" + ListLines(345, 403), ""},
+        {whole + "533\tBeyond\r\n999\tFurther\r\n\r\n", ""},
+        {ListLines(0, 150), cut},
+        {half, cut},
+        {whole.substr(0, whole.size() - 2), cut},  // only the last line's end is missing
+        {whole.substr(0, whole.size() - 6), cut},  // inside the last name
+        {ListLines(0, 340), cut},                  // no DELETED section
+        {ListLines(0, 341), cut},                  // an empty one
+        {ListLines(0, 380), cut},                  // a third of it
+        {"7\tAlbania\r\n1\tCanada\r\nDELETED\r\n81\tGermany\r\n", cut},
+        {"7\tAlbania", cut},
+        {"", none},
+        {"DELETED\n", none},
+        {"7\t\r\n", none},
+        {"0\tNowhere\n533\tBeyond\n+7\tSigned\n", none},
+        {"7 Albania\n", none},
+        {"<!DOCTYPE html>\n" + whole, none},
+        {whole + "<html><!doctype html>", none},
+        {ListLines(0, 200) + "<!DocType html>\n" + ListLines(200, 403), none},
         {"\xFF\xFE"
          "7\0\t\0A\0\r\0\n\0",
-         false},
+         none},
     };
-    for (const auto& [body, isList] : cases) {
+    for (const auto& [body, failure] : cases) {
         for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, body.size() + 1}) {
-            SCOPED_TRACE(body + " in pieces of " + std::to_string(piece));
+            SCOPED_TRACE(body.substr(0, 40) + "... of " + std::to_string(body.size()) +
+                         " bytes in pieces of " + std::to_string(piece));
             CountryListCheck check;
             for (std::size_t at = 0; at < body.size(); at += piece)
                 check.Feed(std::string_view(body).substr(at, piece));
-            EXPECT_EQ(check.IsCountryList(), isList);
+            EXPECT_EQ(check.Failure(), failure);
         }
     }
 }
 
-TEST_F(CountryListTest, MissingFileWithoutDownload) {
-    Load();
-    ASSERT_EQ(dialogs.Messages.size(), 2U);
-    EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Warning);
-    EXPECT_EQ(dialogs.Messages[0].Text,
-              "Error downloading country file " + kUrl + ". Using list created 05/27/2024.");
-    EXPECT_EQ(dialogs.Messages[1].Kind, MessageKind::Error);
-    EXPECT_EQ(dialogs.Messages[1].Text,
-              "Error # 2 reading CountryIDs.txt.\n\nUsing list created 05/27/2024.");
-    EXPECT_EQ(ReadWholeFile(CountryFileName), BuiltInAsFile());
-    EXPECT_EQ(ref.NumOfCountries(), 340);
-    EXPECT_TRUE(flags.CountryFileExists);
-    EXPECT_EQ(view.StatusLine(), "");
+// A missing list that cannot be fetched is told once: the download's warning with its
+// reason, or without a download the file's read error; either way the built-in list is used.
+TEST_F(CountryListTest, AMissingFileIsToldOnce) {
+    struct Case {
+        const char* name;
+        DownloadFunction download;
+        ShownMessage message;
+    };
+    const Case cases[] = {
+        {"download failed",
+         [](const std::string&, const std::string&) {
+             return DownloadResult{false, "the list was cut short"};
+         },
+         {MessageKind::Warning, "Error downloading country file " + kUrl +
+                                    " (the list was cut short). Using list created 05/27/2024."}},
+        {"no download", {}, {MessageKind::Error, ListReadErrorText(ENOENT, CountryFileName)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder scratch;
+        ReferenceData fresh;
+        CountryListFlags freshFlags;
+        RecordingDialogs shown;
+        options.Download = c.download;
+        LoadCountries(fresh, freshFlags, options, view, shown);
+        EXPECT_EQ(shown.Messages, std::vector<ShownMessage>{c.message});
+        EXPECT_EQ(ReadWholeFile(CountryFileName), BuiltInAsFile());
+        EXPECT_EQ(fresh.NumOfCountries(), 340);
+        EXPECT_TRUE(freshFlags.CountryFileExists);
+        EXPECT_EQ(view.StatusLine(), "");
+    }
 }
 
 // Without a server nothing is fetched: the program quietly writes and uses the built-in

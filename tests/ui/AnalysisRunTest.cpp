@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <new>
 #include <stdexcept>
 #include <thread>
 
@@ -34,6 +35,7 @@ struct HeldAnalysis {
     std::atomic<bool> hold{false};
     std::atomic<bool> release{false};
     std::atomic<bool> throwError{false};
+    std::atomic<bool> throwOutOfMemory{false};
     std::atomic<int> held{0};       // runs that reached the hold
     std::atomic<int> cancelled{0};  // runs that ended cancelled
     std::atomic<int> ended{0};
@@ -42,6 +44,7 @@ struct HeldAnalysis {
         return [this](const std::string& file, const ReferenceData& reference,
                       const CallSignLookup& calls, const ProgressHook& progress) {
             if (throwError) throw std::runtime_error("The disk went away.");
+            if (throwOutOfMemory) throw std::bad_alloc();
             bool waited = !hold;
             const ProgressHook wrapped = [&](std::uint64_t read, std::uint64_t total) {
                 if (!waited) {
@@ -226,15 +229,24 @@ TEST_F(AnalysisRun, ClosingTheWindowDuringARunEndsIt) {
     EXPECT_EQ(analysis.ended, 1);
 }
 
+// What the user reads is the error's own sentence; memory refused has one of its own rather
+// than the bare name of its exception.
 TEST_F(AnalysisRun, AnErrorThrownByTheRunIsShownLikeAFailedRun) {
-    Analyze(FirstLog());
-    Dialogs().Messages.clear();
-    analysis.throwError = true;
-    form->AnalyzeAndWait();
-    EXPECT_EQ(Dialogs().Messages,
-              (std::vector<ShownMessage>{{MessageKind::Error, "The disk went away."}}));
-    EXPECT_FALSE(form->session.Result);
-    for (QTextEdit* list : Ui().ResultListBoxes()) EXPECT_TRUE(list->document()->isEmpty());
+    const std::pair<std::atomic<bool>*, std::string> cases[] = {
+        {&analysis.throwError, "The disk went away."},
+        {&analysis.throwOutOfMemory, "Not enough memory to analyse this log"},
+    };
+    for (const auto& [thrown, text] : cases) {
+        SCOPED_TRACE(text);
+        Analyze(FirstLog());
+        Dialogs().Messages.clear();
+        *thrown = true;
+        form->AnalyzeAndWait();
+        *thrown = false;
+        EXPECT_EQ(Dialogs().Messages, (std::vector<ShownMessage>{{MessageKind::Error, text}}));
+        EXPECT_FALSE(form->session.Result);
+        for (QTextEdit* list : Ui().ResultListBoxes()) EXPECT_TRUE(list->document()->isEmpty());
+    }
 }
 
 // The update check's question never comes up over a run: it waits until the lists are shown.

@@ -547,8 +547,10 @@ TEST_F(MainWindowAnalysis, AMissingCountryFileIsFetchedThenTheBuiltInListIsUsed)
     Analyze(SampleLog());
     ASSERT_EQ(network.Downloads.size(), 1u);
     EXPECT_NE(network.Downloads[0].find("/CountryIDs.txt"), std::string::npos);
-    EXPECT_EQ(Dialogs().TextsOf(MessageKind::Warning).size(), 1u);
-    EXPECT_EQ(Dialogs().TextsOf(MessageKind::Error).size(), 1u);
+    // One failure, one box: the warning says the built-in list is used.
+    EXPECT_EQ(Dialogs().TextsOf(MessageKind::Warning),
+              std::vector<std::string>{DownloadWarningText(network.Downloads[0])});
+    EXPECT_TRUE(Dialogs().TextsOf(MessageKind::Error).empty());
     EXPECT_TRUE(Ui().CountryList1->isEnabled());
     EXPECT_TRUE(Ui().CountryDateLabel->text().startsWith(QStringLiteral("Country List Date: ")));
     ExpectShown(AnalysisKind::DX, 0, 0);

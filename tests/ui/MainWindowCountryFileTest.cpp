@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <functional>
+#include <new>
 #include <stdexcept>
 
 #include "WindowTestSupport.h"
@@ -46,22 +48,30 @@ TEST(MainWindowCountryFile, UpdateReloadsTheListOnlyAfterADownloadThatWorked) {
     EXPECT_TRUE(form.ui.CountryDateLabel->text().startsWith(QStringLiteral("Country List Date: ")));
 }
 
-TEST(MainWindowCountryFile, AFileThatCannotBeWrittenReachesTheGeneralErrorReport) {
-    QtScratchFolder folder;
-    QuietNetwork network;
-    MainWindowOptions options = QuietOptions(folder.Path(), network);
-    options.Download = [](const std::string&, const std::string&) -> bool {
-        throw std::runtime_error("Cannot create file \"CountryIDs.txt\".");
+// Through the event loop, as the menu command arrives: the box gives the error's text, or
+// for refused memory a sentence of its own rather than the exception's bare name.
+TEST(MainWindowCountryFile, AnErrorInTheCommandReachesTheGeneralErrorReport) {
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[] { throw std::runtime_error("Cannot create file \"CountryIDs.txt\"."); },
+         "Cannot create file \"CountryIDs.txt\"."},
+        {[] { throw std::bad_alloc(); }, "Not enough memory to carry out this command."},
     };
-    StartedForm form(std::move(options));
-    form.dialogs.Messages.clear();
-    // Through the event loop, as the menu command arrives.
-    QMetaObject::invokeMethod(form.ui.UpdateCountryFile1, "trigger", Qt::QueuedConnection);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(form.dialogs.Messages,
-              (std::vector<ShownMessage>{
-                  {MessageKind::Error, "Cannot create file \"CountryIDs.txt\"."}}));
-    EXPECT_TRUE(form->isVisible());
+    for (const auto& [fail, text] : cases) {
+        SCOPED_TRACE(text);
+        QtScratchFolder folder;
+        QuietNetwork network;
+        MainWindowOptions options = QuietOptions(folder.Path(), network);
+        options.Download = [&fail](const std::string&, const std::string&) -> DownloadResult {
+            fail();
+            return false;
+        };
+        StartedForm form(std::move(options));
+        form.dialogs.Messages.clear();
+        QMetaObject::invokeMethod(form.ui.UpdateCountryFile1, "trigger", Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.dialogs.Messages, (std::vector<ShownMessage>{{MessageKind::Error, text}}));
+        EXPECT_TRUE(form->isVisible());
+    }
 }
 
 }  // namespace

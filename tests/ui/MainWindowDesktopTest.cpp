@@ -115,6 +115,60 @@ TEST_F(FromHome, ALogArgumentThatNamesNoFileIsReportedAndTheWindowStaysUsable) {
     EXPECT_EQ(form->dialogs.OpenFileQuestions.size(), 1u);
 }
 
+// A data folder that cannot be made or written is named with the reason; nothing goes into
+// the home folder in its place, and the log is analysed with the built-in list all the same.
+TEST_F(FromHome, ADataFolderThatCannotBeUsedIsNamedAndNothingIsWrittenIntoTheHome) {
+    struct Case {
+        const char* name;
+        const char* file;    // made below home
+        QString dataFolder;  // below home
+    };
+    const Case cases[] = {
+        {"XDG_DATA_HOME is a file", "data", QStringLiteral("data/Zelvora")},
+        {"its Zelvora is a file", "data/Zelvora", QStringLiteral("data/Zelvora")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QtScratchFolder scratch;  // a home of its own
+        const ScopedEnv homeEnv("HOME", scratch.Path().toStdString());
+        const ScopedEnv dataHome("XDG_DATA_HOME",
+                                 scratch.File(QStringLiteral("data")).toStdString());
+        scratch.Write(QString::fromLatin1(c.file), "not a folder");
+        scratch.Write(QStringLiteral("log.adi"), ConfirmedLog());
+        const QStringList before =
+            QDir(scratch.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        ASSERT_TRUE(QDir::setCurrent(scratch.Path()));
+        StartedForm form(ProgramOptions({QStringLiteral("log.adi")}), false);
+        form->UseNetwork();
+        form.WaitForStartUp();
+        form.WaitForAnalysis();
+
+        const std::string folder = scratch.File(c.dataFolder).toStdString();
+        EXPECT_EQ(form.dialogs.TextsOf(MessageKind::Warning),
+                  std::vector<std::string>{"Zelvora keeps its files in " + folder +
+                                           ", which cannot be used: Not a directory.\n\nThe "
+                                           "built-in country list is used, and the settings are "
+                                           "not saved."});
+        EXPECT_TRUE(form.dialogs.TextsOf(MessageKind::Error).empty());
+        EXPECT_EQ(form->AppDir, scratch.File(c.dataFolder));
+        EXPECT_EQ(form.ui.RecordNumLabel->text(), QStringLiteral("Records Analyzed: 2"));
+        EXPECT_EQ(form.session.Reference.NumOfCountries(), 340);
+
+        // Update Country File names the folder it would read, not the home.
+        form.dialogs.Messages.clear();
+        form.ui.UpdateCountryFile1->trigger();
+        EXPECT_EQ(form.dialogs.Messages,
+                  (std::vector<ShownMessage>{{MessageKind::Information, NoServerText(folder)}}));
+
+        form->close();
+        EXPECT_TRUE(form.dialogs.TextsOf(MessageKind::Error).empty());
+        EXPECT_EQ(
+            QDir(scratch.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            before);
+    }
+}
+
 // The home folder gives way to the XDG data folder; any other start folder stays as it was.
 TEST_F(FromHome, WhereTheFilesLive) {
     struct Case {

@@ -2,14 +2,21 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <optional>
 
 #include "WindowTestSupport.h"
 #include "base/SettingsFile.h"
+#include "support/FileSizeLimit.h"
 #include "ui/RadioGroup.h"
 #include "ui/SetAsideListForm.h"
 
@@ -133,12 +140,17 @@ TEST(Settings, ASettingsFileThatIsAPipeCountsAsUnreadable) {
     EXPECT_EQ(form->PreferredDir, folder.File(QStringLiteral("Docs")));
     EXPECT_FALSE(form->MoreBands());
     EXPECT_EQ(form.dialogs.TextsOf(MessageKind::Error),
-              std::vector<std::string>{SettingsWriteErrorText()});
-    // Closing does not wait either, and every close tries again and reports again.
+              std::vector<std::string>{SettingsWriteErrorText(EINVAL)});
+    // Closing does not wait either, and every close tries again and reports again; the pipe
+    // stays, since someone put it there.
     form.dialogs.Messages.clear();
     form->close();
     EXPECT_EQ(form.dialogs.TextsOf(MessageKind::Error),
-              std::vector<std::string>{SettingsWriteErrorText()});
+              std::vector<std::string>{SettingsWriteErrorText(EINVAL)});
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.File(QStringLiteral("Zelvora.ini")).toLocal8Bit().constData(), &info),
+              0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST(Settings, ASizeBelowTheMinimumSpringsBack) {
@@ -151,27 +163,63 @@ TEST(Settings, ASizeBelowTheMinimumSpringsBack) {
     EXPECT_EQ(form->height(), 622);
 }
 
-TEST(Settings, ASizeThatIsNoWholeNumberReachesTheGeneralErrorReport) {
+// A bad line is named with its file; its default is used and the rest of the start-up goes
+// on: the other lines apply and the log named on the command line is analysed.
+TEST(Settings, ABadSizeLineIsNamedItsDefaultUsedAndTheRestApplies) {
     struct Case {
-        const char* height;
-        const char* width;
-        const char* error;
-        int expectedHeight;
+        QByteArray height, width;
+        std::vector<int> badLines;          // from 1
+        int expectedHeight, expectedWidth;  // 0: the default
     };
-    for (const Case& c : {Case{"abc", "1200", "'abc' is not a valid integer value", -1},
-                          Case{"700", "12.5", "'12.5' is not a valid integer value", 700}}) {
-        SCOPED_TRACE(c.error);
+    const Case cases[] = {
+        {"abc", "1200", {5}, 0, 1200},
+        {"99999999999", "1200", {5}, 0, 1200},
+        {"12px", "1200", {5}, 0, 1200},
+        {QByteArray("70\0"
+                    "0",
+                    4),
+         "1200",
+         {5},
+         0,
+         1200},
+        {"700", "12.5", {6}, 700, 0},
+        {"-", "+", {5, 6}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height.toStdString() + " x " + c.width.toStdString());
         QtScratchFolder folder;
-        const QByteArray stored = Ini({"/pref/", "FALSE", "0", "", c.height, c.width});
+        folder.Write(QStringLiteral("CountryIDs.txt"), BuiltInList());
+        const QString log =
+            folder.Write(QStringLiteral("log.adi"),
+                         QByteArray::fromStdString(AdifRecord({{"CALL", "ZA1A"}, {"DXCC", "7"}})));
+        const QByteArray stored =
+            "/pref/\r\nTRUE\r\n0\r\n\r\n" + c.height + "\r\n" + c.width + "\r\nFALSE\r\n";
         folder.Write(QStringLiteral("Zelvora.ini"), stored);
         QuietNetwork network;
-        StartedForm form(QuietOptions(folder.Path(), network));
-        QTest::qWait(50);
-        EXPECT_EQ(form.dialogs.TextsOf(MessageKind::Error), (std::vector<std::string>{c.error}));
-        EXPECT_NE(form->width(), 1200) << "the lines after the bad one are not applied";
+        StartedForm form(QuietOptions(folder.Path(), network, {QStringLiteral("0"), log}));
+        form.WaitForAnalysis();
+
+        const std::string path = folder.File(QStringLiteral("Zelvora.ini")).toStdString();
+        std::string expected;
+        for (const int line : c.badLines) {
+            const QByteArray& text = line == 5 ? c.height : c.width;
+            std::string shown = text.toStdString();
+            std::replace(shown.begin(), shown.end(), '\0', '?');
+            if (!expected.empty()) expected += '\n';
+            expected += "Line " + std::to_string(line) + " of \"" + path + "\": \"" + shown +
+                        "\" is not a valid integer value; the default is used.";
+        }
+        EXPECT_EQ(form.dialogs.TextsOf(MessageKind::Warning), std::vector<std::string>{expected});
+        EXPECT_TRUE(form.dialogs.TextsOf(MessageKind::Error).empty());
         if (c.expectedHeight > 0) {
             EXPECT_EQ(form->height(), c.expectedHeight);
         }
+        EXPECT_EQ(form->width(), c.expectedWidth > 0 ? c.expectedWidth : MainWindow::minW);
+        EXPECT_EQ(form->PreferredDir, QFileInfo(log).absolutePath() + QLatin1Char('/'));
+        EXPECT_TRUE(form->MoreBands());
+        EXPECT_FALSE(form.ui.CountriesFromCallSigns1->isChecked());
+        EXPECT_EQ(form.ui.FileName->text(), log);
+        EXPECT_TRUE(form.session.Result) << "the log on the command line is analysed";
         EXPECT_EQ(folder.Read(QStringLiteral("Zelvora.ini")), stored) << "not rewritten at start";
         // The next close writes a correct file.
         form->close();
@@ -183,19 +231,50 @@ TEST(Settings, ASizeThatIsNoWholeNumberReachesTheGeneralErrorReport) {
 }
 
 TEST(Settings, StrToIntTakesWholeNumbersOnly) {
-    EXPECT_EQ(StrToInt("622"), 622);
-    EXPECT_EQ(StrToInt("-5"), -5);
-    EXPECT_EQ(StrToInt("  +40"), 40);
-    for (const char* bad : {"", "12 ", "1e3", "0x10", "99999999999", "-", "abc"}) {
-        SCOPED_TRACE(bad);
-        try {
-            StrToInt(bad);
-            ADD_FAILURE() << "accepted";
-        } catch (const std::invalid_argument& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "'" + std::string(bad) + "' is not a valid integer value");
-        }
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"622", 622},
+        {"-5", -5},
+        {"  +40", 40},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {"12 ", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"99999999999", std::nullopt},
+        {"-", std::nullopt},
+        {"abc", std::nullopt},
+    };
+    for (const auto& [text, value] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(StrToInt(text), value);
     }
+    EXPECT_EQ(StrToInt(std::string("12\0", 3)), std::nullopt);
+}
+
+// Settings that cannot be written whole leave the old file byte for byte, and the box says why.
+TEST(Settings, SettingsThatCannotBeWrittenLeaveTheOldFile) {
+    QtScratchFolder folder;
+    const QByteArray stored = Ini({"/pref/", "TRUE", "0", "", "700", "1100", "FALSE"});
+    folder.Write(QStringLiteral("Zelvora.ini"), stored);
+    QuietNetwork network;
+    StartedForm form(QuietOptions(folder.Path(), network));
+    form.ui.MoreBands1->trigger();
+    {
+        // As a full disk: the write fails part-way.
+        const FileSizeLimit limit(16);
+        form->close();
+    }
+    EXPECT_EQ(form.dialogs.TextsOf(MessageKind::Error),
+              std::vector<std::string>{
+                  "Error writing to \"Zelvora.ini\"  This may be due to the application not "
+                  "having write privileges in its current folder.  Ensure it's in it's own "
+                  "folder and is not being run from the zip file.\n\nError # " +
+                  std::to_string(EFBIG) + " writing Zelvora.ini: File too large."});
+    EXPECT_EQ(folder.Read(QStringLiteral("Zelvora.ini")), stored);
+    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Zelvora.ini")});
 }
 
 TEST(Settings, ClosingByAnyMeansSavesTheCurrentValues) {
