@@ -585,6 +585,18 @@ RunResult RunLimited(const fs::path& dir, int resource, rlim_t limit,
     return result;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // Too little memory, and a report file that may grow no further: each ends the run with exit 1
 // and a plain sentence, never an abort or a signal.
 TEST_F(ReportTest, TightLimitsEndTheRunWithOneAndAPlainMessage) {
@@ -597,11 +609,15 @@ TEST_F(ReportTest, TightLimitsEndTheRunWithOneAndAPlainMessage) {
     ignored.clear();
     ignored.shrink_to_fit();
 
-    const RunResult memory =
-        RunLimited(dir_, RLIMIT_AS, rlim_t{32} << 20, {"ignored.adi", "--format", "json"});
-    EXPECT_EQ(memory.status, 1);
-    EXPECT_EQ(memory.out, "");
-    EXPECT_EQ(memory.err, "Not enough memory to analyse this log\n");
+    // AddressSanitizer reserves terabytes of address space of its own: a cap on it ends the
+    // sanitizer, not the report, so that build leaves the memory case out.
+    if (!kAddressSanitizer) {
+        const RunResult memory =
+            RunLimited(dir_, RLIMIT_AS, rlim_t{32} << 20, {"ignored.adi", "--format", "json"});
+        EXPECT_EQ(memory.status, 1);
+        EXPECT_EQ(memory.out, "");
+        EXPECT_EQ(memory.err, "Not enough memory to analyse this log\n");
+    }
 
     for (const char* format : {"json", "text"}) {
         SCOPED_TRACE(format);
