@@ -12,28 +12,27 @@ ContactClassifier::ContactClassifier(TallyStore& tallies, const EntityRows& rows
     : tallies_(tallies),
       rows_(rows),
       record_(record),
-      confirms_(record.Qsl == "Y" || record.LotwQsl == "Y"),
+      sources_(ConfirmingSources(record)),
       hasCall_(!record.Call.empty()) {}
 
 TallyStore::HintId ContactClassifier::HintId() {
     if (!hintId_) {
         const CurrentRecord& r = record_;
-        hintId_ = tallies_.AddHint(*callId_, r.Band, r.Mode, r.Date, r.Time, r.PlacedByCall);
+        hintId_ =
+            tallies_.AddHint(*callId_, r.Call, r.Band, r.Mode, r.Date, r.Time, r.PlacedByCall);
     }
     return *hintId_;
 }
 
+// A slot lists every distinct call counted in it, confirming or not, until both LoTW and a
+// card confirm it: whichever source the user counts, a slot it does not confirm shows every
+// station worked there as one to ask, a card-confirmed one too under LoTW only.
 void ContactClassifier::UpdateSlot(TallyStore::SlotId slot, std::string_view name) {
-    bool listEmpty;
-    if (confirms_) {
-        tallies_.SetConfirmed(slot);
-        listEmpty = true;  // the confirming contact restarts the lists
-    } else {
-        listEmpty = !tallies_.HasCalls(slot);
-    }
+    if (sources_ != NoSource) tallies_.AddSources(slot, sources_);
     // A contact without a call has no one to ask and adds nothing to the lists.
     if (!hasCall_) return;
-    if (!callId_) callId_ = tallies_.InternCall(record_.Call);
+    if (!callId_) callId_ = tallies_.InternCall(ComparedCall(record_.Call, comparedCall_));
+    const bool listEmpty = !tallies_.HasCalls(slot);
     if (!listEmpty && tallies_.IsListed(slot, *callId_)) return;
     if (listEmpty)
         tallies_.StartList(slot, HintId(), name);

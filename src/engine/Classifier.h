@@ -24,10 +24,10 @@ class ContactClassifier {
 
   private:
     void UpdateSlot(TallyStore::SlotId slot, std::string_view name);
-    // One slot's share of the contact: its lists, unless confirmed already, and whether it
-    // reads as worked.
+    // One slot's share of the contact: its sources and its lists, unless both LoTW and a card
+    // confirm it already, and whether it reads as worked.
     void CountSlot(TallyStore::SlotId slot, std::string_view name) {
-        if (!tallies_.Confirmed(slot)) UpdateSlot(slot, name);
+        if (!tallies_.ConfirmedByBoth(slot)) UpdateSlot(slot, name);
         tallies_.SetLatestCall(slot, hasCall_);
     }
     void CountSlots(const TallyStore::SlotId* slots, std::string_view name);
@@ -36,8 +36,9 @@ class ContactClassifier {
     TallyStore& tallies_;
     const EntityRows& rows_;
     const CurrentRecord& record_;
-    const bool confirms_;
+    const unsigned sources_;  // ConfirmationSource bits
     const bool hasCall_;
+    std::string comparedCall_;  // the call as compared, when it differs from the logged one
     std::optional<TallyStore::CallId> callId_;
     std::optional<TallyStore::HintId> hintId_;
 };

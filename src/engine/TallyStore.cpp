@@ -17,7 +17,7 @@ constexpr std::uint32_t kStateBase = CountryRows * kSlotsPerRow;
 
 TallyStore::TallyStore(std::size_t textBytes)
     : slots_(static_cast<std::size_t>((CountryRows + StateRows) * kSlotsPerRow)),
-      confirmed_(slots_.size()),
+      sources_(2 * slots_.size()),
       worked_(slots_.size()),
       texts_(textBytes) {}
 
@@ -115,7 +115,7 @@ class PaddedAppender {
 SlotText TallyStore::Read(SlotId id) const {
     const Slot& slot = slots_[id];
     SlotText out;
-    out.confirmed = Confirmed(id);
+    out.confirmed = Sources(id) != NoSource;
     out.worked = Worked(id);
     if (slot.count == 0) return out;
 
@@ -189,10 +189,11 @@ void TallyStore::FinishAdding() {
     callIndex_.Release();
 }
 
-TallyStore::HintId TallyStore::AddHint(CallId call, std::string_view band, std::string_view mode,
+TallyStore::HintId TallyStore::AddHint(CallId call, std::string_view loggedCall,
+                                       std::string_view band, std::string_view mode,
                                        std::string_view date, std::string_view time,
                                        bool placedByCall) {
-    const std::string_view values[] = {texts_.View(calls_[call].text), band, mode, date, time};
+    const std::string_view values[] = {loggedCall, band, mode, date, time};
     std::size_t length = sizeof call + 1;
     for (const std::string_view v : values) {
         length += v.size() + 1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/TextIndex.h"
+#include "engine/Confirmation.h"
 #include "engine/PagedVector.h"
 #include "engine/TextArena.h"
 
@@ -37,9 +38,9 @@ inline constexpr std::string_view PlacedByCallMark = " (by call sign)";
 
 // One slot as the result lists show it.
 struct SlotText {
-    bool confirmed = false;
-    bool worked = false;   // the latest contact counted here has a call
-    std::string callList;  // "(" + distinct unconfirmed calls joined by ", " (no ")")
+    bool confirmed = false;  // by any source
+    bool worked = false;     // the latest contact counted here has a call
+    std::string callList;    // "(" + distinct unconfirmed calls joined by ", " (no ")")
     // name + ":" + TAB + one contact per listed call ("N0CALL, 20M, CW, 2024/03/15, 12:34"),
     // TAB-separated
     std::string details;
@@ -68,10 +69,23 @@ class TallyStore {
     std::vector<Contact> Contacts(SlotId slot) const;
     std::vector<std::string> Calls(SlotId slot) const;
     bool Worked(SlotId slot) const { return worked_[slot]; }
-    bool Confirmed(SlotId slot) const { return confirmed_[slot]; }
+    // The ConfirmationSource bits of the contacts counted in the slot.
+    unsigned Sources(SlotId slot) const {
+        return (sources_[2 * slot] ? LotwSource : NoSource) |
+               (sources_[2 * slot + 1] ? CardSource : NoSource);
+    }
+    // Confirmed by one of `by`'s sources.
+    bool Confirmed(SlotId slot, unsigned by = BothSources) const {
+        return (Sources(slot) & by) != 0;
+    }
 
     // Classifier primitives.
-    void SetConfirmed(SlotId slot) { confirmed_[slot] = true; }
+    void AddSources(SlotId slot, unsigned sources) {
+        if ((sources & LotwSource) != 0) sources_[2 * slot] = true;
+        if ((sources & CardSource) != 0) sources_[2 * slot + 1] = true;
+    }
+    // Confirmed by LoTW and by card: no choice can show its list any more.
+    bool ConfirmedByBoth(SlotId slot) const { return sources_[2 * slot] && sources_[2 * slot + 1]; }
     // A contact without a call, counted last, makes its slot read as not worked again.
     void SetLatestCall(SlotId slot, bool hasCall) { worked_[slot] = hasCall; }
     // Throws TalliesFullError when the texts reach their cap.
@@ -89,10 +103,12 @@ class TallyStore {
     // a call), so that the result lists of a large log have that room; the next InternCall
     // rebuilds it.
     void FinishAdding();
-    // The hint of one contact: its call and its details as fields.
+    // The hint of one contact: its call as logged, which may differ from the interned text
+    // ("SØ7E" interned as "S07E"), and its details as fields.
     // Throws TalliesFullError when the texts reach their cap.
-    HintId AddHint(CallId call, std::string_view band, std::string_view mode, std::string_view date,
-                   std::string_view time, bool placedByCall = false);
+    HintId AddHint(CallId call, std::string_view loggedCall, std::string_view band,
+                   std::string_view mode, std::string_view date, std::string_view time,
+                   bool placedByCall = false);
     bool HasCalls(SlotId slot) const { return slots_[slot].count != 0; }
     bool IsListed(SlotId slot, CallId call) const;
     // Starts the slot's lists with one hint (and the row name), or adds a hint to them.
@@ -143,9 +159,10 @@ class TallyStore {
     void MarkListed(SlotId slot, CallId call);
 
     std::vector<Slot> slots_;
-    // A bit a slot, apart from the slots: a few kilobytes that stay in the cache, where most
-    // contacts of a large log only need to learn that their slots are confirmed already.
-    std::vector<bool> confirmed_;
+    // Two bits a slot, LoTW and card side by side, apart from the slots: a few kilobytes that
+    // stay in the cache, where most contacts of a large log only need to learn that their
+    // slots are confirmed already.
+    std::vector<bool> sources_;
     std::vector<bool> worked_;
 
     TextArena texts_;

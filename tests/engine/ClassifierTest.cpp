@@ -113,40 +113,26 @@ TEST_F(ClassifierTest, DistinctCallsAreListedInTheOrderMet) {
     EXPECT_TRUE(t.worked);
 }
 
-TEST_F(ClassifierTest, ConfirmingContactRestartsTheList) {
+// Whichever source the user counts, the slot it leaves unconfirmed shows every station worked
+// there: the list goes on past a confirmation by one source and stops once both confirm.
+TEST_F(ClassifierTest, ASlotListsEveryCallUntilLotwAndACardBothConfirmIt) {
     Contact("A1A", "Albania", "20M", "CW");
-    Contact("B1B", "Albania", "20M", "CW", "Y");
-    const SlotText t = C("Albania", k20M, kCW);
+    Contact("B1B", "Albania", "20M", "CW", "Y");  // a card
+    Contact("C1C", "Albania", "20M", "CW", "N");
+    SlotText t = C("Albania", k20M, kCW);
     EXPECT_TRUE(t.confirmed);
-    EXPECT_EQ(t.callList, "(B1B");
-    EXPECT_EQ(t.details, "Albania:\tB1B, 20M, CW, 2024/03/15, 12:00");
-}
+    EXPECT_EQ(t.callList, "(A1A, B1B, C1C");
+    EXPECT_EQ(tallies->Sources(tallies->CountrySlot(Row("Albania"), k20M, kCW)), CardSource);
 
-TEST_F(ClassifierTest, LaterContactsLeaveAConfirmedSlotsListAlone) {
-    Contact("B1B", "Albania", "20M", "CW", "", "", "2024/03/15", "Y");
-    Contact("C1C", "Albania", "20M", "CW");
-    Contact("D1D", "Albania", "20M", "CW", "N");
-    const SlotText t = C("Albania", k20M, kCW);
-    EXPECT_TRUE(t.confirmed);
-    EXPECT_EQ(t.callList, "(B1B");
-    EXPECT_EQ(t.details, "Albania:\tB1B, 20M, CW, 2024/03/15, 12:00");
+    Contact("D1D", "Albania", "20M", "CW", "", "", "2024/03/16", "Y");  // LoTW
+    Contact("E1E", "Albania", "20M", "CW");
+    t = C("Albania", k20M, kCW);
+    EXPECT_EQ(t.callList, "(A1A, B1B, C1C, D1D");
+    EXPECT_EQ(t.details,
+              "Albania:\tA1A, 20M, CW, 2024/03/15, 12:00\tB1B, 20M, CW, 2024/03/15, 12:00"
+              "\tC1C, 20M, CW, 2024/03/15, 12:00\tD1D, 20M, CW, 2024/03/16, 12:00");
+    EXPECT_EQ(tallies->Sources(tallies->CountrySlot(Row("Albania"), k20M, kCW)), BothSources);
     EXPECT_TRUE(t.worked);
-}
-
-TEST_F(ClassifierTest, OnlyACapitalYConfirms) {
-    struct Case {
-        const char* qsl;
-        const char* lotw;
-        bool confirms;
-    } cases[] = {{"Y", "", true},  {"", "Y", true},    {"N", "Y", true},  {"y", "", false},
-                 {"", "y", false}, {"YES", "", false}, {" Y", "", false}, {"R", "I", false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "'" << c.qsl << "' '" << c.lotw << "'");
-        Reset();
-        Contact("A1A", "Albania", "20M", "CW", c.qsl, "", "2024/03/15", c.lotw);
-        EXPECT_EQ(C("Albania", mixed, any).confirmed, c.confirms);
-        EXPECT_EQ(C("Albania", k20M, kCW).confirmed, c.confirms);
-    }
 }
 
 TEST_F(ClassifierTest, EmptyModeCountsUnderAnyModeOnly) {
@@ -182,7 +168,7 @@ TEST_F(ClassifierTest, ContactWithoutCallListsNoOne) {
     Contact("JA1AA", "Japan", "20M", "CW");
     t = C("Japan", k20M, kCW);
     EXPECT_TRUE(t.worked);
-    EXPECT_EQ(t.callList, "");
+    EXPECT_EQ(t.callList, "(JA1AA");
 }
 
 TEST_F(ClassifierTest, LongCallIsListedWhole) {
@@ -209,7 +195,7 @@ TEST_F(ClassifierTest, StateSlotsFollowTheSameRule) {
     Contact("K1Z", "United States", "20M", "CW", "Y", "NH");
     s = S(28, k20M, kCW);
     EXPECT_TRUE(s.confirmed);
-    EXPECT_EQ(s.callList, "(K1Z");
+    EXPECT_EQ(s.callList, "(K1AB, K1A, K1Z");
     EXPECT_FALSE(S(29, mixed, any).confirmed);
 }
 
@@ -321,7 +307,7 @@ TEST(TallyStore, ContactsAndCallsOfASlot) {
                         "12:" + std::to_string(10 + i),
                         i % 5 == 0};
         const TallyStore::HintId hint =
-            t.AddHint(t.InternCall(c.call), c.band, c.mode, c.date, c.time, c.placedByCall);
+            t.AddHint(t.InternCall(c.call), c.call, c.band, c.mode, c.date, c.time, c.placedByCall);
         if (i == 0)
             t.StartList(slot, hint, "Five");
         else
