@@ -119,6 +119,7 @@ TEST_F(ClassifierTest, ASlotListsEveryCallUntilLotwAndACardBothConfirmIt) {
     Contact("A1A", "Albania", "20M", "CW");
     Contact("B1B", "Albania", "20M", "CW", "Y");  // a card
     Contact("C1C", "Albania", "20M", "CW", "N");
+    Contact("A1A", "Albania", "20M", "CW");
     SlotText t = C("Albania", k20M, kCW);
     EXPECT_TRUE(t.confirmed);
     EXPECT_EQ(t.callList, "(A1A, B1B, C1C");
@@ -133,6 +134,25 @@ TEST_F(ClassifierTest, ASlotListsEveryCallUntilLotwAndACardBothConfirmIt) {
               "\tC1C, 20M, CW, 2024/03/15, 12:00\tD1D, 20M, CW, 2024/03/16, 12:00");
     EXPECT_EQ(tallies->Sources(tallies->CountrySlot(Row("Albania"), k20M, kCW)), BothSources);
     EXPECT_TRUE(t.worked);
+}
+
+// "SØ7E" and "S07E" are one station: listed once, as first logged, before and after the slot
+// is confirmed.
+TEST_F(ClassifierTest, ASlashedZeroIsTheDigitZero) {
+    const std::string slashed =
+        "S\xC3\x98"
+        "7E";
+    Contact(slashed, "Western Sahara", "20M", "CW");
+    Contact("S07E", "Western Sahara", "20M", "CW");
+    EXPECT_EQ(C("Western Sahara", k20M, kCW).callList, "(" + slashed);
+    Contact("S07E", "Western Sahara", "20M", "SSB", "Y");
+    Contact(slashed, "Western Sahara", "20M", "SSB");
+    Contact(
+        "S\xC3\xB8"
+        "7E",
+        "Western Sahara", "20M", "SSB");
+    EXPECT_EQ(C("Western Sahara", k20M, kVoice).callList, "(S07E");
+    EXPECT_EQ(C("Western Sahara", mixed, any).callList, "(" + slashed);
 }
 
 TEST_F(ClassifierTest, EmptyModeCountsUnderAnyModeOnly) {
@@ -307,11 +327,11 @@ TEST(TallyStore, ContactsAndCallsOfASlot) {
                         "12:" + std::to_string(10 + i),
                         i % 5 == 0};
         const TallyStore::HintId hint =
-            t.AddHint(t.InternCall(c.call), c.call, c.band, c.mode, c.date, c.time, c.placedByCall);
+            t.AddHint(c.call, c.band, c.mode, c.date, c.time, c.placedByCall);
         if (i == 0)
-            t.StartList(slot, hint, "Five");
+            t.StartList(slot, hint, t.InternCall(c.call), "Five");
         else
-            t.AppendToList(slot, hint);
+            t.AppendToList(slot, hint, t.InternCall(c.call));
         listed.push_back(c);
     }
     EXPECT_EQ(t.Contacts(slot), listed);
