@@ -236,6 +236,7 @@ TEST_F(ClassifierTest, WhichContactsCountForWas) {
         {"Alaska", "", "TX", 1},         {"Puerto Rico", "", "NY", -1},
         {"", "202", "NY", -1},           {"Canada", "", "ON", -1},
         {"Canada", "", "ME", -1},        {"Guam", "", "GU", -1},
+        {"United States", "", "DC", 19}, {"", "291", "dc", 19},  // the District counts as MD
     };
     for (const StateCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.country << "/" << c.dxcc << "/" << c.state);

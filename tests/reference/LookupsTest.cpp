@@ -61,7 +61,7 @@ TEST_F(LookupsTest, GetStateNum) {
     const std::pair<const char*, int> cases[] = {
         {"NH", 28},  {"nh", 28},  {"Nh", 28}, {"NJ", 29}, {"TX", 42},    {"tx", 42},
         {"AL", 0},   {"WY", 49},  {"HI", 10}, {"AK", 1},  {"Texas", -1}, {"", -1},
-        {" NH", -1}, {"NH ", -1}, {"DC", -1}, {"PR", -1}, {"N", -1},
+        {" NH", -1}, {"NH ", -1}, {"DC", 19}, {"dc", 19}, {"PR", -1},    {"N", -1},
     };
     for (const auto& [text, row] : cases) {
         SCOPED_TRACE(text);
