@@ -63,6 +63,13 @@ bool PlaceRecord(RunTallies& run, CurrentRecord& record, Placement& placement) {
         run.setAside.Ignored.Add(record.Country, record.Call, record.Date);
         return false;
     }
+    if (!record.PropMode.empty())
+        if (const char* reason = RelayedReasonText(record.PropMode)) {
+            if (record.Country.empty()) record.Country = NoCountryText;
+            run.setAside.Ignored.Add(record.Country, record.Call, record.Date, reason);
+            ++run.setAside.Relayed;
+            return false;
+        }
 
     placement.country = RowOf(run, record);
     if (placement.country == -1) {
