@@ -19,8 +19,8 @@ std::string DetailTooltip(const std::string& detail);
 // names no one to look up and is left out.
 std::vector<std::string> DetailCalls(const std::string& detail);
 
-// The station's page: the call percent-encoded as a URL path, so "N0CALL/P" stays one path
-// "N0CALL/P" and a blank becomes "%20".
+// The station's page: the call, a slashed zero read as 0, percent-encoded as a URL path, so
+// "N0CALL/P" stays one path "N0CALL/P" and a blank becomes "%20".
 std::string QrzUrl(const std::string& call);
 
 // Where the call signs stand in a line "Albania  (N0CALL, N0CALL/P)": from right after the

@@ -23,6 +23,7 @@ void MainWindow::SaveSettings() {
     out.WriteLine(std::to_string(height()));
     out.WriteLine(std::to_string(width()));
     out.WriteLine(placeByCallAction_->isChecked() ? "TRUE" : "FALSE");
+    out.WriteLine(std::string(ConfirmedByName(ConfirmedChoice())));
     out.Close();  // errors while writing the lines are not reported
 }
 
@@ -59,6 +60,7 @@ void MainWindow::ReadSettings() {
     }
     FitOnScreen(QSize(w, h));
     placeByCallAction_->setChecked(line[6] != "FALSE");
+    SetConfirmedChoice(ParseConfirmedBy(line[7]).value_or(ConfirmedBy::Any));
     if (stored->readFailed) SaveSettings();
 }
 

@@ -145,8 +145,10 @@ void TSummaryForm::SetSummary(AwardSummary summary, const QString& logFile) {
 }
 
 QString TSummaryForm::Heading() const {
-    return Text(AwardName(summary_.Kind)) + QStringLiteral(" Summary: ") +
-           QFileInfo(logFile_).fileName();
+    QString heading = Text(AwardName(summary_.Kind)) + QStringLiteral(" Summary");
+    if (summary_.By != ConfirmedBy::Any)
+        heading += QStringLiteral(" (") + Text(ConfirmedByLabel(summary_.By)) + QLatin1Char(')');
+    return heading + QStringLiteral(": ") + QFileInfo(logFile_).fileName();
 }
 
 QString TSummaryForm::TotalsText() const {

@@ -309,6 +309,10 @@ void ExpectEntriesAreTheLines(const Json& report) {
         EXPECT_EQ(entry["status"].Str(), lines[i].second);
         EXPECT_EQ(entry.Obj().count("state"), was ? 1U : 0U);
         EXPECT_EQ(entry.Obj().count("dxcc"), was ? 0U : 1U);
+        // A confirmed line is confirmed by a source; which ones, the entry says.
+        const std::vector<std::string> sources = entry["confirmedBy"].Strings();
+        if (lines[i].second == "confirmed") EXPECT_FALSE(sources.empty());
+        for (const std::string& source : sources) EXPECT_TRUE(source == "lotw" || source == "card");
         const std::vector<std::string> calls = entry["calls"].Strings();
         const Json::Array& contacts = entry["contacts"].Arr();
         if (lines[i].second != "worked") {
@@ -392,6 +396,54 @@ TEST_F(ReportTest, EntriesAsJson) {
     }
 }
 
+// --confirmed-by chooses the confirmations counted; every entry says which sources confirm it,
+// whatever the choice, and the heading and the summary name a choice other than any.
+TEST_F(ReportTest, ConfirmedByChoosesTheSourcesCounted) {
+    WriteFile(In("log.adi"),
+              Record({{"CALL", "ZA1A"}, {"COUNTRY", "Albania"}, {"QSL_RCVD", "V"}}) +
+                  Record({{"CALL", "JA1X"}, {"COUNTRY", "Japan"}, {"LOTW_QSL_RCVD", "Y"}}) +
+                  Record({{"CALL", "DL1A"},
+                          {"COUNTRY", "Germany"},
+                          {"QSL_RCVD", "N"},
+                          {"CREDIT_GRANTED", "DXCC:card&lotw"}}));
+    const auto byName = [](const Json& report) {
+        std::map<std::string, std::pair<std::string, std::vector<std::string>>> out;
+        for (const Json& entry : report["entries"].Arr())
+            out[entry["name"].Str()] = {entry["status"].Str(), entry["confirmedBy"].Strings()};
+        return out;
+    };
+    const std::vector<std::string> lotw = {"lotw"}, card = {"card"}, both = {"lotw", "card"};
+    for (const char* by : {"any", "lotw", "card"}) {
+        SCOPED_TRACE(by);
+        const Json report =
+            Run({"log.adi", "--confirmed-by", by, "--summary", "--format", "json"}).Parsed();
+        ExpectEntriesAreTheLines(report);
+        auto entries = byName(report);
+        EXPECT_EQ(entries["Albania"].second, card);
+        EXPECT_EQ(entries["Japan"].second, lotw);
+        EXPECT_EQ(entries["Fed. Rep. of Germany"].second, both);
+        EXPECT_TRUE(entries["Afghanistan"].second.empty());
+        EXPECT_EQ(entries["Fed. Rep. of Germany"].first, "confirmed");
+        EXPECT_EQ(report["summary"]["confirmedBy"].Str(), by);
+        const std::string which = by;
+        EXPECT_EQ(entries["Albania"].first, which == "lotw" ? "worked" : "confirmed");
+        EXPECT_EQ(entries["Japan"].first, which == "card" ? "worked" : "confirmed");
+        EXPECT_EQ(report["summary"]["confirmed"].Arr()[0].Arr()[0].Num(), which == "any" ? 3 : 2);
+        EXPECT_EQ(report["analysis"].Str(), which == "any" ? "DX Analysis, Mixed, Any Mode"
+                                            : which == "lotw"
+                                                ? "DX Analysis, Mixed, Any Mode, LoTW only"
+                                                : "DX Analysis, Mixed, Any Mode, Card only");
+    }
+    const RunResult text = Run({"log.adi", "--confirmed-by", "lotw", "--summary"});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_TRUE(text.out.starts_with("DX Analysis, Mixed, Any Mode, LoTW only\n")) << text.out;
+    EXPECT_NE(text.out.find("\n  Albania  (ZA1A)\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("\nSummary, DX, LoTW only: confirmed / worked (needed)\n"),
+              std::string::npos);
+    EXPECT_NE(Run({"log.adi", "--summary"}).out.find("\nSummary, DX: confirmed"),
+              std::string::npos);
+}
+
 TEST_F(ReportTest, BandAndModeChooseTheSlots) {
     const RunResult all = Run({Example(), "--format", "json"});
     const RunResult cw = Run({Example(), "--band", "20m", "--mode", "cw", "--format", "json"});
@@ -440,6 +492,8 @@ TEST_F(ReportTest, UsageErrorsExitWithTwo) {
         {Example(), "--band", "11M"},
         {Example(), "--mode", "phone"},
         {Example(), "--format", "xml"},
+        {Example(), "--confirmed-by", "LoTW"},
+        {Example(), "--confirmed-by"},
         {Example(), "--band"},
         {},
         {Example(), Example()},
