@@ -260,7 +260,7 @@ TEST_F(ReportTest, ExampleLogAsJson) {
         EXPECT_EQ(j["details"].Arr()[k].Str().rfind(name + ":\t", 0), 0U) << unconfirmed[k];
     }
     EXPECT_EQ(j["countryErrors"].Strings(),
-              std::vector<std::string>{"Kingdom of Nowhere\tNW0ZZZ\t2024/04/01"});
+              std::vector<std::string>{"Kingdom of Nowhere\tNW0ZZZ/MM\t2024/04/01"});
     EXPECT_EQ(j["ignored"].Strings(), std::vector<std::string>{"Palau\tT8ZZ\t2024/01/02"});
     EXPECT_TRUE(j["qslFound"].Bool());
     ASSERT_EQ(j["messages"].Arr().size(), 1U);
@@ -311,7 +311,9 @@ void ExpectEntriesAreTheLines(const Json& report) {
         EXPECT_EQ(entry.Obj().count("dxcc"), was ? 0U : 1U);
         // A confirmed line is confirmed by a source; which ones, the entry says.
         const std::vector<std::string> sources = entry["confirmedBy"].Strings();
-        if (lines[i].second == "confirmed") EXPECT_FALSE(sources.empty());
+        if (lines[i].second == "confirmed") {
+            EXPECT_FALSE(sources.empty());
+        }
         for (const std::string& source : sources) EXPECT_TRUE(source == "lotw" || source == "card");
         const std::vector<std::string> calls = entry["calls"].Strings();
         const Json::Array& contacts = entry["contacts"].Arr();
@@ -780,7 +782,7 @@ TEST_F(ReportTest, TextFormat) {
     EXPECT_EQ(r.out.rfind("DX Analysis, Mixed, Any Mode\nRecords Analyzed: 403\n\nConfirmed (", 0),
               0U)
         << r.out.substr(0, 200);
-    EXPECT_NE(r.out.find("\nCountry Errors (1)\n  Kingdom of Nowhere\tNW0ZZZ\t2024/04/01\n"),
+    EXPECT_NE(r.out.find("\nCountry Errors (1)\n  Kingdom of Nowhere\tNW0ZZZ/MM\t2024/04/01\n"),
               std::string::npos);
     EXPECT_NE(r.out.find("\nIgnored Contacts (1)\n  Palau\tT8ZZ\t2024/01/02\n"), std::string::npos);
     EXPECT_NE(r.err.find("\"Zelvora-Ignore\" notations."), std::string::npos);
