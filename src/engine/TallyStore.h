@@ -42,7 +42,7 @@ inline constexpr std::string_view PlacedByCallMark = " (by call sign)";
 struct SlotText {
     bool confirmed = false;  // by any source
     bool worked = false;     // the latest contact counted here has a call
-    std::string callList;    // "(" + distinct unconfirmed calls joined by ", " (no ")")
+    std::string callList;    // "(" + the distinct calls worked there joined by ", " (no ")")
     // name + ":" + TAB + one contact per listed call ("N0CALL, 20M, CW, 2024/03/15, 12:34"),
     // TAB-separated
     std::string details;
