@@ -53,6 +53,13 @@ TEST_F(ConfirmationTest, SourcesOfARecordUnderEachChoice) {
         {"", {{"APP_LoTW_MODEGROUP", "CW"}, {"QSL_RCVD", "Y"}}, true, true, false},
         {"", {{"QSL_RCVD", "Y"}, {"app_lotw_rxqsl", "2024-01-01"}}, true, true, false},
         {"Logbook of the World\n<eoh>\n", {{"QSL_RCVD", "Y"}}, true, false, true},
+        // A heading read line by line: a byte-order mark, CR LF and a character beyond ASCII.
+        {"\xEF\xBB\xBF"
+         "arrl logbook of the world status report \xE2\x80\x94 K1ABC\r\n<eoh>\r\n",
+         {{"QSL_RCVD", "Y"}},
+         true,
+         true,
+         false},
         // Credits granted confirm by their medium, whatever the QSL fields say.
         {"", {{"QSL_RCVD", "N"}, {"CREDIT_GRANTED", "DXCC:card"}}, true, false, true},
         {"", {{"CREDIT_GRANTED", "IOTA,WAS_BAND:LOTW"}}, true, true, false},

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -189,6 +190,17 @@ TEST_F(MainWindowAnalysis, TheConfirmationChoiceRedisplaysWithoutReadingTheLog) 
     ExpectShown(AnalysisKind::WAS, 0, 0, ConfirmedBy::Card);
     EXPECT_EQ(Lines(Ui().RichEditUnconfirmed),
               (std::vector<std::string>{"Massachusetts  (K1ABC)", "New York  (W2XYZ)"}));
+    // The summary counts the same confirmations and names them.
+    QString heading, mixedAny;
+    Dialogs().OnModal = [&](QDialog& window) {
+        heading = window.findChild<QLabel*>(QStringLiteral("HeadingLabel"))->text();
+        mixedAny =
+            window.findChild<QTableWidget*>(QStringLiteral("SummaryTable"))->item(0, 0)->text();
+    };
+    Ui().Summary1->trigger();
+    Dialogs().OnModal = nullptr;
+    EXPECT_EQ(heading, QStringLiteral("WAS Summary (Card only): log.adi"));
+    EXPECT_EQ(mixedAny, QStringLiteral("0 / 2"));
 
     choose("ConfirmedByAny");
     ExpectShown(AnalysisKind::WAS, 0, 0);
