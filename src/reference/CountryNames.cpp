@@ -1,7 +1,6 @@
 #include "reference/CountryNames.h"
 
 #include <array>
-#include <cstdint>
 
 #include "reference/AdifEntityNames.h"
 
