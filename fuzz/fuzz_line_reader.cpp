@@ -42,10 +42,12 @@ std::vector<std::string> ModelLines(std::string_view text) {
 std::string Fields(const CurrentRecord& record) {
     std::string out;
     for (const FieldTag& tag : kFieldTags) {
+        if (tag.target == nullptr) continue;
         const std::string& value = record.*tag.target;
         if (value.empty()) continue;
         out += std::string(tag.text) + value + " ";
     }
+    if (record.LotwReport) out += "LoTW";
     return out;
 }
 
@@ -67,6 +69,8 @@ void CheckScanner(const std::vector<std::string>& lines) {
             if (field == EndOfRecord) {
                 expected.push_back(Fields(record));
                 record = CurrentRecord();
+            } else if (field == LotwApp) {
+                record.LotwReport = true;
             } else if (field < FieldCount) {
                 const std::optional<std::string_view> value = FieldValue(piece);
                 if (!value) {

@@ -184,8 +184,8 @@ def special_records():
         [("CALL", "T8ZZ"), ("BAND", "20M"), ("MODE", "CW"), ("QSO_DATE", "20240102"),
          ("TIME_ON", "2210"), ("QSL_RCVD", "N"), ("COUNTRY", "Palau"),
          ("COMMENT", "busted call? Zelvora-Ignore")],
-        # A country no list knows.
-        [("CALL", "NW0ZZZ"), ("BAND", "10M"), ("MODE", "SSB"), ("QSO_DATE", "20240401"),
+        # A country no list knows, from a station at sea that no call sign places either.
+        [("CALL", "NW0ZZZ/MM"), ("BAND", "10M"), ("MODE", "SSB"), ("QSO_DATE", "20240401"),
          ("TIME_ON", "1200"), ("QSL_RCVD", "N"), ("COUNTRY", "Kingdom of Nowhere")],
         # The 137 kHz band under its ADIF name.
         [("CALL", "W1ZLF"), ("BAND", "2190M"), ("MODE", "CW"), ("QSO_DATE", "20240115"),

@@ -1,7 +1,8 @@
 // "Zelvora.ini": plain lines, no sections or keys; the position of a line is its meaning.
 // 1 the open dialog's start folder, 2 "TRUE"/"FALSE" for the extended band list, 3 the sort
 // choice of the set-aside windows, 4 the log file name, 5 the window's height, 6 its width,
-// 7 "TRUE"/"FALSE" for placing contacts by call sign (a file of six lines means on).
+// 7 "TRUE"/"FALSE" for placing contacts by call sign (a file of six lines means on), 8 "any",
+// "lotw" or "card" for the confirmations the lists count (a file of seven lines means any).
 // Plain C++, so the file's reading can be checked without a window.
 #pragma once
 
@@ -14,7 +15,7 @@
 namespace zelvora {
 
 inline constexpr const char* SettingsFileName = "Zelvora.ini";
-inline constexpr int SettingsLineCount = 7;
+inline constexpr int SettingsLineCount = 8;
 
 // AppDir + "/Zelvora.ini", or the bare name when AppDir is empty.
 std::string SettingsPath(const std::string& AppDir);

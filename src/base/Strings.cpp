@@ -107,4 +107,19 @@ std::string GroupThousands(long long n) {
     return negative ? "-" + out : out;
 }
 
+std::string_view ComparedCall(std::string_view call, std::string& buffer) {
+    if (FindByte(call, '\xC3') == std::string_view::npos) return call;
+    buffer.clear();
+    for (std::size_t i = 0; i < call.size(); ++i) {
+        if (call[i] == '\xC3' && i + 1 < call.size() &&
+            (call[i + 1] == '\x98' || call[i + 1] == '\xB8')) {
+            buffer += '0';
+            ++i;
+        } else {
+            buffer += call[i];
+        }
+    }
+    return buffer;
+}
+
 }  // namespace zelvora

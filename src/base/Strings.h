@@ -63,6 +63,10 @@ std::size_t CodePointOffset(std::string_view s, std::size_t index);
 // The first `count` code points of s.
 std::string_view LeadingCodePoints(std::string_view s, std::size_t count);
 
+// A call as calls are compared: a slashed zero ("SØ7E", U+00D8 or U+00F8) is the digit 0, as
+// some loggers write it. `call` itself when it has none, else the mapped text in `buffer`.
+std::string_view ComparedCall(std::string_view call, std::string& buffer);
+
 // Writes n with "," between groups of three digits: 1234567 -> "1,234,567".
 std::string GroupThousands(long long n);
 

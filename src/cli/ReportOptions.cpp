@@ -6,6 +6,7 @@ const char* const UsageText =
     "usage: zelvora-report LOG.adi [--was] [--band NAME] [--mode any|cw|voice|digital]\n"
     "                      [--more-bands] [--country-file PATH] [--format text|json]\n"
     "                      [--summary] [--no-call-lookup | --prefix-file PATH]\n"
+    "                      [--confirmed-by any|lotw|card]\n"
     "       zelvora-report --help | --version\n";
 
 ParseResult ParseReportOptions(const std::vector<std::string>& args) {
@@ -51,6 +52,15 @@ ParseResult ParseReportOptions(const std::vector<std::string>& args) {
                 result.error = "unknown mode \"" + mode + "\" (any, cw, voice or digital)";
                 return result;
             }
+        } else if (arg == "--confirmed-by") {
+            std::string by;
+            if (!value(by)) return result;
+            const std::optional<ConfirmedBy> parsed = ParseConfirmedBy(by);
+            if (!parsed) {
+                result.error = "unknown confirmation source \"" + by + "\" (any, lotw or card)";
+                return result;
+            }
+            options.confirmedBy = *parsed;
         } else if (arg == "--country-file") {
             std::string path;
             if (!value(path)) return result;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Confirmation.h"
 #include "reference/ReferenceTables.h"
 
 namespace zelvora::report {
@@ -20,6 +21,7 @@ struct ReportOptions {
     std::optional<std::string> prefixFile;  // instead of ./cty.csv or the system file
     bool json = false;
     bool summary = false;
+    ConfirmedBy confirmedBy = ConfirmedBy::Any;
 };
 
 struct ParseResult {

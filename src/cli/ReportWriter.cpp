@@ -76,7 +76,12 @@ void JsonEntries(std::ostream& out, const ResultLists& lists, const AnalysisResu
         } else {
             out << ", \"dxcc\": null";  // a country list of the user's own may name no code
         }
-        out << ", \"status\": \"" << StatusName(entry.list) << "\", \"calls\": ";
+        out << ", \"status\": \"" << StatusName(entry.list) << "\", \"confirmedBy\": [";
+        const unsigned sources = result.Tallies.Sources(entry.slot);
+        if ((sources & LotwSource) != 0) out << "\"lotw\"";
+        if (sources == BothSources) out << ", ";
+        if ((sources & CardSource) != 0) out << "\"card\"";
+        out << "], \"calls\": ";
         const bool worked = entry.list == RowList::Unconfirmed;
         JsonArray(out, worked ? result.Tallies.Calls(entry.slot) : std::vector<std::string>());
         out << ", \"contacts\": [";
@@ -97,7 +102,9 @@ void JsonEntries(std::ostream& out, const ResultLists& lists, const AnalysisResu
 
 void JsonSummary(std::ostream& out, const AwardSummary& summary) {
     std::vector<std::string> modes(Mode.begin(), Mode.end());
-    out << "{\"award\": " << JsonString(std::string(AwardName(summary.Kind))) << ", \"bands\": ";
+    out << "{\"award\": " << JsonString(std::string(AwardName(summary.Kind)))
+        << ", \"confirmedBy\": " << JsonString(std::string(ConfirmedByName(summary.By)))
+        << ", \"bands\": ";
     JsonArray(out, summary.Bands);
     out << ", \"modes\": ";
     JsonArray(out, modes);
@@ -115,7 +122,9 @@ void JsonSummary(std::ostream& out, const AwardSummary& summary) {
 
 // Band  Any Mode  CW  Voice  Digital, each cell "confirmed / worked (needed)".
 void TextSummary(std::ostream& out, const AwardSummary& summary) {
-    out << "\nSummary, " << AwardName(summary.Kind) << ": confirmed / worked (needed)\n";
+    out << "\nSummary, " << AwardName(summary.Kind);
+    if (summary.By != ConfirmedBy::Any) out << ", " << ConfirmedByLabel(summary.By);
+    out << ": confirmed / worked (needed)\n";
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> header{"Band"};
     header.insert(header.end(), Mode.begin(), Mode.end());

@@ -97,7 +97,8 @@ int Run(const zelvora::report::ReportOptions& options) {
     zelvora::EndOfRunReport(result, view, dialogs);
 
     const auto kind = options.was ? zelvora::AnalysisKind::WAS : zelvora::AnalysisKind::DX;
-    const zelvora::ResultLists lists = zelvora::BuildResultLists(result, kind, band, options.mode);
+    const zelvora::ResultLists lists =
+        zelvora::BuildResultLists(result, kind, band, options.mode, options.confirmedBy);
     if (!lists.NoRecordsNotice.empty()) {
         dialogs.ShowMessage(MessageKind::Information, lists.NoRecordsNotice);
         if (options.json) std::cerr << lists.NoRecordsNotice << '\n';  // text mode prints all
@@ -106,7 +107,7 @@ int Run(const zelvora::report::ReportOptions& options) {
     }
 
     std::optional<zelvora::AwardSummary> summary;
-    if (options.summary) summary = zelvora::BuildAwardSummary(result, kind);
+    if (options.summary) summary = zelvora::BuildAwardSummary(result, kind, options.confirmedBy);
     const zelvora::report::Report report{lists, result, dialogs.messages,
                                          summary ? &*summary : nullptr};
     errno = 0;  // a failed write of the report leaves its reason here

@@ -68,8 +68,10 @@ void EndOfRunReport(const AnalysisResult& result, AnalysisView& view, DialogServ
     view.SetCountryErrorsEnabled(errors);
     view.SetIgnoredCountriesEnabled(result.SetAside.Ignored.Count() > 0);
     if (errors) view.ShowCountryErrors();
-    if (result.SetAside.Ignored.Count() > 0)
+    const int relayed = result.SetAside.Relayed;
+    if (result.SetAside.Ignored.Count() > relayed)
         dialogs.ShowMessage(MessageKind::Information, IgnoredNoticeText);
+    if (relayed > 0) dialogs.ShowMessage(MessageKind::Information, RelayedNoticeText(relayed));
 }
 
 }  // namespace zelvora

@@ -28,7 +28,8 @@ AnalysisOutcome AnalyzeLog(const std::string& fileName, const ReferenceData& ref
                            const CallSignLookup& calls, const ProgressHook& progress = {});
 
 // What the end of a run says: the Country Errors window when there are errors, then the
-// notice of ignored contacts; the menu items follow the lists.
+// notice of ignored contacts and that of contacts via the internet or a repeater; the menu
+// items follow the lists.
 void EndOfRunReport(const AnalysisResult& result, AnalysisView& view, DialogService& dialogs);
 
 }  // namespace zelvora

@@ -25,6 +25,21 @@ std::string NoValidLengthText(long long line, const std::string& fileName, std::
            "\" has no valid length.";
 }
 
+const char* RelayedReasonText(std::string_view propMode) {
+    if (EqualsUpper(propMode, "INTERNET")) return "via the internet (PROP_MODE INTERNET)";
+    if (EqualsUpper(propMode, "ECH")) return "via EchoLink (PROP_MODE ECH)";
+    if (EqualsUpper(propMode, "IRL")) return "via IRLP (PROP_MODE IRL)";
+    if (EqualsUpper(propMode, "RPT")) return "via a repeater (PROP_MODE RPT)";
+    return nullptr;
+}
+
+std::string RelayedNoticeText(int count) {
+    return GroupThousands(count) + (count == 1 ? " contact" : " contacts") +
+           " via the internet or a repeater " + (count == 1 ? "was" : "were") +
+           " set aside: ARRL's awards accept none of them.\nYou can review them using the "
+           "View/Ignored Countries menu.";
+}
+
 std::string NoRecordsText(const std::string& fileName) {
     return "No ADIF records were found in \"" + fileName + "\".";
 }

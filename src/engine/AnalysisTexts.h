@@ -39,6 +39,12 @@ inline constexpr const char* IgnoredNoticeText =
     "Your log has \"Zelvora-Ignore\" notations.  You can review them using the View/Ignored "
     "Countries menu.";
 
+// ARRL's awards accept no contact made via the internet or a repeater: the reason such a
+// contact was set aside ("via EchoLink (PROP_MODE ECH)"), or null for a PROP_MODE that counts.
+const char* RelayedReasonText(std::string_view propMode);
+// The end of a run that set such contacts aside: how many, and why.
+std::string RelayedNoticeText(int count);
+
 // After the lists of a log without confirmation fields.
 inline constexpr const char* QslWarningText =
     "This software requires ADIF files that have data synced with Logbook of the World, QRZ, "

@@ -4,9 +4,10 @@
 
 namespace zelvora {
 
-AwardSummary BuildAwardSummary(const AnalysisResult& result, AnalysisKind kind) {
+AwardSummary BuildAwardSummary(const AnalysisResult& result, AnalysisKind kind, ConfirmedBy by) {
     AwardSummary out;
     out.Kind = kind;
+    out.By = by;
     out.Bands = result.Bands;
     out.Cells.resize(out.Bands.size());
     if (kind == AnalysisKind::DX) out.Challenge = 0;
@@ -17,7 +18,7 @@ AwardSummary BuildAwardSummary(const AnalysisResult& result, AnalysisKind kind) 
         for (int m = 0; m < Modes; ++m) {
             SummaryCounts& cell =
                 out.Cells[static_cast<std::size_t>(b)][static_cast<std::size_t>(m)];
-            const std::vector<RowList> rows = ListOfRows(result, kind, b, m);
+            const std::vector<RowList> rows = ListOfRows(result, kind, b, m, by);
             for (std::size_t r = 0; r < rows.size(); ++r) {
                 const RowList list = rows[r];
                 if (list == RowList::Confirmed) ++cell.Confirmed;

@@ -23,7 +23,8 @@ struct SummaryCounts {
 
 struct AwardSummary {
     AnalysisKind Kind = AnalysisKind::DX;
-    std::vector<std::string> Bands;  // the active band list, "Mixed" first
+    ConfirmedBy By = ConfirmedBy::Any;  // the confirmations counted
+    std::vector<std::string> Bands;     // the active band list, "Mixed" first
     // Cells[band][mode]: band as in Bands, mode as in Mode.
     std::vector<std::array<SummaryCounts, Modes>> Cells;
     // Any Mode counts summed over every band but Mixed; deleted entities do not count.
@@ -37,7 +38,8 @@ struct AwardSummary {
 inline constexpr std::array<std::string_view, 10> ChallengeBands = {
     "160M", "80M", "40M", "30M", "20M", "17M", "15M", "12M", "10M", "6M"};
 
-AwardSummary BuildAwardSummary(const AnalysisResult& result, AnalysisKind kind);
+AwardSummary BuildAwardSummary(const AnalysisResult& result, AnalysisKind kind,
+                               ConfirmedBy by = ConfirmedBy::Any);
 
 // "DX" or "WAS".
 std::string_view AwardName(AnalysisKind kind);

@@ -12,33 +12,42 @@ ContactClassifier::ContactClassifier(TallyStore& tallies, const EntityRows& rows
     : tallies_(tallies),
       rows_(rows),
       record_(record),
-      confirms_(record.Qsl == "Y" || record.LotwQsl == "Y"),
+      sources_(ConfirmingSources(record)),
       hasCall_(!record.Call.empty()) {}
 
 TallyStore::HintId ContactClassifier::HintId() {
     if (!hintId_) {
         const CurrentRecord& r = record_;
-        hintId_ = tallies_.AddHint(*callId_, r.Band, r.Mode, r.Date, r.Time, r.PlacedByCall);
+        hintId_ = tallies_.AddHint(r.Call, r.Band, r.Mode, r.Date, r.Time, r.PlacedByCall);
     }
     return *hintId_;
 }
 
-void ContactClassifier::UpdateSlot(TallyStore::SlotId slot, std::string_view name) {
-    bool listEmpty;
-    if (confirms_) {
-        tallies_.SetConfirmed(slot);
-        listEmpty = true;  // the confirming contact restarts the lists
-    } else {
-        listEmpty = !tallies_.HasCalls(slot);
+// A slot lists every distinct call counted in it, confirming or not, until both LoTW and a
+// card confirm it: whichever source the user counts, a slot it does not confirm shows every
+// station worked there as one to ask, a card-confirmed one too under LoTW only.
+void ContactClassifier::CountSlot(TallyStore::SlotId slot, std::string_view name) {
+    if (!tallies_.Confirmed(slot)) {
+        ListInSlot(slot, name);
+    } else if (!tallies_.ConfirmedByBoth(slot)) {
+        if (sources_ != NoSource) tallies_.AddSources(slot, sources_);
+        late_ = true;
+    }
+    tallies_.SetLatestCall(slot, hasCall_);
+}
+
+void ContactClassifier::ListInSlot(TallyStore::SlotId slot, std::string_view name) {
+    if (sources_ != NoSource) {
+        tallies_.AddSources(slot, sources_);
+        if (!hasCall_ && !tallies_.HasCalls(slot)) tallies_.NameSlot(slot, name);
     }
     // A contact without a call has no one to ask and adds nothing to the lists.
     if (!hasCall_) return;
-    if (!callId_) callId_ = tallies_.InternCall(record_.Call);
-    if (!listEmpty && tallies_.IsListed(slot, *callId_)) return;
-    if (listEmpty)
-        tallies_.StartList(slot, HintId(), name);
-    else
-        tallies_.AppendToList(slot, HintId());
+    if (!callId_) callId_ = tallies_.InternCall(ComparedCall(record_.Call, comparedCall_));
+    if (!tallies_.HasCalls(slot))
+        tallies_.StartList(slot, HintId(), *callId_, name);
+    else if (!tallies_.IsListed(slot, *callId_))
+        tallies_.AppendToList(slot, HintId(), *callId_);
 }
 
 // A slot met a second time for the same contact changes no more: it is confirmed or lists
@@ -53,6 +62,7 @@ void ContactClassifier::CheckContact(int CountryNum, int StateNum, int band, int
     const int n = ContactSlots(tallies_, CountryNum, StateNum, band, mode, slots);
     CountSlots(slots, rows_.Row(CountryNum).name);
     if (n == 8) CountSlots(slots + 4, State[static_cast<std::size_t>(StateNum)]);
+    if (late_ && hasCall_) tallies_.AddLate(HintId(), CountryNum, StateNum, band, mode);
 }
 
 int ContactSlots(const TallyStore& t, int CountryNum, int StateNum, int band, int mode,

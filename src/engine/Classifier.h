@@ -23,21 +23,21 @@ class ContactClassifier {
     void CheckContact(int CountryNum, int StateNum, int band, int mode);
 
   private:
-    void UpdateSlot(TallyStore::SlotId slot, std::string_view name);
-    // One slot's share of the contact: its lists, unless confirmed already, and whether it
-    // reads as worked.
-    void CountSlot(TallyStore::SlotId slot, std::string_view name) {
-        if (!tallies_.Confirmed(slot)) UpdateSlot(slot, name);
-        tallies_.SetLatestCall(slot, hasCall_);
-    }
+    // One slot's share of the contact: its sources and its lists, unless both LoTW and a card
+    // confirm it already, and whether it reads as worked.
+    void CountSlot(TallyStore::SlotId slot, std::string_view name);
+    // A slot not confirmed yet lists each call once, looked up as it comes.
+    void ListInSlot(TallyStore::SlotId slot, std::string_view name);
     void CountSlots(const TallyStore::SlotId* slots, std::string_view name);
     TallyStore::HintId HintId();
 
     TallyStore& tallies_;
     const EntityRows& rows_;
     const CurrentRecord& record_;
-    const bool confirms_;
+    const unsigned sources_;  // ConfirmationSource bits
     const bool hasCall_;
+    bool late_ = false;         // a slot of the contact is confirmed by one source already
+    std::string comparedCall_;  // the call as compared, when it differs from the logged one
     std::optional<TallyStore::CallId> callId_;
     std::optional<TallyStore::HintId> hintId_;
 };

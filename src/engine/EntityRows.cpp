@@ -55,7 +55,18 @@ int EntityRows::RowOfRecord(const std::string& countryText, const std::string& d
     // ("USA" -> "UNITED STATES OF AMERICA"): such a name stands for its entity code.
     int code = AdifEntityCode(equivalent);
     if (code < 0 && equivalent != upper) code = AdifEntityCode(upper);
-    return RowOfCode(code);
+    if (code >= 0) return RowOfCode(code);
+    return RowOfName(upper, countryText);
+}
+
+int EntityRows::RowOfName(std::string upperText, const std::string& countryText) {
+    if (const auto it = missed_.find(upperText); it != missed_.end()) return it->second;
+    if (!names_) names_ = std::make_unique<CountryNames>(ref_);
+    // A name of several entities is not guessed.
+    const int code = names_->CodeOf(countryText);
+    const int row = code > 0 ? RowOfCode(code) : -1;
+    missed_.emplace(std::move(upperText), row);
+    return row;
 }
 
 std::vector<int> EntityRows::ListOrder() const {

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "reference/CountryNames.h"
 #include "reference/ReferenceData.h"
 
 namespace zelvora {
@@ -30,7 +33,7 @@ class EntityRows {
     int RowOfCode(int code);
     // The row of a record's DXCC and COUNTRY texts, -1 when none: the DXCC value when there
     // is one, else the country name among the loaded rows (never a deleted entity's row), else
-    // an entity name of the ADIF standard.
+    // an entity name of the ADIF standard, else the name as CountryNames understands it.
     int RowOfRecord(const std::string& countryText, const std::string& dxccText);
 
     // Rows in the order of the lists: by upper-cased name, a deleted entity's row among them.
@@ -41,8 +44,16 @@ class EntityRows {
   private:
     static constexpr int kUnknown = -2;
 
+    // A country text that the quick lookups missed: its row, or -1.
+    int RowOfName(std::string upperText, const std::string& countryText);
+
     const ReferenceData& ref_;
     std::vector<EntityRow> rows_;
+    // Made when the quick lookups first miss; most logs never need it.
+    std::unique_ptr<CountryNames> names_;
+    // The texts the quick lookups missed, upper-cased, and their rows: a log repeats its few
+    // odd spellings.
+    std::unordered_map<std::string, int> missed_;
     int loaded_ = 0;
     // The rows that DXCC codes led to during the run: a log names the same few hundred
     // entities again and again.

@@ -25,6 +25,10 @@ enum Field {
     Comment,
     Date,
     Time,
+    CreditGranted,
+    PropMode,
+    // Any "<APP_LoTW_...": only its presence matters, so it has no value and no target.
+    LotwApp,
     FieldCount,
     EndOfRecord = FieldCount,  // "<EOR>"
     NoField
@@ -32,16 +36,17 @@ enum Field {
 
 struct FieldTag {
     std::string_view text;
-    std::string CurrentRecord::*target;
+    std::string CurrentRecord::*target;  // none for LotwApp, which sets CurrentRecord::LotwReport
 };
 
 inline constexpr FieldTag kFieldTags[FieldCount] = {
-    {"<CALL:", &CurrentRecord::Call},       {"<BAND:", &CurrentRecord::Band},
-    {"<COUNTRY:", &CurrentRecord::Country}, {"<DXCC:", &CurrentRecord::Dxcc},
-    {"<QSL_RCVD:", &CurrentRecord::Qsl},    {"<LOTW_QSL_RCVD:", &CurrentRecord::LotwQsl},
-    {"<STATE:", &CurrentRecord::State},     {"<MODE:", &CurrentRecord::Mode},
-    {"<COMMENT:", &CurrentRecord::Comment}, {"<QSO_DATE:", &CurrentRecord::Date},
-    {"<TIME_ON:", &CurrentRecord::Time},
+    {"<CALL:", &CurrentRecord::Call},          {"<BAND:", &CurrentRecord::Band},
+    {"<COUNTRY:", &CurrentRecord::Country},    {"<DXCC:", &CurrentRecord::Dxcc},
+    {"<QSL_RCVD:", &CurrentRecord::Qsl},       {"<LOTW_QSL_RCVD:", &CurrentRecord::LotwQsl},
+    {"<STATE:", &CurrentRecord::State},        {"<MODE:", &CurrentRecord::Mode},
+    {"<COMMENT:", &CurrentRecord::Comment},    {"<QSO_DATE:", &CurrentRecord::Date},
+    {"<TIME_ON:", &CurrentRecord::Time},       {"<CREDIT_GRANTED:", &CurrentRecord::CreditGranted},
+    {"<PROP_MODE:", &CurrentRecord::PropMode}, {"<APP_LOTW_", nullptr},
 };
 
 namespace field_tags_detail {

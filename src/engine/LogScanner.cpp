@@ -30,6 +30,7 @@ class Scanner {
     // One line without its end, with kSearchSlack readable bytes after it; false when a field
     // length is no number.
     bool Line(std::string_view text) {
+        if (linesDone_ == 0) ReadHeading(text);
         const char* end = text.data() + text.size();
         const char* open = FindInPadded(text.data(), end, '<');
         while (open != nullptr) {
@@ -47,6 +48,7 @@ class Scanner {
     // A stretch of whole plain lines, each ending in LF, with kSearchSlack readable bytes
     // after it: one walk over its "<" and LF bytes.
     bool Lines(std::string_view lines) {
+        if (linesDone_ == 0) ReadHeading(lines.substr(0, FindByte(lines, '\n')));
         const char* const end = lines.data() + lines.size();
         const char* line = lines.data();
         const char* tag = nullptr;  // the last "<" of the line so far
@@ -78,6 +80,15 @@ class Scanner {
     long long LineNumber() const { return linesDone_ + 1; }
 
   private:
+    // The first line of a Logbook of the World report names it; its records mark their
+    // confirmations in QSL_RCVD.
+    void ReadHeading(std::string_view line) {
+        static constexpr std::string_view kLotwHeading = "ARRL LOGBOOK OF THE WORLD STATUS REPORT";
+        line = ShrinkView(line);
+        lotwReport_ = line.size() >= kLotwHeading.size() &&
+                      EqualsUpper(line.substr(0, kLotwHeading.size()), kLotwHeading);
+    }
+
     // A field of a plain stretch: the byte after it is "<", CR or LF.
     bool Piece(const char* from, const char* stop) {
         return Field(FieldAtPadded(from),
@@ -88,12 +99,17 @@ class Scanner {
     bool Field(zelvora::Field f, std::string_view piece) {
         if (f == EndOfRecord) {
             ++summary_.records;
+            if (lotwReport_) records_[current_].LotwReport = true;
             take_(records_[current_]);
             current_ ^= 1;
             records_[current_].Clear();
             return true;
         }
         if (f >= FieldCount) return true;
+        if (f == LotwApp) {
+            records_[current_].LotwReport = true;
+            return true;
+        }
         std::size_t n = piece.size();
         while (n > 1 && piece[n - 1] == ' ') --n;  // the "<" stops it
         const std::string_view line = piece.substr(0, n);
@@ -151,6 +167,7 @@ class Scanner {
     CurrentRecord records_[2];
     int current_ = 0;
     long long linesDone_ = 0;
+    bool lotwReport_ = false;
     std::string error_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Strings.h"
+
 namespace zelvora {
 
 std::string DetailTooltip(const std::string& detail) {
@@ -13,7 +15,9 @@ std::string DetailTooltip(const std::string& detail) {
 std::string QrzUrl(const std::string& call) {
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string url = QrzPageBase;
-    for (unsigned char c : call) {
+    // QRZ knows "SØ7E" as "S07E".
+    std::string mapped;
+    for (unsigned char c : ComparedCall(call, mapped)) {
         const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
                           (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '.';
         if (keep) {

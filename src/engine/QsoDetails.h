@@ -15,8 +15,8 @@ inline constexpr const char* QrzPageBase = "https://www.qrz.com/db/";
 // "Albania:\nN0CALL, 20M, CW, 2024/03/15, 12:34\n\n    Press Tab to view calls on QRZ".
 std::string DetailTooltip(const std::string& detail);
 
-// The station's page: the call percent-encoded as a URL path, so "N0CALL/P" stays one path
-// "N0CALL/P" and a blank becomes "%20".
+// The station's page: the call, a slashed zero read as 0, percent-encoded as a URL path, so
+// "N0CALL/P" stays one path "N0CALL/P" and a blank becomes "%20".
 std::string QrzUrl(const std::string& call);
 
 }  // namespace zelvora

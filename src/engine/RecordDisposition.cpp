@@ -20,17 +20,22 @@ bool HasIgnoreMarker(std::string_view comment) {
     return false;
 }
 
-// A record that names no country is placed by its call sign when it can be: the code found
-// then stands for the DXCC value the log did not give.
+// A record without a DXCC value whose COUNTRY is empty, or not understood, is placed by its
+// call sign when it can be: the code found then stands for the DXCC value the log did not give.
 int RowOf(RunTallies& run, CurrentRecord& record) {
-    if (record.Dxcc.empty() && record.Country.empty() && !run.calls.Empty()) {
+    const bool byCall = record.Dxcc.empty() && !run.calls.Empty();
+    const auto placeByCall = [&] {
         const int code = run.calls.DxccOf(record.Call);
-        if (code >= 0) {
-            record.PlacedByCall = true;
-            return run.rows.RowOfCode(code);
-        }
+        if (code < 0) return -1;
+        record.PlacedByCall = true;
+        return run.rows.RowOfCode(code);
+    };
+    if (byCall && record.Country.empty()) {
+        if (const int row = placeByCall(); row >= 0) return row;
     }
-    return run.rows.RowOfRecord(record.Country, record.Dxcc);
+    const int row = run.rows.RowOfRecord(record.Country, record.Dxcc);
+    if (row >= 0 || !byCall || record.Country.empty()) return row;
+    return placeByCall();
 }
 
 // "HI" or "AK" for a country text that names Hawaii or Alaska, in any letter case.
@@ -63,6 +68,13 @@ bool PlaceRecord(RunTallies& run, CurrentRecord& record, Placement& placement) {
         run.setAside.Ignored.Add(record.Country, record.Call, record.Date);
         return false;
     }
+    if (!record.PropMode.empty())
+        if (const char* reason = RelayedReasonText(record.PropMode)) {
+            if (record.Country.empty()) record.Country = NoCountryText;
+            run.setAside.Ignored.Add(record.Country, record.Call, record.Date, reason);
+            ++run.setAside.Relayed;
+            return false;
+        }
 
     placement.country = RowOf(run, record);
     if (placement.country == -1) {

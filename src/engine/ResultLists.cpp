@@ -13,32 +13,35 @@ std::vector<ListEntry> ResultLists::UnconfirmedEntries() const {
     return out;
 }
 
-std::vector<RowList> ListOfRows(const AnalysisResult& result, AnalysisKind kind, int band,
-                                int mode) {
+std::vector<RowList> ListOfRows(const AnalysisResult& result, AnalysisKind kind, int band, int mode,
+                                ConfirmedBy by) {
     if (band < 0 || band >= static_cast<int>(result.Bands.size()) || mode < 0 || mode >= Modes)
         throw std::invalid_argument("band or mode outside the active lists");
     const TallyStore& tallies = result.Tallies;
     const int rows = result.RowCount(kind);
+    const unsigned sources = SourcesOf(by);
     std::vector<RowList> out(static_cast<std::size_t>(rows));
     for (int place = 0; place < rows; ++place) {
         const int row = result.RowAt(kind, place);
         const TallyStore::SlotId slot = result.Slot(kind, row, band, mode);
         RowList& list = out[static_cast<std::size_t>(place)];
-        list = !tallies.Worked(slot)     ? RowList::Needed
-               : tallies.Confirmed(slot) ? RowList::Confirmed
-                                         : RowList::Unconfirmed;
+        list = !tallies.Worked(slot)              ? RowList::Needed
+               : tallies.Confirmed(slot, sources) ? RowList::Confirmed
+                                                  : RowList::Unconfirmed;
         // A deleted entity cannot be worked any more: it is listed only where it was.
         if (list == RowList::Needed && result.IsDeleted(kind, row)) list = RowList::Unlisted;
     }
     return out;
 }
 
-ResultLists BuildResultLists(const AnalysisResult& result, AnalysisKind kind, int band, int mode) {
-    const std::vector<RowList> lists = ListOfRows(result, kind, band, mode);
+ResultLists BuildResultLists(const AnalysisResult& result, AnalysisKind kind, int band, int mode,
+                             ConfirmedBy by) {
+    const std::vector<RowList> lists = ListOfRows(result, kind, band, mode, by);
     ResultLists out;
     out.AnalysisTypeLabel = std::string(kind == AnalysisKind::DX ? "DX Analysis" : "WAS Analysis") +
                             ", " + result.Bands[static_cast<std::size_t>(band)] + ", " +
                             std::string(Mode[static_cast<std::size_t>(mode)]);
+    if (by != ConfirmedBy::Any) out.AnalysisTypeLabel.append(", ").append(ConfirmedByLabel(by));
 
     std::vector<ListEntry> unconfirmed;
     std::vector<ListEntry> needed;

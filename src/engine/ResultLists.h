@@ -8,6 +8,7 @@
 
 #include "engine/AnalysisResult.h"
 #include "engine/AnalysisTexts.h"
+#include "engine/Confirmation.h"
 
 namespace zelvora {
 
@@ -33,7 +34,9 @@ struct ResultLists {
     // Every line of the three lists: the confirmed ones, the unconfirmed ones, the needed
     // ones, each in list order.
     std::vector<ListEntry> Entries;
-    std::string AnalysisTypeLabel;  // "DX Analysis, Mixed, Any Mode"
+    // "DX Analysis, Mixed, Any Mode"; a choice of confirmations other than the default is
+    // named at its end: "DX Analysis, 20M, CW, LoTW only".
+    std::string AnalysisTypeLabel;
     std::string ConfirmedLabel;
     std::string UnconfirmedLabel;
     std::string NeededLabel;
@@ -47,13 +50,16 @@ struct ResultLists {
     std::vector<ListEntry> UnconfirmedEntries() const;
 };
 
-// band indexes the result's band list, mode the mode classes.
-ResultLists BuildResultLists(const AnalysisResult& result, AnalysisKind kind, int band, int mode);
+// band indexes the result's band list, mode the mode classes; `by` says which confirmations
+// count. A worked slot that no counted source confirms is unconfirmed, and lists every station
+// worked there, whichever sources confirmed it otherwise.
+ResultLists BuildResultLists(const AnalysisResult& result, AnalysisKind kind, int band, int mode,
+                             ConfirmedBy by = ConfirmedBy::Any);
 
 // The list of every row, in list order (entities by name, or the 50 states): the result lists
 // and the award summary both place rows by this one rule, so the summary's counts are always
 // the lengths of the lists.
-std::vector<RowList> ListOfRows(const AnalysisResult& result, AnalysisKind kind, int band,
-                                int mode);
+std::vector<RowList> ListOfRows(const AnalysisResult& result, AnalysisKind kind, int band, int mode,
+                                ConfirmedBy by = ConfirmedBy::Any);
 
 }  // namespace zelvora

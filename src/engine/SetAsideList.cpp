@@ -96,10 +96,16 @@ const std::vector<std::string>& SortedEntryList::Entries() const {
     return entries_;
 }
 
-void SetAsideList::Add(const std::string& country, const std::string& call,
-                       const std::string& date) {
-    ByCountry.Add(country + '\t' + call + '\t' + date);
-    ByCall.Add(call + '\t' + country + '\t' + date);
+void SetAsideList::Add(const std::string& country, const std::string& call, const std::string& date,
+                       std::string_view reason) {
+    std::string byCountry = country + '\t' + call + '\t' + date;
+    std::string byCall = call + '\t' + country + '\t' + date;
+    if (!reason.empty()) {
+        byCountry.append(1, '\t').append(reason);
+        byCall.append(1, '\t').append(reason);
+    }
+    ByCountry.Add(std::move(byCountry));
+    ByCall.Add(std::move(byCall));
 }
 
 void SetAsideList::Clear() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelvora {
@@ -22,10 +23,11 @@ class SortedEntryList {
 };
 
 struct SetAsideList {
-    SortedEntryList ByCountry;  // country TAB call TAB date
-    SortedEntryList ByCall;     // call TAB country TAB date
+    SortedEntryList ByCountry;  // country TAB call TAB date, then TAB reason when there is one
+    SortedEntryList ByCall;     // call TAB country TAB date, the same
 
-    void Add(const std::string& country, const std::string& call, const std::string& date);
+    void Add(const std::string& country, const std::string& call, const std::string& date,
+             std::string_view reason = {});
     void Clear();
     int Count() const { return ByCountry.Count(); }
 };
@@ -33,10 +35,12 @@ struct SetAsideList {
 struct SetAsideLists {
     SetAsideList CountryErrors;
     SetAsideList Ignored;
+    int Relayed = 0;  // entries of Ignored made via the internet or a repeater
 
     void Clear() {
         CountryErrors.Clear();
         Ignored.Clear();
+        Relayed = 0;
     }
 };
 

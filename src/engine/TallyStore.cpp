@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <unordered_set>
 #include <utility>
 
 #include "base/PaddedBytes.h"
+#include "base/Strings.h"
 
 namespace zelvora {
 
@@ -17,7 +20,7 @@ constexpr std::uint32_t kStateBase = CountryRows * kSlotsPerRow;
 
 TallyStore::TallyStore(std::size_t textBytes)
     : slots_(static_cast<std::size_t>((CountryRows + StateRows) * kSlotsPerRow)),
-      confirmed_(slots_.size()),
+      sources_(2 * slots_.size()),
       worked_(slots_.size()),
       texts_(textBytes) {}
 
@@ -33,18 +36,12 @@ TallyStore::SlotId TallyStore::StateSlot(int row, int band, int mode) const {
     return kStateBase + Index(row + 1, band, mode);
 }
 
-TallyStore::CallId TallyStore::CallOf(HintId hint) const {
-    CallId call;
-    std::memcpy(&call, texts_.View(hint).data(), sizeof call);
-    return call;
-}
-
-// A hint is its call id, a byte that says whether the entity came from the call sign, then
-// each field (the call first) as its length (7 bits a byte, low bits first) and its bytes.
+// A hint is a byte that says whether the entity came from the call sign, then each field (the
+// call first) as its length (7 bits a byte, low bits first) and its bytes.
 TallyStore::HintFields TallyStore::FieldsOf(HintId hint) const {
     const std::string_view text = texts_.View(hint);
     HintFields out;
-    std::size_t at = sizeof(CallId);
+    std::size_t at = 0;
     out.placedByCall = text[at++] != 0;
     for (std::string_view& value : out.values) {
         std::size_t length = 0;
@@ -60,9 +57,24 @@ TallyStore::HintFields TallyStore::FieldsOf(HintId hint) const {
 }
 
 template <typename F>
-void TallyStore::ForEachHint(const Slot& slot, F&& f) const {
+void TallyStore::ForEachContact(SlotId id, F&& f) const {
+    const Slot& slot = slots_[id];
+    // Late contacts come after the slot's first confirmation and may repeat its calls.
+    const bool late = Sources(id) != NoSource;
+    std::unordered_set<std::string_view> seen;
+    std::deque<std::string> mapped;  // calls with a slashed zero, as compared
+    const auto visit = [&](HintId hint) {
+        const HintFields fields = FieldsOf(hint);
+        if (late) {
+            std::string buffer;
+            std::string_view call = ComparedCall(fields.values[0], buffer);
+            if (!buffer.empty()) call = mapped.emplace_back(std::move(buffer));
+            if (!seen.insert(call).second) return;
+        }
+        f(fields);
+    };
     const std::uint32_t inlined = std::min<std::uint32_t>(slot.count, kInlineHints);
-    for (std::uint32_t i = 0; i < inlined; ++i) f(slot.first[i], i == 0);
+    for (std::uint32_t i = 0; i < inlined; ++i) visit(slot.first[i]);
     std::uint32_t left = slot.count - inlined;
     for (std::uint32_t b = slot.headBlock; left > 0; b = blocks_[b].next) {
         const Block& block = blocks_[b];
@@ -71,9 +83,55 @@ void TallyStore::ForEachHint(const Slot& slot, F&& f) const {
         // memory fetch them side by side rather than one after another.
         for (std::uint32_t i = 0; i < n; ++i) texts_.Prefetch(block.hints[i]);
         if (left > n) __builtin_prefetch(&blocks_[block.next]);
-        for (std::uint32_t i = 0; i < n; ++i) f(block.hints[i], false);
+        for (std::uint32_t i = 0; i < n; ++i) visit(block.hints[i]);
         left -= n;
     }
+    if (LateCount(id) == 0) return;
+    const LateIndex& index = IndexedLate();
+    for (std::uint32_t i = index.start[id]; i < index.start[id + 1]; ++i) {
+        if (i + 16 < index.start[id + 1]) texts_.Prefetch(index.hints[i + 16]);
+        visit(index.hints[i]);
+    }
+}
+
+std::size_t TallyStore::LateCount(SlotId id) const {
+    if (Sources(id) == NoSource || late_.empty()) return 0;
+    const LateIndex& index = IndexedLate();
+    return index.start[id + 1] - index.start[id];
+}
+
+const TallyStore::LateIndex& TallyStore::IndexedLate() const {
+    const std::lock_guard<std::mutex> lock(*lateMutex_);
+    if (lateIndex_.contacts == late_.size()) return lateIndex_;
+    // Counting, then placing: the late contacts of each slot stand together, in the order
+    // they were counted.
+    const auto slotsOf = [this](const Late& late, SlotId(&slots)[8]) {
+        int n = 0;
+        const auto add = [&](SlotId slot) {
+            if (std::find(slots, slots + n, slot) == slots + n) slots[n++] = slot;
+        };
+        for (const int b : {0, static_cast<int>(late.band)})
+            for (const int m : {0, static_cast<int>(late.mode)}) {
+                add(CountrySlot(late.country, b, m));
+                if (late.state >= 0) add(StateSlot(late.state, b, m));
+            }
+        return n;
+    };
+    std::vector<std::uint32_t> start(slots_.size() + 1, 0);
+    SlotId slots[8];
+    for (std::size_t i = 0; i < late_.size(); ++i) {
+        const int n = slotsOf(late_[i], slots);
+        for (int k = 0; k < n; ++k) ++start[slots[k] + 1];
+    }
+    for (std::size_t s = 1; s < start.size(); ++s) start[s] += start[s - 1];
+    std::vector<HintId> hints(start.back());
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    for (std::size_t i = 0; i < late_.size(); ++i) {
+        const int n = slotsOf(late_[i], slots);
+        for (int k = 0; k < n; ++k) hints[next[slots[k]]++] = late_[i].hint;
+    }
+    lateIndex_ = {late_.size(), std::move(start), std::move(hints)};
+    return lateIndex_;
 }
 
 namespace {
@@ -115,15 +173,16 @@ class PaddedAppender {
 SlotText TallyStore::Read(SlotId id) const {
     const Slot& slot = slots_[id];
     SlotText out;
-    out.confirmed = Confirmed(id);
+    out.confirmed = Sources(id) != NoSource;
     out.worked = Worked(id);
-    if (slot.count == 0) return out;
+    const std::size_t count = slot.count + LateCount(id);
+    if (count == 0) return out;
 
     const std::string& name = names_[slot.name];
     {
         // Each hint is read once; a list of a million calls then grows a few times at most.
-        PaddedAppender calls(out.callList, std::size_t{8} * slot.count);
-        PaddedAppender details(out.details, name.size() + std::size_t{40} * slot.count);
+        PaddedAppender calls(out.callList, std::size_t{8} * count);
+        PaddedAppender details(out.details, name.size() + std::size_t{40} * count);
         static constexpr char kSeparators[] =
             ":\t, \t"
             "               ";
@@ -134,12 +193,13 @@ SlotText TallyStore::Read(SlotId id) const {
         calls.Add(open);
         details.AddExact(name);
         details.Add(colonTab);
-        ForEachHint(slot, [&](HintId h, bool first) {
-            const HintFields fields = FieldsOf(h);
+        bool first = true;
+        ForEachContact(id, [&](const HintFields& fields) {
             if (!first) {
                 calls.Add(comma);
                 details.Add(tab);
             }
+            first = false;
             calls.Add(fields.values[0]);
             details.Add(fields.values[0]);
             for (std::size_t i = 1; i < fields.values.size(); ++i) {
@@ -154,9 +214,8 @@ SlotText TallyStore::Read(SlotId id) const {
 
 std::vector<Contact> TallyStore::Contacts(SlotId id) const {
     std::vector<Contact> out;
-    out.reserve(slots_[id].count);
-    ForEachHint(slots_[id], [&](HintId h, bool) {
-        const HintFields fields = FieldsOf(h);
+    out.reserve(slots_[id].count + LateCount(id));
+    ForEachContact(id, [&](const HintFields& fields) {
         out.push_back({std::string(fields.values[0]), std::string(fields.values[1]),
                        std::string(fields.values[2]), std::string(fields.values[3]),
                        std::string(fields.values[4]), fields.placedByCall});
@@ -167,7 +226,7 @@ std::vector<Contact> TallyStore::Contacts(SlotId id) const {
 std::vector<std::string> TallyStore::Calls(SlotId id) const {
     std::vector<std::string> out;
     out.reserve(slots_[id].count);
-    ForEachHint(slots_[id], [&](HintId h, bool) { out.emplace_back(FieldsOf(h).values[0]); });
+    ForEachContact(id, [&](const HintFields& fields) { out.emplace_back(fields.values[0]); });
     return out;
 }
 
@@ -189,19 +248,17 @@ void TallyStore::FinishAdding() {
     callIndex_.Release();
 }
 
-TallyStore::HintId TallyStore::AddHint(CallId call, std::string_view band, std::string_view mode,
-                                       std::string_view date, std::string_view time,
-                                       bool placedByCall) {
-    const std::string_view values[] = {texts_.View(calls_[call].text), band, mode, date, time};
-    std::size_t length = sizeof call + 1;
+TallyStore::HintId TallyStore::AddHint(std::string_view call, std::string_view band,
+                                       std::string_view mode, std::string_view date,
+                                       std::string_view time, bool placedByCall) {
+    const std::string_view values[] = {call, band, mode, date, time};
+    std::size_t length = 1;
     for (const std::string_view v : values) {
         length += v.size() + 1;
         for (std::size_t n = v.size() >> 7; n != 0; n >>= 7) ++length;
     }
     HintId hint;
     char* at = texts_.Allocate(length, hint);
-    std::memcpy(at, &call, sizeof call);
-    at += sizeof call;
     *at++ = placedByCall ? 1 : 0;
     for (const std::string_view v : values) {
         std::size_t n = v.size();
@@ -264,17 +321,31 @@ std::uint16_t TallyStore::NameId(std::string_view name) {
     return lastName_;
 }
 
-void TallyStore::StartList(SlotId slot, HintId hint, std::string_view name) {
+void TallyStore::StartList(SlotId slot, HintId hint, CallId call, std::string_view name) {
     Slot& s = slots_[slot];
     if (s.count == 0 || names_[s.name] != name) s.name = NameId(name);
     s.count = 1;
     s.first[0] = hint;
     s.headBlock = s.tailBlock = kNone;
-    MarkListed(slot, CallOf(hint));
+    MarkListed(slot, call);
 }
 
-void TallyStore::AppendToList(SlotId slot, HintId hint) {
-    Slot& s = slots_[slot];
+void TallyStore::AppendToList(SlotId slot, HintId hint, CallId call) {
+    Append(slots_[slot], hint);
+    MarkListed(slot, call);
+}
+
+void TallyStore::NameSlot(SlotId slot, std::string_view name) {
+    slots_[slot].name = NameId(name);
+}
+
+void TallyStore::AddLate(HintId hint, int countryRow, int stateRow, int band, int mode) {
+    late_.push_back({hint, static_cast<std::int16_t>(countryRow),
+                     static_cast<std::int8_t>(stateRow), static_cast<std::int8_t>(band),
+                     static_cast<std::uint8_t>(mode)});
+}
+
+void TallyStore::Append(Slot& s, HintId hint) {
     if (s.count < kInlineHints) {
         s.first[s.count] = hint;
     } else {
@@ -291,7 +362,6 @@ void TallyStore::AppendToList(SlotId slot, HintId hint) {
         blocks_[s.tailBlock].hints[at] = hint;
     }
     ++s.count;
-    MarkListed(slot, CallOf(hint));
 }
 
 }  // namespace zelvora

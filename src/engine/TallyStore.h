@@ -5,11 +5,14 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/TextIndex.h"
+#include "engine/Confirmation.h"
 #include "engine/PagedVector.h"
 #include "engine/TextArena.h"
 
@@ -37,9 +40,9 @@ inline constexpr std::string_view PlacedByCallMark = " (by call sign)";
 
 // One slot as the result lists show it.
 struct SlotText {
-    bool confirmed = false;
-    bool worked = false;   // the latest contact counted here has a call
-    std::string callList;  // "(" + distinct unconfirmed calls joined by ", " (no ")")
+    bool confirmed = false;  // by any source
+    bool worked = false;     // the latest contact counted here has a call
+    std::string callList;    // "(" + the distinct calls worked there joined by ", " (no ")")
     // name + ":" + TAB + one contact per listed call ("N0CALL, 20M, CW, 2024/03/15, 12:34"),
     // TAB-separated
     std::string details;
@@ -52,7 +55,7 @@ class TallyStore {
   public:
     using SlotId = std::uint32_t;
     using CallId = std::uint32_t;
-    using HintId = TextArena::Ref;  // the hint's text: its call id, then its details
+    using HintId = TextArena::Ref;  // the hint's text: the contact's call and details
 
     // `textBytes` caps the texts of calls and hints (TextArena); tests make it small.
     explicit TallyStore(std::size_t textBytes = TextArena::kMaxBytes);
@@ -64,14 +67,28 @@ class TallyStore {
     SlotId StateSlot(int row, int band, int mode) const;
 
     SlotText Read(SlotId slot) const;
-    // The contacts the slot lists, one per distinct call, in the order they were listed.
+    // The contacts the slot lists, one per distinct call, in the order they were listed; calls
+    // compared as ComparedCall gives them.
     std::vector<Contact> Contacts(SlotId slot) const;
     std::vector<std::string> Calls(SlotId slot) const;
     bool Worked(SlotId slot) const { return worked_[slot]; }
-    bool Confirmed(SlotId slot) const { return confirmed_[slot]; }
+    // The ConfirmationSource bits of the contacts counted in the slot.
+    unsigned Sources(SlotId slot) const {
+        return (sources_[2 * slot] ? LotwSource : NoSource) |
+               (sources_[2 * slot + 1] ? CardSource : NoSource);
+    }
+    // Confirmed by one of `by`'s sources.
+    bool Confirmed(SlotId slot, unsigned by = BothSources) const {
+        return (Sources(slot) & by) != 0;
+    }
 
     // Classifier primitives.
-    void SetConfirmed(SlotId slot) { confirmed_[slot] = true; }
+    void AddSources(SlotId slot, unsigned sources) {
+        if ((sources & LotwSource) != 0) sources_[2 * slot] = true;
+        if ((sources & CardSource) != 0) sources_[2 * slot + 1] = true;
+    }
+    // Confirmed by LoTW and by card: no choice can show its list any more.
+    bool ConfirmedByBoth(SlotId slot) const { return sources_[2 * slot] && sources_[2 * slot + 1]; }
     // A contact without a call, counted last, makes its slot read as not worked again.
     void SetLatestCall(SlotId slot, bool hasCall) { worked_[slot] = hasCall; }
     // Throws TalliesFullError when the texts reach their cap.
@@ -89,15 +106,23 @@ class TallyStore {
     // a call), so that the result lists of a large log have that room; the next InternCall
     // rebuilds it.
     void FinishAdding();
-    // The hint of one contact: its call and its details as fields.
+    // The hint of one contact: its call as logged and its details as fields.
     // Throws TalliesFullError when the texts reach their cap.
-    HintId AddHint(CallId call, std::string_view band, std::string_view mode, std::string_view date,
-                   std::string_view time, bool placedByCall = false);
+    HintId AddHint(std::string_view call, std::string_view band, std::string_view mode,
+                   std::string_view date, std::string_view time, bool placedByCall = false);
     bool HasCalls(SlotId slot) const { return slots_[slot].count != 0; }
     bool IsListed(SlotId slot, CallId call) const;
-    // Starts the slot's lists with one hint (and the row name), or adds a hint to them.
-    void StartList(SlotId slot, HintId hint, std::string_view name);
-    void AppendToList(SlotId slot, HintId hint);
+    // Starts the slot's lists with one hint (and the row name), or adds a hint to them; `call`
+    // is the hint's interned call, which IsListed then finds.
+    void StartList(SlotId slot, HintId hint, CallId call, std::string_view name);
+    void AppendToList(SlotId slot, HintId hint, CallId call);
+    // Keeps a contact counted in slots that one source confirms already, without looking its
+    // call up or touching the slots: most contacts of a large log are such, and only a list
+    // that a choice of one source shows reads them back, dropping the calls met before.
+    void AddLate(HintId hint, int countryRow, int stateRow, int band, int mode);
+    // Names the row of a slot whose list is still empty: the late contacts of a slot that a
+    // contact without a call confirmed are read under it.
+    void NameSlot(SlotId slot, std::string_view name);
 
   private:
     static constexpr unsigned kInlineHints = 4;
@@ -128,7 +153,6 @@ class TallyStore {
     };
 
     SlotId Index(int physicalRow, int band, int mode) const;
-    CallId CallOf(HintId hint) const;
     // The hint's fields: call, band, mode, date, time. The call's text stands in the hint
     // itself, so that reading a list touches nothing but its hints.
     struct HintFields {
@@ -136,22 +160,44 @@ class TallyStore {
         bool placedByCall = false;
     };
     HintFields FieldsOf(HintId hint) const;
-    // Calls f(hint, first) for each hint of the slot's list, in order.
+    // Calls f(fields) for each contact of the slot's list, then of its late contacts, in
+    // order, the first of each call only.
     template <typename F>
-    void ForEachHint(const Slot& slot, F&& f) const;
+    void ForEachContact(SlotId slot, F&& f) const;
+    // One contact of AddLate; a row of -1 is none, as for the slots.
+    struct Late {
+        HintId hint;
+        std::int16_t country;
+        std::int8_t state;
+        std::int8_t band;
+        std::uint8_t mode;
+    };
+    // The late contacts by slot, built when first read and again after more were added.
+    struct LateIndex {
+        std::size_t contacts = 0;  // late_.size() when built
+        std::vector<std::uint32_t> start;
+        std::vector<HintId> hints;
+    };
+    const LateIndex& IndexedLate() const;
+    std::size_t LateCount(SlotId slot) const;
+    void Append(Slot& slot, HintId hint);
     std::uint16_t NameId(std::string_view name);
     void MarkListed(SlotId slot, CallId call);
 
     std::vector<Slot> slots_;
-    // A bit a slot, apart from the slots: a few kilobytes that stay in the cache, where most
-    // contacts of a large log only need to learn that their slots are confirmed already.
-    std::vector<bool> confirmed_;
+    // Two bits a slot, LoTW and card side by side, apart from the slots: a few kilobytes that
+    // stay in the cache, where most contacts of a large log only need to learn that their
+    // slots are confirmed already.
+    std::vector<bool> sources_;
     std::vector<bool> worked_;
 
     TextArena texts_;
     PagedVector<Call> calls_;
     PagedVector<Listing> moreListings_;
     PagedVector<Block> blocks_;
+    PagedVector<Late> late_;
+    mutable std::unique_ptr<std::mutex> lateMutex_ = std::make_unique<std::mutex>();
+    mutable LateIndex lateIndex_;
     TextIndex callIndex_;
 
     std::vector<std::string> names_;

@@ -170,7 +170,8 @@ int CallSignLookup::PlaceParts(const std::vector<std::string_view>& parts) const
 }
 
 int CallSignLookup::DxccOf(std::string_view call) const {
-    const std::string text = UpperCase(std::string(TrimBlanks(call)));
+    std::string mapped;
+    const std::string text = UpperCase(std::string(ComparedCall(TrimBlanks(call), mapped)));
     if (text.empty() || Empty()) return -1;
     if (const int exact = Exact(text); exact >= 0) return exact;
     if (text.find('/') == std::string::npos) return HomeCall(text);

@@ -70,11 +70,13 @@ int GetStateNum(const std::string& StateStr) {
     static const std::array<signed char, 26 * 26> kRows = [] {
         std::array<signed char, 26 * 26> rows;
         rows.fill(-1);
-        for (int i = 0; i < NumOfStates; ++i) {
-            const std::string_view abbr = StateAbbr[static_cast<std::size_t>(i)];
-            rows[static_cast<std::size_t>((abbr[0] - 'A') * 26 + (abbr[1] - 'A'))] =
-                static_cast<signed char>(i);
-        }
+        const auto at = [](std::string_view abbr) {
+            return static_cast<std::size_t>((abbr[0] - 'A') * 26 + (abbr[1] - 'A'));
+        };
+        for (int i = 0; i < NumOfStates; ++i)
+            rows[at(StateAbbr[static_cast<std::size_t>(i)])] = static_cast<signed char>(i);
+        // ARRL's WAS counts the District of Columbia as Maryland.
+        rows[at("DC")] = rows[at("MD")];
         return rows;
     }();
     const char first = FoldAscii(StateStr[0]);

@@ -13,6 +13,7 @@ namespace zelvora {
 // `equivalent` receives the text as it stood after the equivalences.
 int FindCountryRow(const ReferenceData& ref, std::string upperText, std::string& equivalent);
 
+// The state row of a STATE text in any letter case; "DC" is Maryland's, as WAS counts it.
 int GetStateNum(const std::string& StateStr);
 int GetBandNum(const ReferenceData& ref, const std::string& BandStr);
 int GetModeNum(const std::string& ModeStr);

@@ -475,8 +475,8 @@ void MainWindow::DisplayData() {
     ResetData();
     const AnalysisKind kind = dxCheck_->isChecked() ? AnalysisKind::DX : AnalysisKind::WAS;
     shownResult_ = session_.Result;
-    shownLists_ =
-        BuildResultLists(*shownResult_, kind, bandChoice_->ItemIndex(), modeChoice_->ItemIndex());
+    shownLists_ = BuildResultLists(*shownResult_, kind, bandChoice_->ItemIndex(),
+                                   modeChoice_->ItemIndex(), ConfirmedChoice());
     const ResultLists& lists = shownLists_;
 
     analysisTypeLabel_->setText(QString::fromStdString(lists.AnalysisTypeLabel));
@@ -615,7 +615,8 @@ void MainWindow::CountryList1Click() {
 void MainWindow::Summary1Click() {
     const AnalysisKind kind = dxCheck_->isChecked() ? AnalysisKind::DX : AnalysisKind::WAS;
     if (!session_.Result) return;
-    summaryWindow_->SetSummary(BuildAwardSummary(*session_.Result, kind), fileNameBox_->text());
+    summaryWindow_->SetSummary(BuildAwardSummary(*session_.Result, kind, ConfirmedChoice()),
+                               fileNameBox_->text());
     dialogs_.ShowModal(*summaryWindow_);
 }
 

@@ -19,6 +19,7 @@
 
 #include "base/AnalysisView.h"
 #include "base/DialogService.h"
+#include "engine/Confirmation.h"
 #include "engine/ResultLists.h"
 #include "engine/Session.h"
 #include "reference/CountryListFile.h"
@@ -142,6 +143,9 @@ class MainWindow : public QMainWindow, public AnalysisView {
     void ResetData();
     void MoreBands1Click();
     void CountriesFromCallSigns1Click();
+    // The three "Confirmed by" items of the View menu: the lists and the summary count the
+    // chosen confirmations, from the same analysis.
+    void ConfirmedByClick();
     void RadioBandBtnClick();
     void RadioModeBtnClick();
     void DXCheckClick();
@@ -187,6 +191,9 @@ class MainWindow : public QMainWindow, public AnalysisView {
     void SetCountryListDate(std::time_t modified) override;
 
     bool MoreBands() const;
+    // The confirmations the lists count, as the View menu's items say.
+    ConfirmedBy ConfirmedChoice() const;
+    void SetConfirmedChoice(ConfirmedBy by);
     // Switches the band list and the radio items without the reset of More Bands.
     void SetBandList(bool extended);
 
@@ -288,6 +295,9 @@ class MainWindow : public QMainWindow, public AnalysisView {
     QAction* ignoredAction_;
     QAction* qrzAction_;
     QAction* summaryAction_;
+    QAction* confirmedByAnyAction_;
+    QAction* confirmedByLotwAction_;
+    QAction* confirmedByCardAction_;
     QAction* copyConfirmedAction_;
     QAction* copyUnconfirmedAction_;
     QAction* copyNeededAction_;

@@ -1,5 +1,6 @@
 // MainWindow's menus, the three lists' context menus, and their print and copy handlers.
 #include <QAction>
+#include <QActionGroup>
 #include <QDateTime>
 #include <QLabel>
 #include <QMenu>
@@ -66,6 +67,22 @@ void MainWindow::BuildMenus() {
     summaryAction_ = NewAction(this, "Summary1", QStringLiteral("S&ummary"));
     viewMenu->addAction(summaryAction_);
     summaryAction_->setEnabled(false);  // until a log has been analysed
+    viewMenu->addSeparator();
+    confirmedByAnyAction_ =
+        NewAction(this, "ConfirmedByAny", QStringLiteral("Confirmed by LoTW &or Card"));
+    confirmedByLotwAction_ =
+        NewAction(this, "ConfirmedByLotw", QStringLiteral("Confirmed by LoTW O&nly"));
+    confirmedByCardAction_ =
+        NewAction(this, "ConfirmedByCard", QStringLiteral("Confirmed by Car&d Only"));
+    auto* confirmedBy = new QActionGroup(this);
+    for (QAction* action :
+         {confirmedByAnyAction_, confirmedByLotwAction_, confirmedByCardAction_}) {
+        action->setCheckable(true);
+        confirmedBy->addAction(action);
+        viewMenu->addAction(action);
+        connect(action, &QAction::triggered, this, &MainWindow::ConfirmedByClick);
+    }
+    confirmedByAnyAction_->setChecked(true);
 
     QMenu* copyMenu = bar->addMenu(QStringLiteral("&Copy"));
     copyMenu->setObjectName(QStringLiteral("Edit1"));
@@ -196,6 +213,23 @@ void MainWindow::CopySelection3Click() {
 
 void MainWindow::CopyCallSigns1Click() {
     unconfirmedList_->CopyCallSigns();
+}
+
+ConfirmedBy MainWindow::ConfirmedChoice() const {
+    if (confirmedByLotwAction_->isChecked()) return ConfirmedBy::Lotw;
+    if (confirmedByCardAction_->isChecked()) return ConfirmedBy::Card;
+    return ConfirmedBy::Any;
+}
+
+void MainWindow::SetConfirmedChoice(ConfirmedBy by) {
+    (by == ConfirmedBy::Lotw   ? confirmedByLotwAction_
+     : by == ConfirmedBy::Card ? confirmedByCardAction_
+                               : confirmedByAnyAction_)
+        ->setChecked(true);
+}
+
+void MainWindow::ConfirmedByClick() {
+    if (session_.Result) DisplayData();
 }
 
 }  // namespace zelvora

@@ -24,6 +24,7 @@ void MainWindow::SaveSettings() {
         out.WriteLine(std::to_string(height()));
         out.WriteLine(std::to_string(width()));
         out.WriteLine(placeByCallAction_->isChecked() ? "TRUE" : "FALSE");
+        out.WriteLine(std::string(ConfirmedByName(ConfirmedChoice())));
     });
     if (error != 0) dialogs_.ShowMessage(MessageKind::Error, SettingsWriteErrorText(error));
 }
@@ -65,6 +66,7 @@ void MainWindow::ReadSettings() {
     resize(w, h);
     FitOnScreen(QSize(w, h));
     placeByCallAction_->setChecked(line[6] != "FALSE");
+    SetConfirmedChoice(ParseConfirmedBy(line[7]).value_or(ConfirmedBy::Any));
     if (!badLines.empty()) dialogs_.ShowMessage(MessageKind::Warning, badLines);
     if (stored->readFailed) SaveSettings();
 }

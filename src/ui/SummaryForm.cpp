@@ -145,8 +145,10 @@ void SummaryWindow::SetSummary(AwardSummary summary, const QString& logFile) {
 }
 
 QString SummaryWindow::Heading() const {
-    return Text(AwardName(summary_.Kind)) + QStringLiteral(" Summary: ") +
-           QFileInfo(logFile_).fileName();
+    QString heading = Text(AwardName(summary_.Kind)) + QStringLiteral(" Summary");
+    if (summary_.By != ConfirmedBy::Any)
+        heading += QStringLiteral(" (") + Text(ConfirmedByLabel(summary_.By)) + QLatin1Char(')');
+    return heading + QStringLiteral(": ") + QFileInfo(logFile_).fileName();
 }
 
 QString SummaryWindow::TotalsText() const {

@@ -261,7 +261,7 @@ TEST_F(ReportTest, ExampleLogAsJson) {
         EXPECT_EQ(j["details"].Arr()[k].Str().rfind(name + ":\t", 0), 0U) << unconfirmed[k];
     }
     EXPECT_EQ(j["countryErrors"].Strings(),
-              std::vector<std::string>{"Kingdom of Nowhere\tNW0ZZZ\t2024/04/01"});
+              std::vector<std::string>{"Kingdom of Nowhere\tNW0ZZZ/MM\t2024/04/01"});
     EXPECT_EQ(j["ignored"].Strings(), std::vector<std::string>{"Palau\tT8ZZ\t2024/01/02"});
     EXPECT_TRUE(j["qslFound"].Bool());
     ASSERT_EQ(j["messages"].Arr().size(), 1U);
@@ -310,6 +310,12 @@ void ExpectEntriesAreTheLines(const Json& report) {
         EXPECT_EQ(entry["status"].Str(), lines[i].second);
         EXPECT_EQ(entry.Obj().count("state"), was ? 1U : 0U);
         EXPECT_EQ(entry.Obj().count("dxcc"), was ? 0U : 1U);
+        // A confirmed line is confirmed by a source; which ones, the entry says.
+        const std::vector<std::string> sources = entry["confirmedBy"].Strings();
+        if (lines[i].second == "confirmed") {
+            EXPECT_FALSE(sources.empty());
+        }
+        for (const std::string& source : sources) EXPECT_TRUE(source == "lotw" || source == "card");
         const std::vector<std::string> calls = entry["calls"].Strings();
         const Json::Array& contacts = entry["contacts"].Arr();
         if (lines[i].second != "worked") {
@@ -393,6 +399,54 @@ TEST_F(ReportTest, EntriesAsJson) {
     }
 }
 
+// --confirmed-by chooses the confirmations counted; every entry says which sources confirm it,
+// whatever the choice, and the heading and the summary name a choice other than any.
+TEST_F(ReportTest, ConfirmedByChoosesTheSourcesCounted) {
+    WriteFile(In("log.adi"),
+              Record({{"CALL", "ZA1A"}, {"COUNTRY", "Albania"}, {"QSL_RCVD", "V"}}) +
+                  Record({{"CALL", "JA1X"}, {"COUNTRY", "Japan"}, {"LOTW_QSL_RCVD", "Y"}}) +
+                  Record({{"CALL", "DL1A"},
+                          {"COUNTRY", "Germany"},
+                          {"QSL_RCVD", "N"},
+                          {"CREDIT_GRANTED", "DXCC:card&lotw"}}));
+    const auto byName = [](const Json& report) {
+        std::map<std::string, std::pair<std::string, std::vector<std::string>>> out;
+        for (const Json& entry : report["entries"].Arr())
+            out[entry["name"].Str()] = {entry["status"].Str(), entry["confirmedBy"].Strings()};
+        return out;
+    };
+    const std::vector<std::string> lotw = {"lotw"}, card = {"card"}, both = {"lotw", "card"};
+    for (const char* by : {"any", "lotw", "card"}) {
+        SCOPED_TRACE(by);
+        const Json report =
+            Run({"log.adi", "--confirmed-by", by, "--summary", "--format", "json"}).Parsed();
+        ExpectEntriesAreTheLines(report);
+        auto entries = byName(report);
+        EXPECT_EQ(entries["Albania"].second, card);
+        EXPECT_EQ(entries["Japan"].second, lotw);
+        EXPECT_EQ(entries["Fed. Rep. of Germany"].second, both);
+        EXPECT_TRUE(entries["Afghanistan"].second.empty());
+        EXPECT_EQ(entries["Fed. Rep. of Germany"].first, "confirmed");
+        EXPECT_EQ(report["summary"]["confirmedBy"].Str(), by);
+        const std::string which = by;
+        EXPECT_EQ(entries["Albania"].first, which == "lotw" ? "worked" : "confirmed");
+        EXPECT_EQ(entries["Japan"].first, which == "card" ? "worked" : "confirmed");
+        EXPECT_EQ(report["summary"]["confirmed"].Arr()[0].Arr()[0].Num(), which == "any" ? 3 : 2);
+        EXPECT_EQ(report["analysis"].Str(), which == "any" ? "DX Analysis, Mixed, Any Mode"
+                                            : which == "lotw"
+                                                ? "DX Analysis, Mixed, Any Mode, LoTW only"
+                                                : "DX Analysis, Mixed, Any Mode, Card only");
+    }
+    const RunResult text = Run({"log.adi", "--confirmed-by", "lotw", "--summary"});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_TRUE(text.out.starts_with("DX Analysis, Mixed, Any Mode, LoTW only\n")) << text.out;
+    EXPECT_NE(text.out.find("\n  Albania  (ZA1A)\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("\nSummary, DX, LoTW only: confirmed / worked (needed)\n"),
+              std::string::npos);
+    EXPECT_NE(Run({"log.adi", "--summary"}).out.find("\nSummary, DX: confirmed"),
+              std::string::npos);
+}
+
 TEST_F(ReportTest, BandAndModeChooseTheSlots) {
     const RunResult all = Run({Example(), "--format", "json"});
     const RunResult cw = Run({Example(), "--band", "20m", "--mode", "cw", "--format", "json"});
@@ -441,6 +495,8 @@ TEST_F(ReportTest, UsageErrorsExitWithTwo) {
         {Example(), "--band", "11M"},
         {Example(), "--mode", "phone"},
         {Example(), "--format", "xml"},
+        {Example(), "--confirmed-by", "LoTW"},
+        {Example(), "--confirmed-by"},
         {Example(), "--band"},
         {},
         {Example(), Example()},
@@ -808,7 +864,7 @@ TEST_F(ReportTest, TextFormat) {
     EXPECT_EQ(r.out.rfind("DX Analysis, Mixed, Any Mode\nRecords Analyzed: 403\n\nConfirmed (", 0),
               0U)
         << r.out.substr(0, 200);
-    EXPECT_NE(r.out.find("\nCountry Errors (1)\n  Kingdom of Nowhere\tNW0ZZZ\t2024/04/01\n"),
+    EXPECT_NE(r.out.find("\nCountry Errors (1)\n  Kingdom of Nowhere\tNW0ZZZ/MM\t2024/04/01\n"),
               std::string::npos);
     EXPECT_NE(r.out.find("\nIgnored Contacts (1)\n  Palau\tT8ZZ\t2024/01/02\n"), std::string::npos);
     EXPECT_NE(r.err.find("\"Zelvora-Ignore\" notations."), std::string::npos);

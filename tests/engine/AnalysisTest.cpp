@@ -352,7 +352,9 @@ TEST_F(AnalysisTest, Utf16LogsInEitherByteOrder) {
         EXPECT_TRUE(Result().QslFound);
         EXPECT_TRUE(Slot("Reunion Island").confirmed);
         EXPECT_EQ(Details("Japan"), "Japan:\tJA1XYZ, 20M, , , ");
-        EXPECT_EQ(Errors(), std::vector<std::string>{"Réunion\tF2ABC\t"});
+        // "Réunion" decoded is a name of the entity.
+        EXPECT_EQ(Details("Reunion Island"), "Reunion Island:\tF1ABC, , , , \tF2ABC, , , , ");
+        EXPECT_TRUE(Errors().empty());
     }
 }
 
@@ -368,8 +370,8 @@ TEST_F(AnalysisTest, WindowsLogWithByteOrderMark) {
     ASSERT_TRUE(
         Analyze("\xEF\xBB\xBF<CALL:5>F1ABC<COUNTRY:14>Reunion Island<EOR>\r\n"
                 "<CALL:5>F2ABC<COUNTRY:7>R\xE9union<EOR>\r\n"));
-    EXPECT_EQ(Details("Reunion Island"), "Reunion Island:\tF1ABC, , , , ");
-    EXPECT_EQ(Errors(), std::vector<std::string>{"Réunion\tF2ABC\t"});
+    EXPECT_EQ(Details("Reunion Island"), "Reunion Island:\tF1ABC, , , , \tF2ABC, , , , ");
+    EXPECT_TRUE(Errors().empty());
 }
 
 // A COUNTRY "Germany" is the current entity whatever the log met first; DXCC 81 is the

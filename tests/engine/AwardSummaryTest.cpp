@@ -48,26 +48,29 @@ std::string GeneratedLog(const std::vector<std::string>& countries) {
 
 class AwardSummaryTest : public test::EngineTest {
   protected:
-    // Every cell must be the lengths of the lists that band and mode show.
+    // Every cell must be the lengths of the lists that band and mode show, under each choice
+    // of confirmations.
     void ExpectCellsAreListLengths() {
-        for (const AnalysisKind kind : {AnalysisKind::DX, AnalysisKind::WAS}) {
-            const AwardSummary summary = BuildAwardSummary(Result(), kind);
-            ASSERT_EQ(summary.Bands.size(), static_cast<std::size_t>(reference.Bands));
-            ASSERT_EQ(summary.Cells.size(), summary.Bands.size());
-            for (int b = 0; b < reference.Bands; ++b) {
-                EXPECT_EQ(summary.Bands[static_cast<std::size_t>(b)],
-                          reference.Band[static_cast<std::size_t>(b)]);
-                for (int m = 0; m < Modes; ++m) {
-                    const ResultLists lists = BuildResultLists(Result(), kind, b, m);
-                    const SummaryCounts expected{
-                        static_cast<int>(lists.Confirmed.size()),
-                        static_cast<int>(lists.Confirmed.size() + lists.Unconfirmed.size()),
-                        static_cast<int>(lists.Needed.size())};
-                    EXPECT_EQ(
-                        summary.Cells[static_cast<std::size_t>(b)][static_cast<std::size_t>(m)],
-                        expected)
-                        << lists.AnalysisTypeLabel;
-                }
+        for (const ConfirmedBy by : {ConfirmedBy::Any, ConfirmedBy::Lotw, ConfirmedBy::Card})
+            for (const AnalysisKind kind : {AnalysisKind::DX, AnalysisKind::WAS})
+                ExpectCellsAreListLengths(kind, by);
+    }
+    void ExpectCellsAreListLengths(AnalysisKind kind, ConfirmedBy by) {
+        const AwardSummary summary = BuildAwardSummary(Result(), kind, by);
+        ASSERT_EQ(summary.Bands.size(), static_cast<std::size_t>(reference.Bands));
+        ASSERT_EQ(summary.Cells.size(), summary.Bands.size());
+        for (int b = 0; b < reference.Bands; ++b) {
+            EXPECT_EQ(summary.Bands[static_cast<std::size_t>(b)],
+                      reference.Band[static_cast<std::size_t>(b)]);
+            for (int m = 0; m < Modes; ++m) {
+                const ResultLists lists = BuildResultLists(Result(), kind, b, m, by);
+                const SummaryCounts expected{
+                    static_cast<int>(lists.Confirmed.size()),
+                    static_cast<int>(lists.Confirmed.size() + lists.Unconfirmed.size()),
+                    static_cast<int>(lists.Needed.size())};
+                EXPECT_EQ(summary.Cells[static_cast<std::size_t>(b)][static_cast<std::size_t>(m)],
+                          expected)
+                    << lists.AnalysisTypeLabel;
             }
         }
     }

@@ -114,40 +114,46 @@ TEST_F(ClassifierTest, DistinctCallsAreListedInTheOrderMet) {
     EXPECT_TRUE(t.worked);
 }
 
-TEST_F(ClassifierTest, ConfirmingContactRestartsTheList) {
+// Whichever source the user counts, the slot it leaves unconfirmed shows every station worked
+// there: the list goes on past a confirmation by one source and stops once both confirm.
+TEST_F(ClassifierTest, ASlotListsEveryCallUntilLotwAndACardBothConfirmIt) {
     Contact("A1A", "Albania", "20M", "CW");
-    Contact("B1B", "Albania", "20M", "CW", "Y");
-    const SlotText t = C("Albania", k20M, kCW);
+    Contact("B1B", "Albania", "20M", "CW", "Y");  // a card
+    Contact("C1C", "Albania", "20M", "CW", "N");
+    Contact("A1A", "Albania", "20M", "CW");
+    SlotText t = C("Albania", k20M, kCW);
     EXPECT_TRUE(t.confirmed);
-    EXPECT_EQ(t.callList, "(B1B");
-    EXPECT_EQ(t.details, "Albania:\tB1B, 20M, CW, 2024/03/15, 12:00");
-}
+    EXPECT_EQ(t.callList, "(A1A, B1B, C1C");
+    EXPECT_EQ(tallies->Sources(tallies->CountrySlot(Row("Albania"), k20M, kCW)), CardSource);
 
-TEST_F(ClassifierTest, LaterContactsLeaveAConfirmedSlotsListAlone) {
-    Contact("B1B", "Albania", "20M", "CW", "", "", "2024/03/15", "Y");
-    Contact("C1C", "Albania", "20M", "CW");
-    Contact("D1D", "Albania", "20M", "CW", "N");
-    const SlotText t = C("Albania", k20M, kCW);
-    EXPECT_TRUE(t.confirmed);
-    EXPECT_EQ(t.callList, "(B1B");
-    EXPECT_EQ(t.details, "Albania:\tB1B, 20M, CW, 2024/03/15, 12:00");
+    Contact("D1D", "Albania", "20M", "CW", "", "", "2024/03/16", "Y");  // LoTW
+    Contact("E1E", "Albania", "20M", "CW");
+    t = C("Albania", k20M, kCW);
+    EXPECT_EQ(t.callList, "(A1A, B1B, C1C, D1D");
+    EXPECT_EQ(t.details,
+              "Albania:\tA1A, 20M, CW, 2024/03/15, 12:00\tB1B, 20M, CW, 2024/03/15, 12:00"
+              "\tC1C, 20M, CW, 2024/03/15, 12:00\tD1D, 20M, CW, 2024/03/16, 12:00");
+    EXPECT_EQ(tallies->Sources(tallies->CountrySlot(Row("Albania"), k20M, kCW)), BothSources);
     EXPECT_TRUE(t.worked);
 }
 
-TEST_F(ClassifierTest, OnlyACapitalYConfirms) {
-    struct Case {
-        const char* qsl;
-        const char* lotw;
-        bool confirms;
-    } cases[] = {{"Y", "", true},  {"", "Y", true},    {"N", "Y", true},  {"y", "", false},
-                 {"", "y", false}, {"YES", "", false}, {" Y", "", false}, {"R", "I", false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "'" << c.qsl << "' '" << c.lotw << "'");
-        Reset();
-        Contact("A1A", "Albania", "20M", "CW", c.qsl, "", "2024/03/15", c.lotw);
-        EXPECT_EQ(C("Albania", mixed, any).confirmed, c.confirms);
-        EXPECT_EQ(C("Albania", k20M, kCW).confirmed, c.confirms);
-    }
+// "SØ7E" and "S07E" are one station: listed once, as first logged, before and after the slot
+// is confirmed.
+TEST_F(ClassifierTest, ASlashedZeroIsTheDigitZero) {
+    const std::string slashed =
+        "S\xC3\x98"
+        "7E";
+    Contact(slashed, "Western Sahara", "20M", "CW");
+    Contact("S07E", "Western Sahara", "20M", "CW");
+    EXPECT_EQ(C("Western Sahara", k20M, kCW).callList, "(" + slashed);
+    Contact("S07E", "Western Sahara", "20M", "SSB", "Y");
+    Contact(slashed, "Western Sahara", "20M", "SSB");
+    Contact(
+        "S\xC3\xB8"
+        "7E",
+        "Western Sahara", "20M", "SSB");
+    EXPECT_EQ(C("Western Sahara", k20M, kVoice).callList, "(S07E");
+    EXPECT_EQ(C("Western Sahara", mixed, any).callList, "(" + slashed);
 }
 
 TEST_F(ClassifierTest, EmptyModeCountsUnderAnyModeOnly) {
@@ -183,7 +189,7 @@ TEST_F(ClassifierTest, ContactWithoutCallListsNoOne) {
     Contact("JA1AA", "Japan", "20M", "CW");
     t = C("Japan", k20M, kCW);
     EXPECT_TRUE(t.worked);
-    EXPECT_EQ(t.callList, "");
+    EXPECT_EQ(t.callList, "(JA1AA");
 }
 
 TEST_F(ClassifierTest, LongCallIsListedWhole) {
@@ -210,7 +216,7 @@ TEST_F(ClassifierTest, StateSlotsFollowTheSameRule) {
     Contact("K1Z", "United States", "20M", "CW", "Y", "NH");
     s = S(28, k20M, kCW);
     EXPECT_TRUE(s.confirmed);
-    EXPECT_EQ(s.callList, "(K1Z");
+    EXPECT_EQ(s.callList, "(K1AB, K1A, K1Z");
     EXPECT_FALSE(S(29, mixed, any).confirmed);
 }
 
@@ -231,6 +237,7 @@ TEST_F(ClassifierTest, WhichContactsCountForWas) {
         {"Alaska", "", "TX", 1},         {"Puerto Rico", "", "NY", -1},
         {"", "202", "NY", -1},           {"Canada", "", "ON", -1},
         {"Canada", "", "ME", -1},        {"Guam", "", "GU", -1},
+        {"United States", "", "DC", 19}, {"", "291", "dc", 19},  // the District counts as MD
     };
     for (const StateCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.country << "/" << c.dxcc << "/" << c.state);
@@ -322,11 +329,11 @@ TEST(TallyStore, ContactsAndCallsOfASlot) {
                         "12:" + std::to_string(10 + i),
                         i % 5 == 0};
         const TallyStore::HintId hint =
-            t.AddHint(t.InternCall(c.call), c.band, c.mode, c.date, c.time, c.placedByCall);
+            t.AddHint(c.call, c.band, c.mode, c.date, c.time, c.placedByCall);
         if (i == 0)
-            t.StartList(slot, hint, "Five");
+            t.StartList(slot, hint, t.InternCall(c.call), "Five");
         else
-            t.AppendToList(slot, hint);
+            t.AppendToList(slot, hint, t.InternCall(c.call));
         listed.push_back(c);
     }
     EXPECT_EQ(t.Contacts(slot), listed);

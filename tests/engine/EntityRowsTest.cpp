@@ -52,8 +52,8 @@ TEST_F(EntityRowsTest, RowOfRecordWithTheBuiltInList) {
     const CountryCase cases[] = {
         {"Albania", "", "Albania"},
         {"ALBANIA", "", "Albania"},
-        {" Albania", "", nullptr},  // nothing is trimmed
-        {"Albania ", "", nullptr},
+        {" Albania", "", "Albania"},  // blanks do not count
+        {"Albania ", "", "Albania"},
         {"", "", nullptr},
         {"United States", "", "United States"},
         {"UNITED STATES", "", "United States"},
@@ -124,11 +124,61 @@ TEST_F(EntityRowsTest, OtherSpellingsOfAnEntity) {
         {"USA", "73", nullptr},
         {"USA", "0", nullptr},
         {"Kingdom of Nowhere", "", nullptr},
-        {"U.S.A.", "", nullptr},
-        {"USA ", "", nullptr},
+        {"U.S.A.", "", "United States"},
+        {"USA ", "", "United States"},
     };
     EntityRows rows(reference);
     ExpectFound(rows, cases);
+    EXPECT_EQ(rows.Count(), 340);
+}
+
+// Country texts as loggers write them: letter case, accents, punctuation and spacing, "&"
+// and "and", "Is." and "Island(s)" do not count, and short and former names are known. A
+// name of several entities is not guessed.
+TEST_F(EntityRowsTest, CountryTextsAsLoggersWriteThem) {
+    const CountryCase cases[] = {
+        {"Bosnia & Herzegovina", "", "Bosnia-Herzegovina"},
+        {"BOSNIA-HERZEGOVINA", "", "Bosnia-Herzegovina"},
+        {"Turks and Caicos Islands", "", "Turks & Caicos Islands"},
+        {"Turks & Caicos Is.", "", "Turks & Caicos Islands"},
+        {"Kosovo", "", "Republic of Kosovo"},
+        {"Czechia", "", "Czech Republic"},
+        {"Czech Rep.", "", "Czech Republic"},
+        {"Slovakia", "", "Slovak Republic"},
+        {"Reunion", "", "Reunion Island"},
+        {"R\xC3\xA9union", "", "Reunion Island"},
+        {"Cura\xC3\xA7"
+         "ao",
+         "", "Curacao"},
+        {"\xC3\x85land", "", "Aland Islands"},
+        {"T\xC3\xBCrkiye", "", "Turkey"},
+        {"C\xC3\xB4te d\xE2\x80\x99Ivoire", "", "Cote d'Ivoire"},
+        {"Fed. Republic of Germany", "", "Fed. Rep. of Germany"},
+        {"Macedonia", "", "North Macedonia"},
+        {"N. Macedonia", "", "North Macedonia"},
+        {"Moldavia", "", "Moldova"},
+        {"Swaziland", "", "Kingdom of Eswatini"},
+        {"Madeira", "", "Madeira Islands"},
+        {"U.S. Virgin Islands", "", "US Virgin Islands"},
+        {"UK Sov. Base Areas on Cyprus", "", "UK Base Areas on Cyprus"},
+        {"San Andres Island", "", "San Andres & Providencia"},
+        {"St  Kitts-and-Nevis", "", "St. Kitts & Nevis"},
+        {"Mt. Athos", "", "Mount Athos"},
+        {"Gambia", "", "The Gambia"},
+        {"W. Malaysia", "", "West Malaysia"},
+        // Several entities, or none.
+        {"Russia", "", nullptr},
+        {"Malaysia", "", nullptr},
+        {"Kiribati", "", nullptr},
+        {"Cocos Islands", "", nullptr},
+        {"United Kingdom", "", nullptr},
+        {"Kingdom of Nowhere", "", nullptr},
+        {"...", "", nullptr},
+        {"\xC3", "", nullptr},
+    };
+    EntityRows rows(reference);
+    ExpectFound(rows, cases);
+    ExpectFound(rows, cases);  // the second time from what the first one learnt
     EXPECT_EQ(rows.Count(), 340);
 }
 

@@ -104,11 +104,13 @@ TEST(FileErrorMessage, NamesMissingFileOrErrorNumber) {
 std::string Fields(const CurrentRecord& record) {
     std::string out;
     for (const FieldTag& tag : kFieldTags) {
+        if (tag.target == nullptr) continue;
         const std::string& value = record.*tag.target;
         if (value.empty()) continue;
         if (!out.empty()) out += ' ';
         out += std::string(tag.text.substr(1, tag.text.size() - 2)) + "=" + value;
     }
+    if (record.LotwReport) out += out.empty() ? "LoTW" : " LoTW";
     return out;
 }
 
@@ -230,6 +232,8 @@ std::vector<std::string> ModelRecords(const std::string& text) {
             if (field == EndOfRecord) {
                 records.push_back(Fields(record));
                 record = CurrentRecord();
+            } else if (field == LotwApp) {
+                record.LotwReport = true;
             } else if (field < FieldCount) {
                 const std::string value(*FieldValue(piece));
                 std::string& target = record.*kFieldTags[field].target;

@@ -23,12 +23,12 @@ class PlacementTest : public test::EngineTest {
     }
 };
 
-TEST_F(PlacementTest, OnlyRecordsWithoutCountryArePlacedByCall) {
+TEST_F(PlacementTest, RecordsWithoutACountryTheyNameArePlacedByCall) {
     ASSERT_TRUE(Analyze(
         Record({{"CALL", "DL1ABC"}, {"BAND", "20M"}, {"MODE", "CW"}, {"QSO_DATE", "20240301"}}) +
         Record({{"CALL", "K1ABC"}, {"DXCC", "248"}}) +         // the log's code holds
         Record({{"CALL", "K2ABC"}, {"COUNTRY", "Bermuda"}}) +  // so does its name
-        Record({{"CALL", "K3ABC"}, {"COUNTRY", "Kingdom of Nowhere"}}) +
+        Record({{"CALL", "ZZ3ZZ"}, {"COUNTRY", "Kingdom of Nowhere"}}) +
         Record({{"CALL", "ZZ1ZZ"}, {"QSO_DATE", "20240302"}}) +  // no prefix fits
         Record({{"CALL", "W1ABC/MM"}, {"QSO_DATE", "20240303"}}) +
         Record({{"CALL", "IW9ABC"}, {"QSL_RCVD", "Y"}})));
@@ -39,9 +39,47 @@ TEST_F(PlacementTest, OnlyRecordsWithoutCountryArePlacedByCall) {
     EXPECT_TRUE(Worked("Bermuda"));
     EXPECT_EQ(Details("Bermuda"), "Bermuda:\tK2ABC, , , , ");
     EXPECT_FALSE(Worked("United States"));
-    EXPECT_EQ(Errors(), (std::vector<std::string>{"K3ABC\tKingdom of Nowhere\t",
-                                                  "W1ABC/MM\t[No country enterred]\t2024/03/03",
-                                                  "ZZ1ZZ\t[No country enterred]\t2024/03/02"}));
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"W1ABC/MM\t[No country enterred]\t2024/03/03",
+                                                  "ZZ1ZZ\t[No country enterred]\t2024/03/02",
+                                                  "ZZ3ZZ\tKingdom of Nowhere\t"}));
+}
+
+// A COUNTRY that is not understood, or names several entities, leaves the contact to its call
+// sign when placing by call sign is on; only when that fails too is it a country error.
+TEST_F(PlacementTest, ACountryNotUnderstoodFallsBackToTheCallSign) {
+    const struct {
+        const char* call;
+        const char* country;
+        const char* dxcc;
+        bool lookup;
+        const char* entity;  // nullptr: a country error
+        bool byCall;
+    } cases[] = {
+        {"UA3ABC", "Russia", "", true, "European Russia", true},
+        {"UA3ABC", "Russia", "", false, nullptr, false},
+        {"DL1ABC", "Atlantis", "", true, "Fed. Rep. of Germany", true},
+        {"ZZ1ZZ", "Atlantis", "", true, nullptr, false},
+        {"W1ABC/MM", "Atlantis", "", true, nullptr, false},
+        {"DL1ABC", "Czechia", "", true, "Czech Republic", false},  // the name decides
+        {"DL1ABC", "Albania", "", true, "Albania", false},
+        {"DL1ABC", "Atlantis", "999", true, nullptr, false},  // so does a DXCC value
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.call << " " << c.country << " " << c.lookup);
+        if (c.lookup)
+            calls.LoadText(kPrefixes);
+        else
+            calls.Clear();
+        ASSERT_TRUE(Analyze(Record({{"CALL", c.call}, {"COUNTRY", c.country}, {"DXCC", c.dxcc}})));
+        if (c.entity == nullptr) {
+            EXPECT_EQ(Errors(),
+                      std::vector<std::string>{std::string(c.call) + "\t" + c.country + "\t"});
+            continue;
+        }
+        EXPECT_TRUE(Errors().empty());
+        EXPECT_EQ(Details(c.entity), std::string(c.entity) + ":\t" + c.call + ", , , , " +
+                                         (c.byCall ? " (by call sign)" : ""));
+    }
 }
 
 TEST_F(PlacementTest, WithoutLookupEveryRecordWithoutCountryIsAnError) {

@@ -102,6 +102,74 @@ TEST_F(DispositionTest, IgnoredContactsAreSetAsideInAnyLetterCase) {
     EXPECT_EQ(Result().Records, 7);
 }
 
+// ARRL's awards accept no contact via the internet or a repeater: such a contact counts
+// nowhere, stands among the ignored ones with its reason, and the end of the run counts them.
+TEST_F(DispositionTest, InternetAndRepeaterContactsAreSetAsideWithTheirReason) {
+    const struct {
+        const char* propMode;
+        const char* reason;  // "" when the contact counts
+    } cases[] = {
+        {"INTERNET", "via the internet (PROP_MODE INTERNET)"},
+        {"ECH", "via EchoLink (PROP_MODE ECH)"},
+        {"irl", "via IRLP (PROP_MODE IRL)"},
+        {"Rpt", "via a repeater (PROP_MODE RPT)"},
+        {"SAT", ""},
+        {"EME", ""},
+        {"RPTX", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.propMode);
+        view = {};
+        dialogs.Messages.clear();
+        ASSERT_TRUE(AnalyzeAndReport(
+            Record({{"CALL", "JA1X"},
+                    {"COUNTRY", "Japan"},
+                    {"STATE", "NH"},
+                    {"PROP_MODE", c.propMode},
+                    {"QSL_RCVD", "Y"},
+                    {"QSO_DATE", "20240102"}}) +
+            Record(
+                {{"CALL", "W1AW"}, {"DXCC", "291"}, {"STATE", "CT"}, {"PROP_MODE", c.propMode}})));
+        const bool setAside = *c.reason != '\0';
+        EXPECT_EQ(Worked("Japan"), !setAside);
+        EXPECT_EQ(Worked("United States"), !setAside);
+        EXPECT_EQ(Result().Tallies.Worked(Result().Tallies.StateSlot(6, mixed, any)), !setAside);
+        EXPECT_EQ(view.IgnoredEnabled, setAside);
+        if (!setAside) {
+            EXPECT_TRUE(Ignored1().empty());
+            EXPECT_TRUE(dialogs.Messages.empty());
+            continue;
+        }
+        EXPECT_EQ(Ignored1(), (std::vector<std::string>{
+                                  std::string("Japan\tJA1X\t2024/01/02\t") + c.reason,
+                                  std::string("[No country enterred]\tW1AW\t\t") + c.reason}));
+        EXPECT_EQ(Ignored2()[0], std::string("JA1X\tJapan\t2024/01/02\t") + c.reason);
+        ASSERT_EQ(dialogs.Messages.size(), 1U);
+        EXPECT_EQ(dialogs.Messages[0].Text,
+                  "2 contacts via the internet or a repeater were set aside: ARRL's awards "
+                  "accept none of them.\nYou can review them using the View/Ignored Countries "
+                  "menu.");
+    }
+}
+
+// Both notices when both kinds were set aside; an ignore marker decides first.
+TEST_F(DispositionTest, IgnoredAndRelayedContactsEachHaveTheirNotice) {
+    ASSERT_TRUE(
+        AnalyzeAndReport(Record({{"CALL", "JA1X"}, {"COUNTRY", "Japan"}, {"PROP_MODE", "ECH"}}) +
+                         Record({{"CALL", "JA2X"},
+                                 {"COUNTRY", "Japan"},
+                                 {"PROP_MODE", "ECH"},
+                                 {"COMMENT", "Zelvora-Ignore"}})));
+    EXPECT_EQ(Ignored1(), (std::vector<std::string>{"Japan\tJA1X\t\tvia EchoLink (PROP_MODE ECH)",
+                                                    "Japan\tJA2X\t"}));
+    ASSERT_EQ(dialogs.Messages.size(), 2U);
+    EXPECT_EQ(dialogs.Messages[0].Text, IgnoredNoticeText);
+    EXPECT_EQ(dialogs.Messages[1].Text, RelayedNoticeText(1));
+    EXPECT_EQ(RelayedNoticeText(1).substr(0, 52),
+              "1 contact via the internet or a repeater was set asi");
+}
+
 TEST_F(DispositionTest, TheNextRecordWithoutCommentIsTalliedNormally) {
     ASSERT_TRUE(
         Analyze(Record({{"CALL", "A1A"}, {"COUNTRY", "Albania"}, {"COMMENT", "zelvora-ignore"}}) +

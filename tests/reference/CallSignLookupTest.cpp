@@ -63,6 +63,10 @@ TEST_F(CallSignLookupTest, PlacesCallsAndPortableForms) {
         {"", -1},
         {"/", -1},
         {"W1ABC//P", 291},
+        {"KG4\xC3\x98\xC3\x98", 105},  // a slashed zero ("KG4ØØ") is the digit
+        {"dl\xC3\xB8"
+         "abc",
+         230},  // "dløabc"
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);

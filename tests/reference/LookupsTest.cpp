@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "reference/CountryListFile.h"
+#include "reference/CountryNames.h"
 #include "reference/Lookups.h"
 #include "reference/ReferenceData.h"
 #include "support/RecordingView.h"
@@ -61,7 +62,7 @@ TEST_F(LookupsTest, GetStateNum) {
     const std::pair<const char*, int> cases[] = {
         {"NH", 28},  {"nh", 28},  {"Nh", 28}, {"NJ", 29}, {"TX", 42},    {"tx", 42},
         {"AL", 0},   {"WY", 49},  {"HI", 10}, {"AK", 1},  {"Texas", -1}, {"", -1},
-        {" NH", -1}, {"NH ", -1}, {"DC", -1}, {"PR", -1}, {"N", -1},
+        {" NH", -1}, {"NH ", -1}, {"DC", 19}, {"dc", 19}, {"PR", -1},    {"N", -1},
     };
     for (const auto& [text, row] : cases) {
         SCOPED_TRACE(text);
@@ -118,6 +119,29 @@ TEST(ParseDxccCode, OnlyWholeNumbersFromOneTo532) {
         SCOPED_TRACE(text);
         EXPECT_EQ(ParseDxccCode(text), code);
     }
+}
+
+// What country names are compared by: the words that tell entities apart, one spelling each.
+TEST(CountryNameKey, KeepsOnlyTheWordsThatTellNamesApart) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Bosnia & Herzegovina", "BOSNIAHERZEGOVINA"},
+        {"bosnia and herzegovina", "BOSNIAHERZEGOVINA"},
+        {"R\xC3\xA9union Island", "REUNION"},
+        {"St. Kitts and Nevis", "STKITTSNEVIS"},
+        {"Saint Kitts & Nevis", "STKITTSNEVIS"},
+        {"C\xC3\xB4te d'Ivoire", "COTEDIVOIRE"},
+        {"Cocos (Keeling) Is.", "COCOSKEELING"},
+        {"Peter 1 I.", "PETER1"},
+        {"Dem. Rep. of the Congo", "DEMREPCONGO"},
+        {"Democratic Republic of the Congo", "DEMREPCONGO"},
+        {"N.Z. Subantarctic Is.", "NZSUBANTARCTIC"},
+        {"Isle of Man", "ISLEMAN"},
+        {"\xC3\x9F\xC3\x86\xC5\x81", "SSAEL"},  // ß, Æ and Ł spelt out
+        {"Japan\xE2\x84\xA2", "JAPAN"},         // a sign that is no letter
+        {"Island", ""},
+        {"", ""},
+    };
+    for (const auto& [text, key] : cases) EXPECT_EQ(CountryNameKey(text), key) << text;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -83,8 +84,8 @@ std::string SampleLog() {
 
 class MainWindowAnalysis : public AnalysisWindowTest {
   protected:
-    void ExpectShown(AnalysisKind kind, int band, int mode) {
-        const ResultLists expected = BuildResultLists(*form->session.Result, kind, band, mode);
+    void ExpectShown(AnalysisKind kind, int band, int mode, ConfirmedBy by = ConfirmedBy::Any) {
+        const ResultLists expected = BuildResultLists(*form->session.Result, kind, band, mode, by);
         EXPECT_EQ(Lines(Ui().RichEditConfirmed), expected.Confirmed);
         EXPECT_EQ(Lines(Ui().RichEditUnconfirmed), expected.Unconfirmed);
         EXPECT_EQ(Lines(Ui().RichEditNeeded), expected.Needed);
@@ -155,6 +156,47 @@ TEST_F(MainWindowAnalysis, BandModeAndAwardRedisplayWithoutReadingTheLog) {
     EXPECT_TRUE(Ui().DXCheck->isChecked());
     EXPECT_FALSE(Ui().StateCheck->isChecked());
     ExpectShown(AnalysisKind::DX, 6, 0);
+    EXPECT_TRUE(Dialogs().Messages.empty());
+}
+
+// The View menu's "Confirmed by" items count cards, LoTW or both from the same analysis.
+TEST_F(MainWindowAnalysis, TheConfirmationChoiceRedisplaysWithoutReadingTheLog) {
+    Analyze(SampleLog());
+    const auto result = form->session.Result;
+    ASSERT_TRUE(QFile::remove(folder.File(QStringLiteral("log.adi"))));
+    const auto choose = [this](const char* name) {
+        F().findChild<QAction*>(QLatin1String(name))->trigger();
+    };
+
+    choose("ConfirmedByLotw");
+    ExpectShown(AnalysisKind::DX, 0, 0, ConfirmedBy::Lotw);
+    EXPECT_EQ(Ui().AnalysisTypeLabel->text(),
+              QStringLiteral("DX Analysis, Mixed, Any Mode, LoTW only"));
+    EXPECT_EQ(Lines(Ui().RichEditConfirmed), std::vector<std::string>{"United States"});
+    EXPECT_EQ(Lines(Ui().RichEditUnconfirmed),
+              (std::vector<std::string>{"Albania  (N0CALL, N9CALL)",
+                                        "Fed. Rep. of Germany  (DL1AAA, DL1AAA/P)"}));
+
+    choose("ConfirmedByCard");
+    Ui().DXCheck->click();
+    ExpectShown(AnalysisKind::WAS, 0, 0, ConfirmedBy::Card);
+    EXPECT_EQ(Lines(Ui().RichEditUnconfirmed),
+              (std::vector<std::string>{"Massachusetts  (K1ABC)", "New York  (W2XYZ)"}));
+    // The summary counts the same confirmations and names them.
+    QString heading, mixedAny;
+    Dialogs().OnModal = [&](QDialog& window) {
+        heading = window.findChild<QLabel*>(QStringLiteral("HeadingLabel"))->text();
+        mixedAny =
+            window.findChild<QTableWidget*>(QStringLiteral("SummaryTable"))->item(0, 0)->text();
+    };
+    Ui().Summary1->trigger();
+    Dialogs().OnModal = nullptr;
+    EXPECT_EQ(heading, QStringLiteral("WAS Summary (Card only): log.adi"));
+    EXPECT_EQ(mixedAny, QStringLiteral("0 / 2"));
+
+    choose("ConfirmedByAny");
+    ExpectShown(AnalysisKind::WAS, 0, 0);
+    EXPECT_EQ(form->session.Result, result);
     EXPECT_TRUE(Dialogs().Messages.empty());
 }
 

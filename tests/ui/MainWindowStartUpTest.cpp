@@ -55,7 +55,7 @@ TEST_P(StartUp, RunsTheDeferredSequenceOnce) {
     // The settings file is written at once from the values of the start-up.
     const QByteArray expected = folder.File(QStringLiteral("Docs")).toUtf8() +
                                 "\r\nFALSE\r\n0\r\n\r\n" + QByteArray::number(form->height()) +
-                                "\r\n" + QByteArray::number(form->width()) + "\r\nTRUE\r\n";
+                                "\r\n" + QByteArray::number(form->width()) + "\r\nTRUE\r\nany\r\n";
     EXPECT_EQ(folder.Read(QStringLiteral("Zelvora.ini")), expected);
     EXPECT_EQ(form->width(), MainWindow::minW);
     EXPECT_GE(form->height(), MainWindow::minH);

@@ -30,6 +30,9 @@ TEST(QsoDetailTexts, QrzAddressKeepsSlashesAndEncodesTheRest) {
         {"N0 CALL", "https://www.qrz.com/db/N0%20CALL"},
         {"A?b#c%&", "https://www.qrz.com/db/A%3Fb%23c%25%26"},
         {"\xC3\x84X", "https://www.qrz.com/db/%C3%84X"},
+        {"S\xC3\x98"
+         "7E",
+         "https://www.qrz.com/db/S07E"},  // a slashed zero is a zero
     };
     for (const auto& [call, url] : cases) {
         SCOPED_TRACE(call);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -85,10 +86,11 @@ TEST(Settings, AllSixValuesAreReadBackAndWrittenAgainOnClose) {
               (std::vector<ShownMessage>{{MessageKind::Information, FirstRunNoticeText}}));
 
     form->close();
-    // The line for placing contacts by call sign follows the six, on by default.
-    EXPECT_EQ(
-        folder.Read(QStringLiteral("Zelvora.ini")),
-        Ini({"/home/ham/logs/", "TRUE", "0", log.toUtf8().constData(), "700", "1100", "TRUE"}));
+    // The lines for placing contacts by call sign and for the confirmations counted follow
+    // the six, at their defaults.
+    EXPECT_EQ(folder.Read(QStringLiteral("Zelvora.ini")),
+              Ini({"/home/ham/logs/", "TRUE", "0", log.toUtf8().constData(), "700", "1100", "TRUE",
+                   "any"}));
 }
 
 TEST(Settings, OnlyUpperCaseTrueTurnsOnTheExtendedBands) {
@@ -224,7 +226,7 @@ TEST(Settings, ABadSizeLineIsNamedItsDefaultUsedAndTheRestApplies) {
         // The next close writes a correct file.
         form->close();
         const QList<QByteArray> lines = folder.Read(QStringLiteral("Zelvora.ini")).split('\n');
-        ASSERT_EQ(lines.size(), 8);
+        ASSERT_EQ(lines.size(), 9);
         EXPECT_EQ(lines[4], QByteArray::number(form->height()) + "\r");
         EXPECT_EQ(lines[5], QByteArray::number(form->width()) + "\r");
     }
@@ -290,7 +292,38 @@ TEST(Settings, ClosingByAnyMeansSavesTheCurrentValues) {
     EXPECT_EQ(folder.Read(QStringLiteral("Zelvora.ini")),
               Ini({(folder.Path() + QStringLiteral("/")).toUtf8().constData(), "TRUE", "1",
                    log.toUtf8().constData(), QByteArray::number(form->height()).constData(),
-                   QByteArray::number(form->width()).constData(), "TRUE"}));
+                   QByteArray::number(form->width()).constData(), "TRUE", "any"}));
+}
+
+// The eighth line names the confirmations the lists count; anything else, or a file of seven
+// lines, means LoTW or card. The choice made in the View menu is written back.
+TEST(Settings, TheEighthLineIsTheConfirmationChoice) {
+    const struct {
+        const char* line;  // nullptr: a file of seven lines
+        const char* checked;
+    } cases[] = {{"lotw", "ConfirmedByLotw"}, {"card", "ConfirmedByCard"},
+                 {"any", "ConfirmedByAny"},   {"LOTW", "ConfirmedByAny"},
+                 {"", "ConfirmedByAny"},      {nullptr, "ConfirmedByAny"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line ? c.line : "seven lines");
+        QtScratchFolder folder;
+        folder.Write(QStringLiteral("Zelvora.ini"),
+                     c.line ? Ini({"", "FALSE", "0", "", "", "", "TRUE", c.line})
+                            : Ini({"", "FALSE", "0", "", "", "", "TRUE"}));
+        QuietNetwork network;
+        StartedForm form(QuietOptions(folder.Path(), network));
+        for (const char* name : {"ConfirmedByAny", "ConfirmedByLotw", "ConfirmedByCard"})
+            EXPECT_EQ(form->findChild<QAction*>(QLatin1String(name))->isChecked(),
+                      std::string_view(name) == c.checked)
+                << name;
+    }
+    QtScratchFolder folder;
+    QuietNetwork network;
+    StartedForm form(QuietOptions(folder.Path(), network));
+    form->findChild<QAction*>(QStringLiteral("ConfirmedByCard"))->trigger();
+    EXPECT_EQ(form->ConfirmedChoice(), ConfirmedBy::Card);
+    form->close();
+    EXPECT_EQ(folder.Read(QStringLiteral("Zelvora.ini")).split('\n').value(7), "card\r");
 }
 
 }  // namespace
