@@ -39,11 +39,12 @@ const zelvora::ReferenceData& LoadedReference() {
 
 // The rows and tallies of one run, on the built-in list, placing no call by its prefix.
 struct Run {
-    Run() : rows(LoadedReference()), run{LoadedReference(), calls, rows, tallies, setAside} {}
+    Run() : rows(LoadedReference()), run{LoadedReference(), calls, rows, tallies, setAside, awards} {}
     zelvora::CallSignLookup calls;
     zelvora::EntityRows rows;
     zelvora::TallyStore tallies;
     zelvora::SetAsideLists setAside;
+    zelvora::AwardTally awards;
     zelvora::RunTallies run;
 };
 

@@ -17,7 +17,8 @@ AnalysisOutcome Analyze(const std::string& fileName, const ReferenceData& refere
     result->LogFileName = fileName;
     result->Bands.assign(reference.Band.begin(), reference.Band.begin() + reference.Bands);
     EntityRows rows(reference);
-    RunTallies run{reference, calls, rows, result->Tallies, result->SetAside};
+    result->Awards = AwardTally(result->Bands);
+    RunTallies run{reference, calls, rows, result->Tallies, result->SetAside, result->Awards};
     ScanSummary summary;
     // A placed record is counted only when the next one has been placed: what counting it
     // reads is fetched from memory meanwhile. The scanner keeps a record unchanged until the

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/AwardTally.h"
 #include "engine/EntityRows.h"
 #include "engine/SetAsideList.h"
 #include "engine/TallyStore.h"
@@ -26,6 +27,7 @@ class AnalysisResult {
     std::vector<EntityRow> Entities;
     std::vector<int> EntityOrder;
     TallyStore Tallies;
+    AwardTally Awards;  // the dates and sources the awards' rules ask for
     SetAsideLists SetAside;
 
     // Entity rows for DX, the 50 states for WAS.

@@ -21,6 +21,8 @@ class ContactClassifier {
     // Counts the contact in the slots of ContactSlots, visiting a slot only once when band or
     // mode is 0. StateNum is -1 when the contact counts for no state.
     void CheckContact(int CountryNum, int StateNum, int band, int mode);
+    // The ConfirmationSource bits of the contact.
+    unsigned Sources() const { return sources_; }
 
   private:
     // One slot's share of the contact: its sources and its lists, unless both LoTW and a card

@@ -92,6 +92,9 @@ bool PlaceRecord(RunTallies& run, CurrentRecord& record, Placement& placement) {
 void CountRecord(RunTallies& run, const CurrentRecord& record, const Placement& placement) {
     ContactClassifier contact(run.tallies, run.rows, record);
     contact.CheckContact(placement.country, placement.state, placement.band, placement.mode);
+    run.awards.Count(placement.country, placement.state, placement.band, placement.mode,
+                     AwardDateOf(record.Date), EqualsUpper(record.PropMode, "SAT"),
+                     contact.Sources());
 }
 
 void PrefetchRecord(const RunTallies& run, const CurrentRecord& record,

@@ -1,6 +1,7 @@
 // Decides what becomes of each record: ignored, a country error, or counted.
 #pragma once
 
+#include "engine/AwardTally.h"
 #include "engine/CurrentRecord.h"
 #include "engine/EntityRows.h"
 #include "engine/SetAsideList.h"
@@ -20,6 +21,7 @@ struct RunTallies {
     EntityRows& rows;
     TallyStore& tallies;
     SetAsideLists& setAside;
+    AwardTally& awards;
 };
 
 // Where a record is counted: its entity row, state row, band and mode class.

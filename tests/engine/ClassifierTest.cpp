@@ -35,9 +35,10 @@ class ClassifierTest : public ::testing::Test {
         rows.emplace(reference);
         tallies.emplace(textBytes);
         setAside.Clear();
+        awards = AwardTally();
     }
     void Dispose(CurrentRecord& r) {
-        RunTallies run{reference, calls, *rows, *tallies, setAside};
+        RunTallies run{reference, calls, *rows, *tallies, setAside, awards};
         Placement placement;
         if (PlaceRecord(run, r, placement)) CountRecord(run, r, placement);
     }
@@ -85,6 +86,7 @@ class ClassifierTest : public ::testing::Test {
     std::optional<EntityRows> rows;
     std::optional<TallyStore> tallies;
     SetAsideLists setAside;
+    AwardTally awards;
 };
 
 TEST_F(ClassifierTest, SameStationTwiceIsListedOnceInAllFourSlots) {

@@ -1,0 +1,68 @@
+#include "engine/AwardTally.h"
+
+#include <algorithm>
+
+#include "engine/Confirmation.h"
+
+namespace zelvora {
+
+namespace {
+
+bool Digits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+AwardDate Number(std::string_view digits) {
+    AwardDate n = 0;
+    for (const char c : digits) n = n * 10 + static_cast<AwardDate>(c - '0');
+    return n;
+}
+
+}  // namespace
+
+AwardDate AwardDateOf(std::string_view date) {
+    if (date.size() != 10 || date[4] != '/' || date[7] != '/') return UndatedContact;
+    const std::string_view year = date.substr(0, 4);
+    const std::string_view month = date.substr(5, 2);
+    const std::string_view day = date.substr(8, 2);
+    if (!Digits(year) || !Digits(month) || !Digits(day)) return UndatedContact;
+    const AwardDate value = Number(year) * 10000 + Number(month) * 100 + Number(day);
+    return value == NeverDate ? UndatedContact : value;
+}
+
+int AwardColumnOf(std::string_view band) {
+    const auto it = std::find(AwardBands.begin(), AwardBands.end(), band);
+    return it == AwardBands.end() ? -1 : static_cast<int>(it - AwardBands.begin());
+}
+
+AwardTally::AwardTally() : AwardTally(std::vector<std::string>{}) {}
+
+AwardTally::AwardTally(const std::vector<std::string>& bands)
+    : facts_(static_cast<std::size_t>(kEntityRows + NumOfStates) * AwardColumns * Modes) {
+    columnOfBand_.fill(static_cast<std::int8_t>(OtherBandColumn));
+    for (std::size_t b = 0; b < bands.size() && b + 1 < columnOfBand_.size(); ++b) {
+        const int column = AwardColumnOf(bands[b]);
+        if (column >= 0) columnOfBand_[b + 1] = static_cast<std::int8_t>(column);
+    }
+}
+
+void AwardTally::Add(std::size_t at, AwardDate date, unsigned sources) {
+    AwardFacts& facts = facts_[at];
+    facts.worked = std::max(facts.worked, date);
+    if ((sources & LotwSource) != 0) facts.lotw = std::max(facts.lotw, date);
+    if ((sources & CardSource) != 0) facts.card = std::max(facts.card, date);
+}
+
+void AwardTally::Count(int countryRow, int stateRow, int band, int mode, AwardDate date,
+                       bool satellite, unsigned sources) {
+    if (countryRow < 0 || countryRow >= kEntityRows || mode < 0 || mode >= Modes) return;
+    const std::size_t place = static_cast<std::size_t>(band + 1);
+    const int column = satellite                      ? SatelliteColumn
+                       : place < columnOfBand_.size() ? columnOfBand_[place]
+                                                      : OtherBandColumn;
+    Add(Index(countryRow, column, mode), date, sources);
+    if (stateRow >= 0 && stateRow < NumOfStates)
+        Add(Index(kEntityRows + stateRow, column, mode), date, sources);
+}
+
+}  // namespace zelvora
