@@ -5,7 +5,7 @@ namespace zelvora::report {
 const char* const UsageText =
     "usage: zelvora-report LOG.adi [--was] [--band NAME] [--mode any|cw|voice|digital]\n"
     "                      [--more-bands] [--country-file PATH] [--format text|json]\n"
-    "                      [--summary] [--no-call-lookup | --prefix-file PATH]\n"
+    "                      [--summary] [--awards] [--no-call-lookup | --prefix-file PATH]\n"
     "                      [--confirmed-by any|lotw|card]\n"
     "       zelvora-report --help | --version\n";
 
@@ -33,6 +33,8 @@ ParseResult ParseReportOptions(const std::vector<std::string>& args) {
             options.was = true;
         } else if (arg == "--summary") {
             options.summary = true;
+        } else if (arg == "--awards") {
+            options.awards = true;
         } else if (arg == "--more-bands") {
             options.moreBands = true;
         } else if (arg == "--band") {

@@ -21,6 +21,7 @@ struct ReportOptions {
     std::optional<std::string> prefixFile;  // instead of ./cty.csv or the system file
     bool json = false;
     bool summary = false;
+    bool awards = false;
     ConfirmedBy confirmedBy = ConfirmedBy::Any;
 };
 

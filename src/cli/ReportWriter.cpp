@@ -152,6 +152,63 @@ void TextSummary(std::ostream& out, const AwardSummary& summary) {
     if (summary.Challenge) out << "DXCC Challenge: " << *summary.Challenge << '\n';
 }
 
+std::vector<std::string> MissingNames(const AwardProgress& award) {
+    std::vector<std::string> names;
+    names.reserve(award.missing.size());
+    for (const MissingRow& row : award.missing) names.emplace_back(row.name);
+    return names;
+}
+
+void JsonAward(std::ostream& out, const AwardProgress& award, const std::string& indent) {
+    out << "{\"award\": " << JsonString(award.award) << ", \"count\": " << award.count
+        << ", \"target\": " << award.target
+        << ", \"earned\": " << (award.earned ? "true" : "false");
+    if (award.listsMissing) {
+        out << ", \"missing\": ";
+        JsonArray(out, MissingNames(award));
+    }
+    out << ", \"parts\": [";
+    for (std::size_t i = 0; i < award.parts.size(); ++i) {
+        out << (i ? "," : "") << '\n' << indent << "  ";
+        JsonAward(out, award.parts[i], indent + "  ");
+    }
+    out << (award.parts.empty() ? "]}" : "\n" + indent + "]}");
+}
+
+void JsonAwards(std::ostream& out, const std::vector<AwardProgress>& awards) {
+    out << '[';
+    for (std::size_t i = 0; i < awards.size(); ++i) {
+        out << (i ? "," : "") << "\n    ";
+        JsonAward(out, awards[i], "    ");
+    }
+    out << (awards.empty() ? "]" : "\n  ]");
+}
+
+// "Worked But Unconfirmed (2): Albania, Japan", then the unworked on a line of their own.
+void TextMissing(std::ostream& out, const AwardProgress& award, const std::string& indent) {
+    if (!award.listsMissing || award.missing.empty()) return;
+    const auto line = [&](const char* label, bool worked) {
+        std::string names;
+        int n = 0;
+        for (const MissingRow& row : award.missing)
+            if (row.worked == worked) {
+                names.append(n++ ? ", " : "").append(row.name);
+            }
+        if (n > 0) out << indent << label << " (" << n << "): " << names << '\n';
+    };
+    line("Worked But Unconfirmed", true);
+    line("Unworked", false);
+}
+
+void TextAward(std::ostream& out, const AwardProgress& award, const std::string& indent) {
+    out << indent << award.award << ": " << award.count << " / " << award.target
+        << (award.earned ? ", earned" : "") << '\n';
+    if (award.parts.empty())
+        TextMissing(out, award, indent + "  ");
+    else
+        for (const AwardProgress& part : award.parts) TextAward(out, part, indent + "  ");
+}
+
 }  // namespace
 
 std::string JsonString(const std::string& text) {
@@ -218,6 +275,10 @@ void WriteJson(std::ostream& out, const Report& report) {
         out << ",\n  \"summary\": ";
         JsonSummary(out, *report.summary);
     }
+    if (report.awards) {
+        out << ",\n  \"awards\": ";
+        JsonAwards(out, *report.awards);
+    }
     out << "\n}\n";
 }
 
@@ -233,6 +294,13 @@ void WriteText(std::ostream& out, const Report& report) {
     TextList(out, "Country Errors (" + std::to_string(errors.size()) + ")", errors);
     TextList(out, "Ignored Contacts (" + std::to_string(ignored.size()) + ")", ignored);
     if (report.summary) TextSummary(out, *report.summary);
+    if (report.awards) {
+        out << "\nAwards";
+        if (report.confirmedBy != ConfirmedBy::Any)
+            out << ", " << ConfirmedByLabel(report.confirmedBy);
+        out << ": confirmed / target\n";
+        for (const AwardProgress& award : *report.awards) TextAward(out, award, "  ");
+    }
 }
 
 }  // namespace zelvora::report

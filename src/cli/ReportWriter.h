@@ -7,6 +7,7 @@
 
 #include "base/DialogService.h"
 #include "engine/AnalysisResult.h"
+#include "engine/AwardProgress.h"
 #include "engine/AwardSummary.h"
 #include "engine/ResultLists.h"
 
@@ -21,7 +22,9 @@ struct Report {
     const ResultLists& lists;
     const AnalysisResult& result;
     const std::vector<ShownMessage>& messages;
-    const AwardSummary* summary = nullptr;  // --summary
+    const AwardSummary* summary = nullptr;               // --summary
+    const std::vector<AwardProgress>* awards = nullptr;  // --awards
+    ConfirmedBy confirmedBy = ConfirmedBy::Any;
 };
 
 void WriteText(std::ostream& out, const Report& report);

@@ -108,8 +108,14 @@ int Run(const zelvora::report::ReportOptions& options) {
 
     std::optional<zelvora::AwardSummary> summary;
     if (options.summary) summary = zelvora::BuildAwardSummary(result, kind, options.confirmedBy);
-    const zelvora::report::Report report{lists, result, dialogs.messages,
-                                         summary ? &*summary : nullptr};
+    std::optional<std::vector<zelvora::AwardProgress>> awards;
+    if (options.awards) awards = zelvora::BuildAwardProgress(result, options.confirmedBy);
+    const zelvora::report::Report report{lists,
+                                         result,
+                                         dialogs.messages,
+                                         summary ? &*summary : nullptr,
+                                         awards ? &*awards : nullptr,
+                                         options.confirmedBy};
     errno = 0;  // a failed write of the report leaves its reason here
     if (options.json) {
         zelvora::report::WriteJson(std::cout, report);

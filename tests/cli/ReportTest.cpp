@@ -945,6 +945,72 @@ TEST_F(ReportTest, Summary) {
     EXPECT_EQ(Run({Example()}).out.find("Summary"), std::string::npos);
 }
 
+// --awards: one object per award with the exact keys scripts read; parts for the awards of
+// several parts, no missing list for the Challenge.
+TEST_F(ReportTest, Awards) {
+    WriteFile(In("log.adi"),
+              Record({{"CALL", "ZA1A"}, {"DXCC", "7"}, {"BAND", "80M"}, {"QSL_RCVD", "Y"}}) +
+                  Record({{"CALL", "JA1X"}, {"DXCC", "339"}, {"BAND", "80M"}}) +
+                  Record({{"CALL", "W1AW"},
+                          {"DXCC", "291"},
+                          {"STATE", "CT"},
+                          {"BAND", "20M"},
+                          {"MODE", "CW"},
+                          {"QSO_DATE", "20150101"},
+                          {"LOTW_QSL_RCVD", "Y"}}));
+    const Json report = Run({"log.adi", "--awards", "--format", "json"}).Parsed();
+    std::map<std::string, Json> byName;
+    for (const Json& award : report["awards"].Arr()) {
+        EXPECT_EQ(award.Obj().size(), award["award"].Str() == "DXCC Challenge" ? 5U : 6U)
+            << award["award"].Str();
+        byName[award["award"].Str()] = award;
+    }
+    EXPECT_EQ(byName.size(), 44U);
+    const Json& mixed = byName["DXCC Mixed"];
+    EXPECT_EQ(mixed["count"].Num(), 2);
+    EXPECT_EQ(mixed["target"].Num(), 100);
+    EXPECT_FALSE(mixed["earned"].Bool());
+    EXPECT_TRUE(mixed["parts"].Arr().empty());
+    const std::vector<std::string> missing = mixed["missing"].Strings();
+    ASSERT_EQ(missing.size(), 338U);
+    EXPECT_EQ(missing[0], "Japan");
+    EXPECT_EQ(missing[1], "Afghanistan");
+    EXPECT_THROW(byName["DXCC Challenge"]["missing"], std::runtime_error);
+    EXPECT_EQ(byName["DXCC Challenge"]["count"].Num(), 2);
+    EXPECT_EQ(byName["DXCC Honor Roll Mixed"]["target"].Num(), 331);
+
+    const Json& fiveBand = byName["5BDXCC"];
+    EXPECT_EQ(fiveBand["count"].Num(), 2);  // 80M and 20M
+    EXPECT_EQ(fiveBand["target"].Num(), 500);
+    ASSERT_EQ(fiveBand["parts"].Arr().size(), 5U);
+    const Json& eighty = fiveBand["parts"].Arr()[0];
+    EXPECT_EQ(eighty["award"].Str(), "80M");
+    EXPECT_EQ(eighty["count"].Num(), 1);
+    EXPECT_EQ(eighty["missing"].Strings()[0], "Japan");
+
+    const Json& triplePlay = byName["WAS Triple Play"];
+    ASSERT_EQ(triplePlay["parts"].Arr().size(), 3U);
+    EXPECT_EQ(triplePlay["parts"].Arr()[1]["award"].Str(), "CW");
+    EXPECT_EQ(triplePlay["parts"].Arr()[1]["count"].Num(), 1);
+    EXPECT_EQ(triplePlay["parts"].Arr()[0]["count"].Num(), 0);
+
+    // Confirmed by LoTW: Albania's card no longer counts.
+    const Json lotw =
+        Run({"log.adi", "--awards", "--confirmed-by", "lotw", "--format", "json"}).Parsed();
+    EXPECT_EQ(lotw["awards"].Arr()[0]["count"].Num(), 1);
+    EXPECT_EQ(lotw["awards"].Arr()[0]["missing"].Strings()[0], "Albania");
+
+    const RunResult text = Run({"log.adi", "--awards"});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_NE(
+        text.out.find("\nAwards: confirmed / target\n  DXCC Mixed: 2 / 100\n"
+                      "    Worked But Unconfirmed (1): Japan\n    Unworked (337): Afghanistan, "),
+        std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("\n  5BDXCC: 2 / 500\n    80M: 1 / 100\n"), std::string::npos);
+    EXPECT_EQ(Run({"log.adi"}).out.find("Awards"), std::string::npos);
+}
+
 TEST_F(ReportTest, MessagesOnTheTerminalBreakLinesWithLfAlone) {
     WriteFile(In("plain.adi"), Record({{"CALL", "ZA1A"}, {"COUNTRY", "Albania"}}));
     const struct {
