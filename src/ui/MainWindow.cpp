@@ -617,6 +617,7 @@ void MainWindow::Summary1Click() {
     if (!session_.Result) return;
     summaryWindow_->SetSummary(BuildAwardSummary(*session_.Result, kind, ConfirmedChoice()),
                                fileNameBox_->text());
+    summaryWindow_->SetAwards(BuildAwardProgress(*session_.Result, ConfirmedChoice(), true));
     dialogs_.ShowModal(*summaryWindow_);
 }
 

@@ -16,6 +16,7 @@
 
 #include "reference/ReferenceTables.h"
 #include "ui/AnalysisDocument.h"
+#include "ui/AwardsPart.h"
 #include "ui/PageGeometry.h"
 #include "ui/ScrollBarStyle.h"
 
@@ -78,6 +79,8 @@ SummaryWindow::SummaryWindow(UiDialogService& dialogs, QWidget* parent)
     bold.setBold(true);
     totals_->setFont(bold);
 
+    awards_ = new AwardsPart(this);
+
     printButton_ = new QPushButton(QStringLiteral("&Print"), this);
     printButton_->setObjectName(QStringLiteral("PrintBtn"));
     connect(printButton_, &QPushButton::clicked, this, &SummaryWindow::PrintBtnClick);
@@ -99,6 +102,7 @@ SummaryWindow::SummaryWindow(UiDialogService& dialogs, QWidget* parent)
     outer->addWidget(legend);
     outer->addWidget(table_, 1);
     outer->addWidget(totals_);
+    outer->addWidget(awards_, 1);
     outer->addLayout(buttons);
 }
 
@@ -144,6 +148,10 @@ void SummaryWindow::SetSummary(AwardSummary summary, const QString& logFile) {
     resize(qMax(width(), 560), sizeHint().height());
 }
 
+void SummaryWindow::SetAwards(std::vector<AwardProgress> awards) {
+    awards_->SetAwards(std::move(awards));
+}
+
 QString SummaryWindow::Heading() const {
     QString heading = Text(AwardName(summary_.Kind)) + QStringLiteral(" Summary");
     if (summary_.By != ConfirmedBy::Any)
@@ -182,6 +190,7 @@ QString SummaryWindow::CopyText() const {
     if (summary_.Challenge)
         text +=
             QStringLiteral("DXCC Challenge\t") + CountText(*summary_.Challenge) + QLatin1Char('\n');
+    if (!awards_->Awards().empty()) text += QLatin1Char('\n') + awards_->CopyText();
     return text;
 }
 
@@ -247,6 +256,7 @@ void SummaryWindow::ComposePrint(QTextDocument& document, const QDateTime& now) 
     totals.setTopMargin(6);
     cursor.insertBlock(totals, bold);
     cursor.insertText(TotalsText(), bold);
+    if (!awards_->Awards().empty()) awards_->Print(cursor);
 }
 
 void SummaryWindow::PrintBtnClick() {

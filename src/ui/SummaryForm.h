@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "engine/AwardProgress.h"
 #include "engine/AwardSummary.h"
 #include "ui/UiDialogService.h"
 
@@ -16,6 +17,8 @@ class QTextDocument;
 
 namespace zelvora {
 
+class AwardsPart;
+
 class SummaryWindow : public QDialog {
     Q_OBJECT
   public:
@@ -23,6 +26,8 @@ class SummaryWindow : public QDialog {
 
     // Shows this summary of the log in logFile (a path; the heading names the file).
     void SetSummary(AwardSummary summary, const QString& logFile);
+    // Every award's progress, for the Awards part.
+    void SetAwards(std::vector<AwardProgress> awards);
 
     void PrintBtnClick();
     void CopyBtnClick();
@@ -40,6 +45,7 @@ class SummaryWindow : public QDialog {
     QLabel* heading_ = nullptr;
     QTableWidget* table_ = nullptr;
     QLabel* totals_ = nullptr;
+    AwardsPart* awards_ = nullptr;
     QPushButton* printButton_ = nullptr;
     QPushButton* copyButton_ = nullptr;
     QPushButton* okButton_ = nullptr;

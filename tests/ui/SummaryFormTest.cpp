@@ -14,10 +14,12 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 #include "WindowTestSupport.h"
 #include "engine/AwardSummary.h"
 #include "reference/CountryListFile.h"
+#include "ui/AwardsPart.h"
 #include "ui/SummaryForm.h"
 
 namespace zelvora::test {
@@ -148,6 +150,66 @@ TEST_F(SummaryWindowTest, FollowsTheAwardAndTheBandList) {
     EXPECT_FALSE(Ui().Summary1->isEnabled());
 }
 
+// The Awards part: a row per award, a row per part under 5BDXCC, 5BWAS and the Triple Play, and
+// under each row what is missing, worked first with the calls to ask.
+TEST_F(SummaryWindowTest, AwardsShowWhatIsMissing) {
+    Analyze(SmallLog());
+    ASSERT_TRUE(form->session.Result);
+    OpenSummary([&](SummaryWindow& w) {
+        const QTreeWidget* tree = Child<QTreeWidget>(w, "AwardsTree");
+        ASSERT_EQ(tree->topLevelItemCount(), 44);
+        const auto award = [tree](const QString& name) -> QTreeWidgetItem* {
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                if (tree->topLevelItem(i)->text(0) == name) return tree->topLevelItem(i);
+            return nullptr;
+        };
+        QTreeWidgetItem* mixed = award(QStringLiteral("DXCC Mixed"));
+        ASSERT_NE(mixed, nullptr);
+        EXPECT_EQ(mixed->text(1), QStringLiteral("2 / 100"));
+        EXPECT_EQ(mixed->text(2), QString());
+        EXPECT_EQ(mixed->text(3), QStringLiteral("1 Worked But Unconfirmed, 337 unworked"));
+        ASSERT_EQ(mixed->childCount(), 338);
+        EXPECT_EQ(mixed->child(0)->text(0), QStringLiteral("Fed. Rep. of Germany"));
+        EXPECT_EQ(mixed->child(0)->text(3), QStringLiteral("Worked But Unconfirmed: ask DL1AAA"));
+        EXPECT_EQ(mixed->child(1)->text(0), QStringLiteral("Afghanistan"));
+        EXPECT_EQ(mixed->child(1)->text(3), QStringLiteral("Unworked"));
+        EXPECT_EQ(mixed->toolTip(3),
+                  QStringLiteral("Worked But Unconfirmed: Fed. Rep. of Germany (DL1AAA)"));
+
+        QTreeWidgetItem* triplePlay = award(QStringLiteral("WAS Triple Play"));
+        ASSERT_NE(triplePlay, nullptr);
+        EXPECT_EQ(triplePlay->text(1), QStringLiteral("1 / 150"));
+        ASSERT_EQ(triplePlay->childCount(), 3);
+        EXPECT_EQ(triplePlay->child(0)->text(0), QStringLiteral("Phone"));
+        EXPECT_EQ(triplePlay->child(0)->child(0)->text(0), QStringLiteral("New York"));
+        EXPECT_EQ(triplePlay->child(2)->text(1), QStringLiteral("1 / 50"));  // Digital
+        EXPECT_EQ(award(QStringLiteral("5BDXCC"))->childCount(), 5);
+        EXPECT_EQ(award(QStringLiteral("DXCC Challenge"))->childCount(), 0);
+    });
+}
+
+TEST(AwardsPartTest, MarksAnEarnedAwardAndCutsLongCallLists) {
+    AwardsPart part;
+    AwardProgress earned{"DXCC CW", 101, 100, true, true, {}, {}};
+    AwardProgress open{"DXCC Phone", 99, 100, false, true, {}, {}};
+    open.missing.push_back(
+        {"Japan", true, {"JA1A", "JA1B", "JA1C", "JA1D", "JA1E", "JA1F", "JA1G", "JA1H", "JA1I"}});
+    part.SetAwards({earned, open});
+    const QTreeWidget* tree = part.findChild<QTreeWidget*>(QStringLiteral("AwardsTree"));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->topLevelItem(0)->text(2), QStringLiteral("✔"));
+    EXPECT_TRUE(tree->topLevelItem(0)->font(0).bold());
+    EXPECT_EQ(tree->topLevelItem(1)->text(2), QString());
+    EXPECT_EQ(tree->topLevelItem(1)->child(0)->text(3),
+              QStringLiteral("Worked But Unconfirmed: ask JA1A, JA1B, JA1C, JA1D, JA1E, JA1F, "
+                             "JA1G, JA1H, …"));
+    EXPECT_EQ(part.CopyText(),
+              QStringLiteral("Award\tConfirmed\tTarget\tEarned\tWorked But Unconfirmed\tUnworked\n"
+                             "DXCC CW\t101\t100\tearned\t\t\n"
+                             "DXCC Phone\t99\t100\t\tJapan (JA1A, JA1B, JA1C, JA1D, JA1E, JA1F, "
+                             "JA1G, JA1H, …)\t\n"));
+}
+
 TEST_F(SummaryWindowTest, CopyPutsTheCountsAsTabSeparatedNumbers) {
     Analyze(SmallLog());
     ASSERT_TRUE(form->session.Result);
@@ -156,7 +218,7 @@ TEST_F(SummaryWindowTest, CopyPutsTheCountsAsTabSeparatedNumbers) {
     const QString text = QGuiApplication::clipboard()->text();
     EXPECT_FALSE(text.contains(QLatin1Char('\r')));
     const QStringList lines = text.split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 1 + 13 + 1 + 2 + 1) << text.toStdString();
+    ASSERT_GT(lines.size(), 1 + 13 + 1 + 2 + 1) << text.toStdString();
     EXPECT_EQ(lines[0],
               QStringLiteral("Band\tAny Mode confirmed\tAny Mode worked\tAny Mode needed\t"
                              "CW confirmed\tCW worked\tCW needed\t"
@@ -165,11 +227,23 @@ TEST_F(SummaryWindowTest, CopyPutsTheCountsAsTabSeparatedNumbers) {
     EXPECT_EQ(lines[1], QStringLiteral("Mixed\t1\t2\t48\t0\t0\t50\t0\t1\t49\t1\t1\t49"));
     EXPECT_EQ(lines[7], QStringLiteral("20M\t1\t2\t48\t0\t0\t50\t0\t1\t49\t1\t1\t49"));
     EXPECT_EQ(lines[13], QStringLiteral("2M\t0\t0\t50\t0\t0\t50\t0\t0\t50\t0\t0\t50"));
-    EXPECT_EQ(lines.mid(14), (QStringList{QString(), QStringLiteral("Band slots confirmed\t1"),
-                                          QStringLiteral("Band slots worked\t2"), QString()}));
+    EXPECT_EQ(lines.mid(14, 4), (QStringList{QString(), QStringLiteral("Band slots confirmed\t1"),
+                                             QStringLiteral("Band slots worked\t2"), QString()}));
+    // The awards follow, DX and WAS whatever the main window shows, one line per award and part.
+    EXPECT_EQ(lines[18], QStringLiteral("Award\tConfirmed\tTarget\tEarned\t"
+                                        "Worked But Unconfirmed\tUnworked"));
+    EXPECT_TRUE(lines[19].startsWith(
+        QStringLiteral("DXCC Mixed\t2\t100\t\tFed. Rep. of Germany (DL1AAA)\tAfghanistan, ")))
+        << lines[19].toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nWAS Mixed\t1\t50\t\tNew York (W2XYZ)\tAlabama, ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nWAS Triple Play\t1\t150\t\n")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("\nWAS Triple Play Phone\t0\t50\t\tNew York (W2XYZ)\t")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nDXCC Challenge\t2\t1000\t\n")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\n")));
 }
 
-TEST_F(SummaryWindowTest, PrintsTheTableOnOnePage) {
+TEST_F(SummaryWindowTest, PrintsTheTableOnOnePageThenTheAwards) {
     QFile example(QStringLiteral(ZELVORA_EXAMPLES "/sample-log.adi"));
     ASSERT_TRUE(example.open(QIODevice::ReadOnly));
     Ui().MoreBands1->trigger();  // the longer band list still fits one page
@@ -187,12 +261,13 @@ TEST_F(SummaryWindowTest, PrintsTheTableOnOnePage) {
     OpenSummary([](SummaryWindow& w) { Child<QPushButton>(w, "PrintBtn")->click(); });
     ASSERT_TRUE(QFile::exists(pdf));
     const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
-        << info.toStdString();
+
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Award Summary\\n"))));
 
-    const QString text =
+    // The band table and its totals on the first page, the awards after them.
+    const QString all =
         RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString text = all.section(QLatin1Char('\f'), 0, 0);
     EXPECT_TRUE(text.contains(QStringLiteral("DX Summary: sample-log.adi as of ")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Each cell: confirmed / worked (needed)")));
@@ -211,6 +286,12 @@ TEST_F(SummaryWindowTest, PrintsTheTableOnOnePage) {
             .arg(summary.BandSlotsConfirmed)
             .arg(summary.BandSlotsWorked)
             .arg(*summary.Challenge))));
+    EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("\\nAwards\\s*\\n"))));
+    EXPECT_TRUE(
+        all.contains(QRegularExpression(QStringLiteral("DXCC Honor Roll Mixed\\s+\\d+ / 331"))));
+    EXPECT_TRUE(all.contains(QStringLiteral("Worked But Unconfirmed: ")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Unworked: 290")));  // DXCC Mixed
+    EXPECT_FALSE(all.contains(QStringLiteral("Agalega")));
 }
 
 }  // namespace
