@@ -39,7 +39,8 @@ const zelvora::ReferenceData& LoadedReference() {
 
 // The rows and tallies of one run, on the built-in list, placing no call by its prefix.
 struct Run {
-    Run() : rows(LoadedReference()), run{LoadedReference(), calls, rows, tallies, setAside, awards} {}
+    Run()
+        : rows(LoadedReference()), run{LoadedReference(), calls, rows, tallies, setAside, awards} {}
     zelvora::CallSignLookup calls;
     zelvora::EntityRows rows;
     zelvora::TallyStore tallies;
