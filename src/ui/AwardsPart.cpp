@@ -39,7 +39,7 @@ QString MissingSummary(const AwardProgress& award) {
     const int unworked = static_cast<int>(award.missing.size()) - worked;
     QStringList parts;
     if (worked > 0) parts << QStringLiteral("%1 Worked But Unconfirmed").arg(worked);
-    if (unworked > 0) parts << QStringLiteral("%1 unworked").arg(unworked);
+    if (unworked > 0) parts << QStringLiteral("%1 Unworked").arg(unworked);
     return parts.join(QStringLiteral(", "));
 }
 

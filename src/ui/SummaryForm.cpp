@@ -150,6 +150,8 @@ void SummaryWindow::SetSummary(AwardSummary summary, const QString& logFile) {
 
 void SummaryWindow::SetAwards(std::vector<AwardProgress> awards) {
     awards_->SetAwards(std::move(awards));
+    // Room for the Missing column beside the award's name and count.
+    resize(qMax(width(), 780), height());
 }
 
 QString SummaryWindow::Heading() const {

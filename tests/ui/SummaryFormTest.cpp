@@ -167,7 +167,7 @@ TEST_F(SummaryWindowTest, AwardsShowWhatIsMissing) {
         ASSERT_NE(mixed, nullptr);
         EXPECT_EQ(mixed->text(1), QStringLiteral("2 / 100"));
         EXPECT_EQ(mixed->text(2), QString());
-        EXPECT_EQ(mixed->text(3), QStringLiteral("1 Worked But Unconfirmed, 337 unworked"));
+        EXPECT_EQ(mixed->text(3), QStringLiteral("1 Worked But Unconfirmed, 337 Unworked"));
         ASSERT_EQ(mixed->childCount(), 338);
         EXPECT_EQ(mixed->child(0)->text(0), QStringLiteral("Fed. Rep. of Germany"));
         EXPECT_EQ(mixed->child(0)->text(3), QStringLiteral("Worked But Unconfirmed: ask DL1AAA"));
