@@ -22,6 +22,7 @@ struct ReportOptions {
     bool json = false;
     bool summary = false;
     ConfirmedBy confirmedBy = ConfirmedBy::Any;
+    std::optional<std::string> compareWith;  // an earlier log: what changed since
 };
 
 struct ParseResult {

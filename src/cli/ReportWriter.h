@@ -8,6 +8,7 @@
 #include "base/DialogService.h"
 #include "engine/AnalysisResult.h"
 #include "engine/AwardSummary.h"
+#include "engine/ResultChanges.h"
 #include "engine/ResultLists.h"
 
 namespace zelvora::report {
@@ -21,7 +22,9 @@ struct Report {
     const ResultLists& lists;
     const AnalysisResult& result;
     const std::vector<ShownMessage>& messages;
-    const AwardSummary* summary = nullptr;  // --summary
+    const AwardSummary* summary = nullptr;   // --summary
+    const ResultChanges* changes = nullptr;  // --compare
+    std::string comparedLog;                 // its earlier log, as named
 };
 
 void WriteText(std::ostream& out, const Report& report);
