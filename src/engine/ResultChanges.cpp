@@ -64,9 +64,9 @@ const char* const NoChangesText = "Nothing newly confirmed or worked.";
 ResultChanges CompareSnapshots(const ResultSnapshot& before, const ResultSnapshot& after,
                                ConfirmedBy by) {
     std::map<SlotKey, const SnapshotSlot*> earlier;
-    for (const SnapshotSlot& slot : before.slots) earlier.emplace(KeyOf(slot), &slot);
+    for (const SnapshotSlot& slot : before.records) earlier.emplace(KeyOf(slot), &slot);
     ResultChanges out;
-    for (const SnapshotSlot& slot : after.slots) {
+    for (const SnapshotSlot& slot : after.records) {
         // A band the earlier run did not count by (More Bands since) is no news.
         if (std::find(before.bands.begin(), before.bands.end(), slot.band) == before.bands.end() &&
             !before.bands.empty())

@@ -6,6 +6,7 @@
 #include "base/FileReplacement.h"
 #include "base/LineReader.h"
 #include "base/Strings.h"
+#include "base/UserTexts.h"
 #include "reference/ReferenceTables.h"
 
 namespace zelvora {
@@ -98,7 +99,7 @@ ResultSnapshot SnapshotOf(const AnalysisResult& result, std::string logPath) {
                 for (int mode = 0; mode < Modes; ++mode) {
                     const TallyStore::SlotId id = result.Slot(kind, row, band, mode);
                     if (!tallies.Worked(id) && tallies.Sources(id) == NoSource) continue;
-                    SnapshotSlot& slot = out.slots.emplace_back();
+                    SnapshotSlot& slot = out.records.emplace_back();
                     slot.kind = kind;
                     slot.key = key;
                     slot.name = result.RowName(kind, row);
@@ -142,7 +143,7 @@ std::optional<ResultSnapshot> ReadSnapshot(const std::string& file, std::string_
     while (reader.ReadLine(line)) {
         std::optional<SnapshotSlot> slot = ParseSlot(line);
         if (!slot) return std::nullopt;
-        out.slots.push_back(std::move(*slot));
+        out.records.push_back(std::move(*slot));
     }
     if (reader.ReadError() != 0) return std::nullopt;
     return out;
@@ -155,7 +156,7 @@ int WriteSnapshot(const std::string& file, const ResultSnapshot& snapshot) {
         std::string line = "bands";
         for (const std::string& band : snapshot.bands) line.append("\t").append(Field(band));
         out.WriteLine(line);
-        for (const SnapshotSlot& slot : snapshot.slots) {
+        for (const SnapshotSlot& slot : snapshot.records) {
             line.assign("slot\t").append(slot.kind == AnalysisKind::DX ? "DX" : "WAS");
             for (const std::string* text : {&slot.key, &slot.name, &slot.band, &slot.mode})
                 line.append("\t").append(Field(*text));
@@ -170,6 +171,13 @@ int WriteSnapshot(const std::string& file, const ResultSnapshot& snapshot) {
             out.WriteLine(line);
         }
     });
+}
+
+std::string RecordNotSavedText(int errorNumber, const std::string& file) {
+    return "The record of this analysis for What's New could not be saved (" +
+           WriteErrorText(errorNumber, file) +
+           "). The lists are complete; the next What's New will compare with the last record "
+           "saved.";
 }
 
 }  // namespace zelvora

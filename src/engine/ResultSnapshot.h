@@ -44,7 +44,7 @@ struct SnapshotSlot {
 struct ResultSnapshot {
     std::string logPath;
     std::vector<std::string> bands;   // the band list the contacts were counted by
-    std::vector<SnapshotSlot> slots;  // in list order: rows, then bands, then modes
+    std::vector<SnapshotSlot> records;  // in list order: rows, then bands, then modes
 };
 
 // Every slot the result holds a contact in.
@@ -61,5 +61,9 @@ std::optional<ResultSnapshot> ReadSnapshot(const std::string& file, std::string_
 
 // Replaces `file` with the record, whole or not at all; errno of a failure, else 0.
 int WriteSnapshot(const std::string& file, const ResultSnapshot& snapshot);
+
+// What the user is told when WriteSnapshot failed: the lists stand, only the next What's New
+// compares with an older record.
+std::string RecordNotSavedText(int errorNumber, const std::string& file);
 
 }  // namespace zelvora

@@ -34,7 +34,7 @@ class ResultChangesTest : public test::EngineTest {
     }
     const SnapshotSlot* Find(const ResultSnapshot& s, const std::string& name,
                              const std::string& band, const std::string& mode) {
-        for (const SnapshotSlot& slot : s.slots)
+        for (const SnapshotSlot& slot : s.records)
             if (slot.name == name && slot.band == band && slot.mode == mode) return &slot;
         return nullptr;
     }
@@ -147,13 +147,13 @@ TEST_F(ResultChangesTest, FirstContactOfEachKindPerSlot) {
 TEST_F(ResultChangesTest, RecordWrittenAndReadBack) {
     ResultSnapshot s = Snapshot(kNew);
     s.logPath = "/home/k1ab/My Logs/odd\tname.adi";
-    s.slots.front().first.call = "K1AB\tX";  // a TAB of a log's text becomes a space
+    s.records.front().first.call = "K1AB\tX";  // a TAB of a log's text becomes a space
     const std::string file = SnapshotFileName(s.logPath);
     ASSERT_EQ(WriteSnapshot(file, s), 0);
     const std::optional<ResultSnapshot> back = ReadSnapshot(file, s.logPath);
     ASSERT_TRUE(back.has_value());
-    s.slots.front().first.call = "K1AB X";
-    EXPECT_EQ(back->slots, s.slots);
+    s.records.front().first.call = "K1AB X";
+    EXPECT_EQ(back->records, s.records);
     EXPECT_EQ(back->logPath, s.logPath);
     // Another log with the same file (a hash collision, a copied folder) gives no record.
     EXPECT_FALSE(ReadSnapshot(file, "/home/k1ab/other.adi").has_value());
