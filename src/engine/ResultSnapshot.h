@@ -43,7 +43,7 @@ struct SnapshotSlot {
 
 struct ResultSnapshot {
     std::string logPath;
-    std::vector<std::string> bands;   // the band list the contacts were counted by
+    std::vector<std::string> bands;     // the band list the contacts were counted by
     std::vector<SnapshotSlot> records;  // in list order: rows, then bands, then modes
 };
 
