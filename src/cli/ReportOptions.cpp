@@ -6,7 +6,7 @@ const char* const UsageText =
     "usage: zelvora-report LOG.adi [--was] [--band NAME] [--mode any|cw|voice|digital]\n"
     "                      [--more-bands] [--country-file PATH] [--format text|json]\n"
     "                      [--summary] [--awards] [--no-call-lookup | --prefix-file PATH]\n"
-    "                      [--confirmed-by any|lotw|card]\n"
+    "                      [--confirmed-by any|lotw|card] [--compare OLD.adi]\n"
     "       zelvora-report --help | --version\n";
 
 ParseResult ParseReportOptions(const std::vector<std::string>& args) {
@@ -67,6 +67,10 @@ ParseResult ParseReportOptions(const std::vector<std::string>& args) {
             std::string path;
             if (!value(path)) return result;
             options.countryFile = path;
+        } else if (arg == "--compare") {
+            std::string path;
+            if (!value(path)) return result;
+            options.compareWith = path;
         } else if (arg == "--no-call-lookup") {
             options.callLookup = false;
         } else if (arg == "--prefix-file") {

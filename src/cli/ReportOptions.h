@@ -23,6 +23,7 @@ struct ReportOptions {
     bool summary = false;
     bool awards = false;
     ConfirmedBy confirmedBy = ConfirmedBy::Any;
+    std::optional<std::string> compareWith;  // an earlier log: what changed since
 };
 
 struct ParseResult {

@@ -31,6 +31,18 @@ void JsonArray(std::ostream& out, const std::vector<std::string>& items) {
     out << ']';
 }
 
+void JsonChanges(std::ostream& out, const std::vector<ResultChange>& changes) {
+    out << '[';
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const ResultChange& c = changes[i];
+        out << (i ? "," : "") << "\n      {\"award\": " << JsonString(c.award)
+            << ", \"name\": " << JsonString(c.name) << ", \"band\": " << JsonString(c.band)
+            << ", \"mode\": " << JsonString(c.mode) << ", \"call\": " << JsonString(c.call)
+            << ", \"date\": " << JsonString(c.date) << '}';
+    }
+    out << (changes.empty() ? "]" : "\n    ]");
+}
+
 void TextList(std::ostream& out, const std::string& label, const std::vector<std::string>& lines) {
     out << '\n' << label << '\n';
     for (const auto& line : lines) out << "  " << line << '\n';
@@ -279,6 +291,13 @@ void WriteJson(std::ostream& out, const Report& report) {
         out << ",\n  \"awards\": ";
         JsonAwards(out, *report.awards);
     }
+    if (report.changes) {
+        out << ",\n  \"changes\": {\"newConfirmed\": ";
+        JsonChanges(out, report.changes->newConfirmed);
+        out << ",\n    \"newWorked\": ";
+        JsonChanges(out, report.changes->newWorked);
+        out << "}";
+    }
     out << "\n}\n";
 }
 
@@ -300,6 +319,11 @@ void WriteText(std::ostream& out, const Report& report) {
             out << ", " << ConfirmedByLabel(report.confirmedBy);
         out << ": confirmed / target\n";
         for (const AwardProgress& award : *report.awards) TextAward(out, award, "  ");
+    }
+    if (report.changes) {
+        out << "\nWhat's New since \"" << report.comparedLog << "\"\n";
+        if (report.changes->Empty()) out << NoChangesText << '\n';
+        for (const std::string& line : ChangeLines(*report.changes)) out << line << '\n';
     }
 }
 

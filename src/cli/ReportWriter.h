@@ -9,6 +9,7 @@
 #include "engine/AnalysisResult.h"
 #include "engine/AwardProgress.h"
 #include "engine/AwardSummary.h"
+#include "engine/ResultChanges.h"
 #include "engine/ResultLists.h"
 
 namespace zelvora::report {
@@ -25,6 +26,8 @@ struct Report {
     const AwardSummary* summary = nullptr;               // --summary
     const std::vector<AwardProgress>* awards = nullptr;  // --awards
     ConfirmedBy confirmedBy = ConfirmedBy::Any;
+    const ResultChanges* changes = nullptr;  // --compare
+    std::string comparedLog;                 // its earlier log, as named
 };
 
 void WriteText(std::ostream& out, const Report& report);

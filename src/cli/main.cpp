@@ -16,7 +16,9 @@
 #include "engine/Analysis.h"
 #include "engine/AnalysisTexts.h"
 #include "engine/AwardSummary.h"
+#include "engine/ResultChanges.h"
 #include "engine/ResultLists.h"
+#include "engine/ResultSnapshot.h"
 #include "engine/Session.h"
 #include "reference/CountryListFile.h"
 #include "reference/ServerAddress.h"
@@ -85,6 +87,20 @@ int Run(const zelvora::report::ReportOptions& options) {
                                 zelvora::PrefixFileCandidates("", zelvora::SystemPrefixFile));
     }
 
+    // The earlier log first, kept only as its record, so that two large logs never stand in
+    // memory at once.
+    std::optional<zelvora::ResultSnapshot> earlier;
+    if (options.compareWith) {
+        const zelvora::AnalysisOutcome old =
+            zelvora::AnalyzeLog(*options.compareWith, session.Reference, session.Calls);
+        if (!old.result) {
+            std::cerr << "zelvora-report: the log to compare with could not be analyzed\n"
+                      << old.error->message << '\n';
+            return 1;
+        }
+        earlier = zelvora::SnapshotOf(*old.result, *options.compareWith);
+    }
+
     const zelvora::AnalysisOutcome outcome =
         zelvora::AnalyzeLog(options.logFile, session.Reference, session.Calls);
     if (!outcome.result) {
@@ -110,12 +126,18 @@ int Run(const zelvora::report::ReportOptions& options) {
     if (options.summary) summary = zelvora::BuildAwardSummary(result, kind, options.confirmedBy);
     std::optional<std::vector<zelvora::AwardProgress>> awards;
     if (options.awards) awards = zelvora::BuildAwardProgress(result, options.confirmedBy);
+    std::optional<zelvora::ResultChanges> changes;
+    if (earlier)
+        changes = zelvora::CompareSnapshots(*earlier, zelvora::SnapshotOf(result, options.logFile),
+                                            options.confirmedBy);
     const zelvora::report::Report report{lists,
                                          result,
                                          dialogs.messages,
                                          summary ? &*summary : nullptr,
                                          awards ? &*awards : nullptr,
-                                         options.confirmedBy};
+                                         options.confirmedBy,
+                                         changes ? &*changes : nullptr,
+                                         options.compareWith.value_or("")};
     errno = 0;  // a failed write of the report leaves its reason here
     if (options.json) {
         zelvora::report::WriteJson(std::cout, report);

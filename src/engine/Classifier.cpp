@@ -23,6 +23,12 @@ TallyStore::HintId ContactClassifier::HintId() {
     return *hintId_;
 }
 
+// Only a source new to the slot needs the hint, to remember the contact that confirmed it.
+void ContactClassifier::AddSources(TallyStore::SlotId slot) {
+    if ((sources_ & ~tallies_.Sources(slot)) != NoSource)
+        tallies_.AddSources(slot, sources_, HintId());
+}
+
 // A slot lists every distinct call counted in it, confirming or not, until both LoTW and a
 // card confirm it: whichever source the user counts, a slot it does not confirm shows every
 // station worked there as one to ask, a card-confirmed one too under LoTW only.
@@ -30,7 +36,7 @@ void ContactClassifier::CountSlot(TallyStore::SlotId slot, std::string_view name
     if (!tallies_.Confirmed(slot)) {
         ListInSlot(slot, name);
     } else if (!tallies_.ConfirmedByBoth(slot)) {
-        if (sources_ != NoSource) tallies_.AddSources(slot, sources_);
+        AddSources(slot);
         late_ = true;
     }
     tallies_.SetLatestCall(slot, hasCall_);
@@ -38,7 +44,7 @@ void ContactClassifier::CountSlot(TallyStore::SlotId slot, std::string_view name
 
 void ContactClassifier::ListInSlot(TallyStore::SlotId slot, std::string_view name) {
     if (sources_ != NoSource) {
-        tallies_.AddSources(slot, sources_);
+        AddSources(slot);
         if (!hasCall_ && !tallies_.HasCalls(slot)) tallies_.NameSlot(slot, name);
     }
     // A contact without a call has no one to ask and adds nothing to the lists.

@@ -28,6 +28,7 @@ class ContactClassifier {
     // One slot's share of the contact: its sources and its lists, unless both LoTW and a card
     // confirm it already, and whether it reads as worked.
     void CountSlot(TallyStore::SlotId slot, std::string_view name);
+    void AddSources(TallyStore::SlotId slot);
     // A slot not confirmed yet lists each call once, looked up as it comes.
     void ListInSlot(TallyStore::SlotId slot, std::string_view name);
     void CountSlots(const TallyStore::SlotId* slots, std::string_view name);

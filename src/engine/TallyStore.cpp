@@ -22,6 +22,7 @@ TallyStore::TallyStore(std::size_t textBytes)
     : slots_(static_cast<std::size_t>((CountryRows + StateRows) * kSlotsPerRow)),
       sources_(2 * slots_.size()),
       worked_(slots_.size()),
+      firstConfirmations_(2 * slots_.size(), kNone),
       texts_(textBytes) {}
 
 TallyStore::SlotId TallyStore::Index(int physicalRow, int band, int mode) const {
@@ -212,15 +213,38 @@ SlotText TallyStore::Read(SlotId id) const {
     return out;
 }
 
+namespace {
+
+Contact ContactOfFields(const std::array<std::string_view, 5>& values, bool placedByCall) {
+    return {std::string(values[0]), std::string(values[1]), std::string(values[2]),
+            std::string(values[3]), std::string(values[4]), placedByCall};
+}
+
+}  // namespace
+
+Contact TallyStore::ContactOf(HintId hint) const {
+    const HintFields fields = FieldsOf(hint);
+    return ContactOfFields(fields.values, fields.placedByCall);
+}
+
 std::vector<Contact> TallyStore::Contacts(SlotId id) const {
     std::vector<Contact> out;
     out.reserve(slots_[id].count + LateCount(id));
     ForEachContact(id, [&](const HintFields& fields) {
-        out.push_back({std::string(fields.values[0]), std::string(fields.values[1]),
-                       std::string(fields.values[2]), std::string(fields.values[3]),
-                       std::string(fields.values[4]), fields.placedByCall});
+        out.push_back(ContactOfFields(fields.values, fields.placedByCall));
     });
     return out;
+}
+
+std::optional<Contact> TallyStore::FirstContact(SlotId id) const {
+    if (slots_[id].count == 0) return std::nullopt;
+    return ContactOf(slots_[id].first[0]);
+}
+
+std::optional<Contact> TallyStore::FirstConfirmation(SlotId id, ConfirmationSource source) const {
+    const HintId hint = firstConfirmations_[2 * id + (source == CardSource ? 1 : 0)];
+    if (hint == kNone) return std::nullopt;
+    return ContactOf(hint);
 }
 
 std::vector<std::string> TallyStore::Calls(SlotId id) const {

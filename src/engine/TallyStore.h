@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,10 +83,22 @@ class TallyStore {
         return (Sources(slot) & by) != 0;
     }
 
+    // The first contact counted in the slot that has a call, and the first that `source`
+    // (LotwSource or CardSource) confirmed it by: what made the slot worked or confirmed.
+    std::optional<Contact> FirstContact(SlotId slot) const;
+    std::optional<Contact> FirstConfirmation(SlotId slot, ConfirmationSource source) const;
+
     // Classifier primitives.
-    void AddSources(SlotId slot, unsigned sources) {
-        if ((sources & LotwSource) != 0) sources_[2 * slot] = true;
-        if ((sources & CardSource) != 0) sources_[2 * slot + 1] = true;
+    // `hint` is the contact's, kept for the sources that confirm the slot for the first time.
+    void AddSources(SlotId slot, unsigned sources, HintId hint) {
+        if ((sources & LotwSource) != 0 && !sources_[2 * slot]) {
+            sources_[2 * slot] = true;
+            firstConfirmations_[2 * slot] = hint;
+        }
+        if ((sources & CardSource) != 0 && !sources_[2 * slot + 1]) {
+            sources_[2 * slot + 1] = true;
+            firstConfirmations_[2 * slot + 1] = hint;
+        }
     }
     // Confirmed by LoTW and by card: no choice can show its list any more.
     bool ConfirmedByBoth(SlotId slot) const { return sources_[2 * slot] && sources_[2 * slot + 1]; }
@@ -160,6 +173,7 @@ class TallyStore {
         bool placedByCall = false;
     };
     HintFields FieldsOf(HintId hint) const;
+    Contact ContactOf(HintId hint) const;
     // Calls f(fields) for each contact of the slot's list, then of its late contacts, in
     // order, the first of each call only.
     template <typename F>
@@ -190,6 +204,8 @@ class TallyStore {
     // slots are confirmed already.
     std::vector<bool> sources_;
     std::vector<bool> worked_;
+    // Two hints a slot, LoTW's and the card's, written only when a source first confirms it.
+    std::vector<HintId> firstConfirmations_;
 
     TextArena texts_;
     PagedVector<Call> calls_;

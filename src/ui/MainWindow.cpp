@@ -34,7 +34,9 @@
 #include "engine/AnalysisTexts.h"
 #include "engine/AwardSummary.h"
 #include "engine/QsoDetails.h"
+#include "engine/ResultChanges.h"
 #include "engine/ResultLists.h"
+#include "engine/ResultSnapshot.h"
 #include "reference/ReferenceTables.h"
 #include "reference/ServerAddress.h"
 #include "ui/AboutForm.h"
@@ -49,6 +51,7 @@
 #include "ui/SetAsideListForm.h"
 #include "ui/SummaryForm.h"
 #include "ui/UnconfirmedList.h"
+#include "ui/WhatsNewForm.h"
 
 #ifdef ZELVORA_HAVE_NET
 #include "net/Download.h"
@@ -155,6 +158,7 @@ MainWindow::MainWindow(Session& session, UiDialogService& dialogs, MainWindowOpt
     countryListWindow_ = new CountryListWindow(this);
     countryErrorsWindow_ = new CountryErrorsWindow(dialogs_, this);
     summaryWindow_ = new SummaryWindow(dialogs_, this);
+    whatsNewWindow_ = new WhatsNewWindow(dialogs_, this);
 
     resize(DesignClientWidth, DesignClientHeight + menuBar()->sizeHint().height());
     setMinimumSize(minW, minH);
@@ -458,7 +462,30 @@ void MainWindow::AnalysisDone(AnalysisOutcome outcome) {
     EndOfRunReport(*result, *this, dialogs_);
     // The report's windows are modal; another log or run may have been chosen meanwhile.
     if (session_.Result == result) DisplayData();
+    CompareWithLastAnalysis(*result, session_.Result == result);
     if (!analysis_->Running()) runHold_.reset();
+}
+
+void MainWindow::CompareWithLastAnalysis(const AnalysisResult& result, bool show) {
+    // The data folder was said to be unusable at start-up: no record, and no second warning.
+    if (dataFolderError_ != 0) return;
+    const QString logName = NameFromBytes(result.LogFileName);
+    const std::string logPath = BytesFromName(QFileInfo(logName).absoluteFilePath());
+    const std::string record = BytesFromName(AppDir.isEmpty() ? QDir::currentPath() : AppDir) +
+                               "/" + SnapshotFileName(logPath);
+    const std::optional<ResultSnapshot> before = ReadSnapshot(record, logPath);
+    const ResultSnapshot after = SnapshotOf(result, logPath);
+    ResultChanges changes;
+    if (before) changes = CompareSnapshots(*before, after, ConfirmedChoice());
+    if (const int error = WriteSnapshot(record, after); error != 0)
+        dialogs_.ShowMessage(MessageKind::Warning, RecordNotSavedText(error, record));
+    whatsNewWindow_->SetChanges(changes, logName);
+    whatsNewAction_->setEnabled(!changes.Empty());
+    if (show && !changes.Empty()) dialogs_.ShowModal(*whatsNewWindow_);
+}
+
+void MainWindow::WhatsNew1Click() {
+    if (whatsNewWindow_->HasChanges()) dialogs_.ShowModal(*whatsNewWindow_);
 }
 
 void MainWindow::ResetData() {

@@ -50,6 +50,7 @@ class RadioButtonGroup;
 class CountryErrorsWindow;
 class IgnoredCountriesWindow;
 class SummaryWindow;
+class WhatsNewWindow;
 
 // The rest of the update check once the server has answered: the questions, the package
 // download and the messages. Sets its argument (SuppressWarning) when an update was
@@ -159,6 +160,7 @@ class MainWindow : public QMainWindow, public AnalysisView {
     void IgnoredCountries1Click();
     void CountryList1Click();
     void Summary1Click();
+    void WhatsNew1Click();
     void Print1Click();
     void CopyConfirmedList1Click();
     void CopyUnconfirmedList1Click();
@@ -230,6 +232,10 @@ class MainWindow : public QMainWindow, public AnalysisView {
     // The lists, their result and the menus that need one: none is shown any more.
     void DiscardAnalysis();
     void UpdateCheckAnswered(UpdateOffer offer);
+    // Compares the run with the record of the log's last analysis and writes the run's record
+    // in its place; What's New opens when `show` and something changed. A log's first
+    // analysis only writes the record.
+    void CompareWithLastAnalysis(const AnalysisResult& result, bool show);
     // Makes the update offer and shows the first-run notice once nothing holds them.
     void RunHeldMessages();
     bool StartedInHomeFolder() const;
@@ -295,6 +301,7 @@ class MainWindow : public QMainWindow, public AnalysisView {
     QAction* ignoredAction_;
     QAction* qrzAction_;
     QAction* summaryAction_;
+    QAction* whatsNewAction_;
     QAction* confirmedByAnyAction_;
     QAction* confirmedByLotwAction_;
     QAction* confirmedByCardAction_;
@@ -325,6 +332,7 @@ class MainWindow : public QMainWindow, public AnalysisView {
     ReleaseNotesWindow* releaseNotesWindow_ = nullptr;
     CountryListWindow* countryListWindow_ = nullptr;
     SummaryWindow* summaryWindow_ = nullptr;
+    WhatsNewWindow* whatsNewWindow_ = nullptr;
 
     Session& session_;
     UiDialogService& dialogs_;

@@ -67,6 +67,9 @@ void MainWindow::BuildMenus() {
     summaryAction_ = NewAction(this, "Summary1", QStringLiteral("S&ummary"));
     viewMenu->addAction(summaryAction_);
     summaryAction_->setEnabled(false);  // until a log has been analysed
+    whatsNewAction_ = NewAction(this, "WhatsNew1", QStringLiteral("&What's New"));
+    viewMenu->addAction(whatsNewAction_);
+    whatsNewAction_->setEnabled(false);  // until an analysis found something new
     viewMenu->addSeparator();
     confirmedByAnyAction_ =
         NewAction(this, "ConfirmedByAny", QStringLiteral("Confirmed by LoTW &or Card"));
@@ -112,6 +115,7 @@ void MainWindow::BuildMenus() {
     connect(ignoredAction_, &QAction::triggered, this, &MainWindow::IgnoredCountries1Click);
     connect(qrzAction_, &QAction::triggered, this, &MainWindow::ViewQRZClick);
     connect(summaryAction_, &QAction::triggered, this, &MainWindow::Summary1Click);
+    connect(whatsNewAction_, &QAction::triggered, this, &MainWindow::WhatsNew1Click);
     connect(copyConfirmedAction_, &QAction::triggered, this, &MainWindow::CopyConfirmedList1Click);
     connect(copyUnconfirmedAction_, &QAction::triggered, this,
             &MainWindow::CopyUnconfirmedList1Click);

@@ -447,6 +447,74 @@ TEST_F(ReportTest, ConfirmedByChoosesTheSourcesCounted) {
               std::string::npos);
 }
 
+// Last week's log against today's: a card that came in, a new entity by LoTW, a new band.
+TEST_F(ReportTest, CompareSaysWhatChangedSinceTheEarlierLog) {
+    const auto qso = [](const std::string& call, const std::string& dxcc, const std::string& band,
+                        const std::string& date, const std::string& qsl, const std::string& lotw) {
+        return Record({{"CALL", call},
+                       {"DXCC", dxcc},
+                       {"BAND", band},
+                       {"MODE", "CW"},
+                       {"QSO_DATE", date},
+                       {"QSL_RCVD", qsl},
+                       {"LOTW_QSL_RCVD", lotw}});
+    };
+    WriteFile(In("old.adi"), qso("ZA1A", "7", "20M", "20240101", "N", "N"));
+    WriteFile(In("new.adi"), qso("ZA1A", "7", "20M", "20240101", "Y", "N") +
+                                 qso("A51A", "306", "20M", "20240301", "N", "Y") +
+                                 qso("ZA1B", "7", "40M", "20240302", "N", "N"));
+    const std::vector<std::string> before = FolderContents();
+
+    const Json report = Run({"new.adi", "--compare", "old.adi", "--format", "json"}).Parsed();
+    const auto items = [](const Json& list) {
+        std::vector<std::string> out;
+        for (const Json& c : list.Arr()) {
+            EXPECT_EQ(c.Obj().size(), 6u);
+            out.push_back(c["award"].Str() + "|" + c["name"].Str() + "|" + c["band"].Str() + "|" +
+                          c["mode"].Str() + "|" + c["call"].Str() + "|" + c["date"].Str());
+        }
+        return out;
+    };
+    const std::vector<std::string> confirmed = {
+        "DXCC|Albania|Mixed|Any Mode|ZA1A|2024/01/01", "DXCC|Bhutan|Mixed|Any Mode|A51A|2024/03/01",
+        "DXCC|Albania|Mixed|CW|ZA1A|2024/01/01",       "DXCC|Albania|20M|Any Mode|ZA1A|2024/01/01",
+        "DXCC|Albania|20M|CW|ZA1A|2024/01/01",         "DXCC|Bhutan|Mixed|CW|A51A|2024/03/01",
+        "DXCC|Bhutan|20M|Any Mode|A51A|2024/03/01",    "DXCC|Bhutan|20M|CW|A51A|2024/03/01"};
+    const std::vector<std::string> worked = {"DXCC|Albania|40M|Any Mode|ZA1B|2024/03/02",
+                                             "DXCC|Albania|40M|CW|ZA1B|2024/03/02"};
+    EXPECT_EQ(items(report["changes"]["newConfirmed"]), confirmed);
+    EXPECT_EQ(items(report["changes"]["newWorked"]), worked);
+    // Under LoTW only, Albania's card is no news; Bhutan is.
+    const Json lotw =
+        Run({"new.adi", "--compare", "old.adi", "--confirmed-by", "lotw", "--format", "json"})
+            .Parsed();
+    EXPECT_EQ(lotw["changes"]["newConfirmed"].Arr().size(), 4u);
+
+    const RunResult text = Run({"new.adi", "--compare", "old.adi"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("\nWhat's New since \"old.adi\"\n"
+                            "New DXCC entity: Albania  (ZA1A, 2024/01/01)\n"
+                            "New DXCC entity: Bhutan  (A51A, 2024/03/01)\n\n"
+                            "Newly confirmed band and mode slots (6)\n"
+                            "DXCC\tAlbania\tMixed\tCW\tZA1A\t2024/01/01\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("\nNewly worked (2)\nDXCC\tAlbania\t40M\tAny Mode\tZA1B\t2024/03/02\n"),
+              std::string::npos);
+    EXPECT_NE(Run({"new.adi", "--compare", "new.adi"})
+                  .out.find("What's New since \"new.adi\"\nNothing newly confirmed or worked.\n"),
+              std::string::npos);
+    EXPECT_THROW(Run({"new.adi", "--format", "json"}).Parsed()["changes"], std::runtime_error);
+    // The report keeps no record of its runs.
+    EXPECT_EQ(FolderContents(), before);
+
+    const RunResult missing = Run({"new.adi", "--compare", "gone.adi"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("the log to compare with could not be analyzed"), std::string::npos);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(Run({"new.adi", "--compare"}).status, 2);
+}
+
 TEST_F(ReportTest, BandAndModeChooseTheSlots) {
     const RunResult all = Run({Example(), "--format", "json"});
     const RunResult cw = Run({Example(), "--band", "20m", "--mode", "cw", "--format", "json"});

@@ -1,0 +1,165 @@
+#include "ui/WhatsNewForm.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDate>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "ui/Clipboard.h"
+#include "ui/EntryListView.h"
+#include "ui/PageGeometry.h"
+#include "ui/PrintTable.h"
+#include "ui/ScrollBarStyle.h"
+
+namespace zelvora {
+
+namespace {
+
+// Award, entity or state, band, mode, call, date: where each column starts, in points.
+const QList<qreal> kTabStopsPt = {40, 180, 225, 285, 365};
+
+bool IsRow(const std::string& line) {
+    return line.find('\t') != std::string::npos;
+}
+
+}  // namespace
+
+QString WhatsNewHeading(const QString& logName) {
+    return QStringLiteral("What's New in ") + QFileInfo(logName).fileName() +
+           QStringLiteral(" since the last analysis:");
+}
+
+QString WhatsNewPrintHeading(const QString& logName, const QDate& today) {
+    return QStringLiteral("What's New in ") + QFileInfo(logName).fileName() +
+           QStringLiteral(" as of ") + today.toString(QStringLiteral("yyyy-MM-dd")) +
+           QStringLiteral(":");
+}
+
+WhatsNewWindow::WhatsNewWindow(UiDialogService& dialogs, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("WhatsNewForm"));
+    setWindowTitle(QStringLiteral("What's New"));
+    QFont base = font();
+    base.setPixelSize(12);
+    setFont(base);
+    QFont title = base;
+    title.setPixelSize(13);
+    title.setBold(true);
+
+    caption_ = new QLabel(this);
+    caption_->setObjectName(QStringLiteral("WhatsNewLabel"));
+    caption_->setFont(title);
+
+    listView_ = new EntryListView(this);
+    MarkScrollBarHandles(listView_);
+    listView_->setObjectName(QStringLiteral("WhatsNewList"));
+    listView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    listView_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* copySelection = new QAction(QStringLiteral("Copy &Selection"), listView_);
+    copySelection->setObjectName(QStringLiteral("CopySelection1"));
+    copySelection->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    auto* copyAll = new QAction(QStringLiteral("Copy &All"), listView_);
+    copyAll->setObjectName(QStringLiteral("CopyAll"));
+    copyAll->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    for (QAction* action : {copySelection, copyAll}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        listView_->addAction(action);
+    }
+    connect(copySelection, &QAction::triggered, this, &WhatsNewWindow::CopySelectionClick);
+    connect(copyAll, &QAction::triggered, this, &WhatsNewWindow::CopyListBtnClick);
+
+    printButton_ = new QPushButton(QStringLiteral("&Print"), this);
+    printButton_->setObjectName(QStringLiteral("PrintBtn"));
+    connect(printButton_, &QPushButton::clicked, this, &WhatsNewWindow::PrintBtnClick);
+    copyButton_ = new QPushButton(QStringLiteral("&Copy List"), this);
+    copyButton_->setObjectName(QStringLiteral("CopyListBtn"));
+    connect(copyButton_, &QPushButton::clicked, this, &WhatsNewWindow::CopyListBtnClick);
+    okButton_ = new QPushButton(QStringLiteral("&OK"), this);
+    okButton_->setObjectName(QStringLiteral("OKBtn"));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(printButton_);
+    side->addWidget(copyButton_);
+    side->addStretch(1);
+    side->addWidget(okButton_);
+    auto* body = new QHBoxLayout;
+    body->addWidget(listView_, 1);
+    body->addLayout(side);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(caption_);
+    outer->addLayout(body, 1);
+    resize(720, 440);
+}
+
+void WhatsNewWindow::SetChanges(const ResultChanges& changes, const QString& logName) {
+    listView_->ShowEntries(nullptr, kTabStopsPt);
+    lines_ = ChangeLines(changes);
+    logName_ = logName;
+    caption_->setText(WhatsNewHeading(logName));
+    listView_->ShowEntries(&lines_, kTabStopsPt);
+    listView_->scrollToTop();
+}
+
+void WhatsNewWindow::PrintBtnClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!dialogs_.AskPrint(printer)) return;
+    PrintWhatsNew(lines_, listView_->font(), WhatsNewPrintHeading(logName_, QDate::currentDate()),
+                  printer);
+}
+
+void WhatsNewWindow::CopyListBtnClick() {
+    ListToClipboard(lines_, WhatsNewHeading(logName_) + QLatin1Char('\n'));
+}
+
+void WhatsNewWindow::CopySelectionClick() {
+    const QString selected = listView_->SelectedText();
+    if (!selected.isEmpty()) QGuiApplication::clipboard()->setText(selected);
+}
+
+void PrintWhatsNew(const std::vector<std::string>& lines, const QFont& font, const QString& heading,
+                   QPrinter& printer) {
+    QTextDocument doc;
+    doc.setDefaultFont(font);
+    QTextCursor cursor(&doc);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCharFormat regular;
+    regular.setFontWeight(QFont::Normal);
+    cursor.setBlockCharFormat(bold);
+    cursor.insertText(heading, bold);
+    cursor.insertBlock(QTextBlockFormat(), bold);
+    for (std::size_t i = 0; i < lines.size();) {
+        if (!IsRow(lines[i])) {
+            // A list's heading is bold like the page's; the sentences are not.
+            const bool listHeading = i + 1 < lines.size() && IsRow(lines[i + 1]);
+            cursor.insertBlock(QTextBlockFormat(), listHeading ? bold : regular);
+            cursor.insertText(QString::fromStdString(lines[i]), listHeading ? bold : regular);
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < lines.size() && IsRow(lines[end])) ++end;
+        PrintTableLayout table;
+        table.WidthsPt = {40, 140, 45, 60, 80, 0};
+        table.Rows = static_cast<int>(end - i);
+        table.Cell = [&lines, i](int row, int column) {
+            return QString::fromStdString(lines[i + static_cast<std::size_t>(row)])
+                .section(QLatin1Char('\t'), column, column);
+        };
+        InsertPrintTable(cursor, table, regular, regular);
+        i = end;
+    }
+    PrintDocument(doc, QStringLiteral("What's New"), 20, printer);
+}
+
+}  // namespace zelvora

@@ -1,0 +1,55 @@
+// The What's New window: what the last analysis of a log found that the one before it had
+// not, newly confirmed entities and states first, to print or copy.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "engine/ResultChanges.h"
+#include "ui/UiDialogService.h"
+
+class QLabel;
+class QPrinter;
+class QPushButton;
+
+namespace zelvora {
+
+class EntryListView;
+
+class WhatsNewWindow final : public QDialog {
+    Q_OBJECT
+  public:
+    WhatsNewWindow(UiDialogService& dialogs, QWidget* parent);
+
+    // The changes found by the analysis of `logName`.
+    void SetChanges(const ResultChanges& changes, const QString& logName);
+    bool HasChanges() const { return !lines_.empty(); }
+
+    void PrintBtnClick();
+    void CopyListBtnClick();
+    void CopySelectionClick();
+
+  private:
+    UiDialogService& dialogs_;
+    std::vector<std::string> lines_;  // ChangeLines, shown as they are
+    QString logName_;
+    QLabel* caption_;
+    EntryListView* listView_;
+    QPushButton* printButton_;
+    QPushButton* copyButton_;
+    QPushButton* okButton_;
+};
+
+// "What's New in K1ABC.adi since the last analysis:", as the window, the copy and the
+// printout head the list (the printout with "as of" and the date).
+QString WhatsNewHeading(const QString& logName);
+QString WhatsNewPrintHeading(const QString& logName, const QDate& today);
+
+// The changes under their bold heading, 20 mm margins; the sentences as paragraphs, each
+// list as a table with the window's columns.
+void PrintWhatsNew(const std::vector<std::string>& lines, const QFont& font, const QString& heading,
+                   QPrinter& printer);
+
+}  // namespace zelvora
