@@ -20,6 +20,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZELVORA_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZELVORA_HOMEPAGE}")
+# dpkg-shlibdeps adds the libraries the programs link: Qt 6, and libqt6keychain1 for the keyring
+# that keeps the Logbook of the World password.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Its cty.csv places the contacts that name no country.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS hamradio-files)

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+  qtkeychain-qt6-dev
   libgtest-dev libgmock-dev
   openssl ca-certificates
   xvfb xauth xdotool imagemagick poppler-utils

@@ -45,6 +45,7 @@
 #include "ui/ErrorReportingApplication.h"
 #include "ui/FileNames.h"
 #include "ui/HelpForm.h"
+#include "ui/KeychainPasswordStore.h"
 #include "ui/ListLines.h"
 #include "ui/RadioGroup.h"
 #include "ui/ReleaseNotesForm.h"
@@ -108,6 +109,7 @@ MainWindowOptions ProgramOptions(const QStringList& arguments) {
     options.HomeFolder = QDir::homePath();
     options.DataFolder = XdgDataHome() + QStringLiteral("/Zelvora");
     options.ServerURL = ServerBaseUrl();
+    options.Passwords = std::make_shared<KeychainPasswordStore>();
     return options;
 }
 

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QTextDocument>
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +26,7 @@
 #include "engine/Session.h"
 #include "reference/CountryListFile.h"
 #include "ui/BackgroundAnalysis.h"
+#include "ui/PasswordStore.h"
 #include "ui/UiDialogService.h"
 #include "ui/UnconfirmedList.h"
 
@@ -34,6 +37,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QProgressBar;
+class QProgressDialog;
 class QPushButton;
 class QShortcut;
 class QStatusBar;
@@ -51,6 +55,7 @@ class CountryErrorsWindow;
 class IgnoredCountriesWindow;
 class SummaryWindow;
 class WhatsNewWindow;
+class LotwDownload;
 
 // The rest of the update check once the server has answered: the questions, the package
 // download and the messages. Sets its argument (SuppressWarning) when an update was
@@ -78,6 +83,12 @@ struct MainWindowOptions {
     std::string SystemPrefixFile;
     // What an analysis runs on its worker thread; empty: AnalyzeLog.
     AnalysisFunction Analyze;
+    // Keeps the Logbook of the World password when the user asks; none: asked each time.
+    std::shared_ptr<PasswordStore> Passwords;
+    // The limits of each Logbook of the World request: a stall, the whole transfer, the size.
+    std::chrono::milliseconds LotwStall{std::chrono::seconds(60)};
+    std::chrono::milliseconds LotwTotal{std::chrono::minutes(10)};
+    std::int64_t LotwMaxBytes = 200LL * 1024 * 1024;
 };
 
 // The real program's options: the folders the desktop reports, the server address and,
@@ -153,6 +164,10 @@ class MainWindow : public QMainWindow, public AnalysisView {
     void StateCheckClick();
     void Exit1Click();
     void UpdateCountryFile1Click();
+    // File / Download from Logbook of the World: asks for the login, brings the local copy
+    // up to date with progress and Cancel, then analyses it (MainWindowLotw.cpp).
+    void DownloadLotwClick();
+    bool LotwDownloadRunning() const { return lotwDownload_ != nullptr; }
     void About1Click();
     void Help1Click();
     void ReleaseNotes1Click();
@@ -224,6 +239,7 @@ class MainWindow : public QMainWindow, public AnalysisView {
       private:
         MainWindow& form_;
     };
+    void LotwDownloadEnded(int how, const std::string& message);
     // The outcome of the run, back on the window's thread.
     void AnalysisDone(AnalysisOutcome outcome);
     // Cancels the run in progress, if any, and takes its progress off the status line.
@@ -295,6 +311,7 @@ class MainWindow : public QMainWindow, public AnalysisView {
     QAction* placeByCallAction_;
     QAction* printAction_;
     QAction* updateCountryListAction_;
+    QAction* downloadLotwAction_;
     QAction* exitAction_;
     QAction* countryErrorsAction_;
     QAction* countryListAction_;
@@ -333,6 +350,10 @@ class MainWindow : public QMainWindow, public AnalysisView {
     CountryListWindow* countryListWindow_ = nullptr;
     SummaryWindow* summaryWindow_ = nullptr;
     WhatsNewWindow* whatsNewWindow_ = nullptr;
+    // The Logbook of the World download in progress, its progress box and its copy.
+    LotwDownload* lotwDownload_ = nullptr;
+    QProgressDialog* lotwProgress_ = nullptr;
+    QString lotwCopy_;
 
     Session& session_;
     UiDialogService& dialogs_;

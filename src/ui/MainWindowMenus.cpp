@@ -34,6 +34,8 @@ void MainWindow::BuildMenus() {
     QMenu* fileMenu = bar->addMenu(QStringLiteral("&File"));
     fileMenu->setObjectName(QStringLiteral("File1"));
     openLogAction_ = NewAction(this, "OpenADIFFile1", QStringLiteral("&Open ADIF File..."));
+    downloadLotwAction_ =
+        NewAction(this, "DownloadLotw1", QStringLiteral("&Download from Logbook of the World..."));
     moreBandsAction_ = NewAction(this, "MoreBands1", QStringLiteral("More &Bands"));
     placeByCallAction_ =
         NewAction(this, "CountriesFromCallSigns1", QStringLiteral("Countries From &Call Signs"));
@@ -44,6 +46,7 @@ void MainWindow::BuildMenus() {
         NewAction(this, "UpdateCountryFile1", QStringLiteral("Update Country File"));
     exitAction_ = NewAction(this, "Exit1", QStringLiteral("E&xit"));
     fileMenu->addAction(openLogAction_);
+    fileMenu->addAction(downloadLotwAction_);
     fileMenu->addSeparator()->setObjectName(QStringLiteral("N2"));
     fileMenu->addAction(moreBandsAction_);
     fileMenu->addAction(placeByCallAction_);
@@ -103,6 +106,7 @@ void MainWindow::BuildMenus() {
     helpMenu->addActions({aboutAction_, helpAction_, releaseNotesAction_});
 
     connect(openLogAction_, &QAction::triggered, this, &MainWindow::FindDirectoryClick);
+    connect(downloadLotwAction_, &QAction::triggered, this, &MainWindow::DownloadLotwClick);
     connect(moreBandsAction_, &QAction::triggered, this, &MainWindow::MoreBands1Click);
     connect(placeByCallAction_, &QAction::triggered, this,
             &MainWindow::CountriesFromCallSigns1Click);

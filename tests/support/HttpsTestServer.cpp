@@ -115,6 +115,11 @@ void HttpsTestServer::Serve(const std::string& path, Response response) {
     responses_[path] = std::move(response);
 }
 
+void HttpsTestServer::ServeQueries(const std::string& path,
+                                   std::function<Response(const std::string& query)> answer) {
+    queryAnswers_[path] = std::move(answer);
+}
+
 int HttpsTestServer::Requests(const std::string& path) const {
     int count = 0;
     for (const std::string& requested : requestPaths_)
@@ -151,8 +156,13 @@ void HttpsTestServer::AcceptConnections() {
 void HttpsTestServer::Respond(QSslSocket* socket, const std::string& path) {
     requestPaths_.push_back(path);
     Response response;
+    const std::size_t mark = path.find('?');
+    const auto byQuery = queryAnswers_.find(path.substr(0, mark));
     if (auto found = responses_.find(path); found != responses_.end()) {
         response = found->second;
+    } else if (byQuery != queryAnswers_.end()) {
+        response =
+            byQuery->second(mark == std::string::npos ? std::string() : path.substr(mark + 1));
     } else {
         response.Status = 404;
         response.Body = "<!DOCTYPE html>\r\n<html><body>Not Found</body></html>\r\n";

@@ -45,6 +45,10 @@ class HttpsTestServer : public QObject {
     std::string Url(const std::string& path) const { return BaseUrl() + path; }
 
     void Serve(const std::string& path, Response response);
+    // Answers every request for the path, whatever its query, with what `answer` gives for
+    // the query (the text after "?", empty when none). A path served as a whole comes first.
+    void ServeQueries(const std::string& path,
+                      std::function<Response(const std::string& query)> answer);
     int Requests(const std::string& path) const;
     int TotalRequests() const { return static_cast<int>(requestPaths_.size()); }
     const std::vector<std::string>& RequestPaths() const { return requestPaths_; }
@@ -63,6 +67,7 @@ class HttpsTestServer : public QObject {
 
     QSslServer server_;
     std::map<std::string, Response> responses_;
+    std::map<std::string, std::function<Response(const std::string&)>> queryAnswers_;
     std::vector<std::string> requestPaths_;
 };
 
