@@ -460,9 +460,8 @@ void MainWindow::AnalysisDone(AnalysisOutcome outcome) {
     const std::shared_ptr<const AnalysisResult> result = std::move(outcome.result);
     session_.Result = result;
     SetRecordsAnalyzed(RecordsAnalyzedText(result->Records));
-    const QString logName = LogDisplayName(fileNameBox_->text());
-    countryErrorsWindow_->SetList({result, &result->SetAside.CountryErrors}, logName);
-    ignoredWindow_->SetList({result, &result->SetAside.Ignored}, logName);
+    countryErrorsWindow_->SetList({result, &result->SetAside.CountryErrors}, fileNameBox_->text());
+    ignoredWindow_->SetList({result, &result->SetAside.Ignored}, fileNameBox_->text());
     EndOfRunReport(*result, *this, dialogs_);
     // The report's windows are modal; another log or run may have been chosen meanwhile.
     if (session_.Result == result) DisplayData();

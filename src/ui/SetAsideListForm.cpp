@@ -104,15 +104,16 @@ int SetAsideListWindow::SortChoice() const {
     return sortChoice_->ItemIndex();
 }
 
-void SetAsideListWindow::SetList(std::shared_ptr<const SetAsideList> list, const QString& logName) {
+void SetAsideListWindow::SetList(std::shared_ptr<const SetAsideList> list, const QString& logPath) {
     // The entries shown so far belong to the list given up.
     listView_->ShowEntries(nullptr, listView_->TabStopsPt());
     entries_ = std::move(list);
-    logName_ = logName;
+    logPath_ = logPath;
 }
 
 QString SetAsideListWindow::Heading() const {
-    return OutputHeading({logName_, CountedName(texts_.Caption, ShownEntries().size())});
+    return OutputHeading(
+        {LogDisplayName(logPath_), CountedName(texts_.Caption, ShownEntries().size())});
 }
 
 void SetAsideListWindow::showEvent(QShowEvent* event) {
@@ -150,7 +151,7 @@ const std::vector<std::string>& SetAsideListWindow::ShownEntries() const {
 void SetAsideListWindow::PrintBtnClick() {
     if (printing_->Busy()) return;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(OutputFileStem(logName_, texts_.Caption));
+    printer->setDocName(OutputFileStem(logPath_, texts_.Caption));
     if (!dialogs_.AskPrint(*printer)) return;
     // The list printed is the one shown now; a new analysis meanwhile does not reach it.
     const bool byCountry = sortChoice_->ItemIndex() == 1;

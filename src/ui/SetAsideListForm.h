@@ -32,9 +32,9 @@ class SetAsideListWindow : public QDialog {
   public:
     SetAsideListWindow(UiDialogService& dialogs, SetAsideTexts texts, QWidget* parent);
 
-    // The list of the analysis on screen of the log logName, shown from the next showing on;
-    // none: empty.
-    void SetList(std::shared_ptr<const SetAsideList> list, const QString& logName = {});
+    // The list of the analysis on screen of the log at logPath, shown from the next showing
+    // on; none: empty.
+    void SetList(std::shared_ptr<const SetAsideList> list, const QString& logPath = {});
     // The printout being made, and how the last one ended.
     const BackgroundPrint& Printing() const { return *printing_; }
 
@@ -63,7 +63,7 @@ class SetAsideListWindow : public QDialog {
     std::shared_ptr<const SetAsideList> entries_;
     UiDialogService& dialogs_;
     SetAsideTexts texts_;
-    QString logName_;
+    QString logPath_;
     BackgroundPrint* printing_;
     // The list as shown: one entry per line, columns at the sort order's tab stops.
     EntryListView* listView_;
