@@ -1,5 +1,6 @@
-// One HTTPS GET, either run to its end on the calling thread (the download) or left running on
-// the event loop (the update check, which the check in the foreground waits for).
+// One HTTPS GET, either run to its end on the calling thread (the download, shown with progress
+// and Cancel by a monitor) or left running on the event loop (the update check, which the check
+// in the foreground waits for).
 #pragma once
 
 #include <QByteArray>
