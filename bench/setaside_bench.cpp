@@ -1,6 +1,7 @@
 // Times the Country Errors window over a large list: a log from a program that writes no
 // country fields makes every contact a country error. Run offscreen:
-//   QT_QPA_PLATFORM=offscreen setaside_bench [ENTRIES]      (default 1,000,000)
+//   QT_QPA_PLATFORM=offscreen setaside_bench [ENTRIES [PDF]]   (default 1,000,000; the PDF is
+//   kept when named)
 // Prints one line per step with its wall time and the process's CPU time in milliseconds, then
 // prints the list to a PDF file in the temporary folder the way the window's Print does, on a
 // worker thread, with the longest pause of the event loop meanwhile, the pages and the peak
@@ -111,10 +112,15 @@ int main(int argc, char** argv) {
     bar->setValue(bar->maximum());
     listView->viewport()->repaint();
     step("scroll to the end and paint");
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    std::printf("peak RSS before printing: %ld MB\n", before.ru_maxrss / 1024);
 
     std::printf("clipboard characters: %lld\n", static_cast<long long>(copied));
 
-    const QString pdf = QDir::temp().filePath(QStringLiteral("setaside_bench.pdf"));
+    const bool keep = argc > 2;
+    const QString pdf = keep ? QString::fromLocal8Bit(argv[2])
+                             : QDir::temp().filePath(QStringLiteral("setaside_bench.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
@@ -146,6 +152,6 @@ int main(int argc, char** argv) {
     std::printf("pages: %d, PDF: %lld bytes, longest event-loop pause: %lld ms, peak RSS: %ld MB\n",
                 end.Pages, static_cast<long long>(QFileInfo(pdf).size()),
                 static_cast<long long>(longestGap), usage.ru_maxrss / 1024);
-    QFile::remove(pdf);
+    if (!keep) QFile::remove(pdf);
     return end.Complete ? 0 : 1;
 }

@@ -47,7 +47,9 @@ Printout SetAsideListPrintout(std::shared_ptr<const SetAsideList> list, bool byC
             const QString line = QString::fromStdString(entries[static_cast<std::size_t>(row)]);
             return QStringList{line.section(QLatin1Char('\t'), 0, 0),
                                line.section(QLatin1Char('\t'), 1, 1),
-                               line.section(QLatin1Char('\t'), 2)};
+                               // Date and reason: a painted tab is no column.
+                               line.section(QLatin1Char('\t'), 2)
+                                   .replace(QLatin1Char('\t'), QStringLiteral("  "))};
         };
     }
     printout.Sections.push_back(std::move(table));
