@@ -86,6 +86,8 @@ void BackgroundPrint::Poll() {
     worker_.join();
     const std::shared_ptr<Job> job = std::move(job_);
     lastEnd_ = job->end;
+    // Reset first: a printout quicker than the window's delay would else show it afterwards.
+    progressWindow_->reset();
     progressWindow_->hide();
     if (!job->end.Complete && !job->end.Cancelled)
         dialogs_.ShowMessage(MessageKind::Error, PrintFailedText(*job->printer).toStdString());

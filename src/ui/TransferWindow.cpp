@@ -44,7 +44,9 @@ void TransferWindow::Progress(qint64 received, qint64 total) {
 
 void TransferWindow::End() {
     cancel_ = nullptr;
-    if (window_ != nullptr) window_->hide();
+    if (window_ == nullptr) return;
+    window_->reset();
+    window_->hide();
 }
 
 }  // namespace zelvora

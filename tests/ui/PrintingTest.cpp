@@ -385,6 +385,12 @@ TEST_F(PrintToPdf, ABackgroundPrintoutKeepsTheEventLoopGoing) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !printing.Running(); }, 60000));
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Error);
+    // The progress window is gone, and a printout quicker than its delay does not bring it
+    // back afterwards.
+    auto* progressWindow = window.findChild<QWidget*>(QStringLiteral("PrintProgress"));
+    ASSERT_NE(progressWindow, nullptr);
+    QTest::qWait(600);
+    EXPECT_FALSE(progressWindow->isVisible());
 }
 
 TEST_F(PrintToPdf, PixelSizedFontPrintsAtItsScreenSize) {
