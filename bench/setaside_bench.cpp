@@ -1,25 +1,40 @@
 // Times the Country Errors window over a large list: a log from a program that writes no
 // country fields makes every contact a country error. Run offscreen:
-//   QT_QPA_PLATFORM=offscreen setaside_bench [ENTRIES]      (default 1,000,000)
-// Prints one line per step with its wall time and the process's CPU time in milliseconds.
+//   QT_QPA_PLATFORM=offscreen setaside_bench [ENTRIES [PDF]]   (default 1,000,000; the PDF is
+//   kept when named)
+// Prints one line per step with its wall time and the process's CPU time in milliseconds, then
+// prints the list to a PDF file in the temporary folder the way the window's Print does, on a
+// worker thread, with the longest pause of the event loop meanwhile, the pages and the peak
+// memory of the process.
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/SetAsideList.h"
 #include "ui/EntryListView.h"
 #include "ui/QtDialogService.h"
 #include "ui/RadioGroup.h"
 #include "ui/SetAsideListForm.h"
+#include "ui/SetAsideTexts.h"
 
 namespace {
 
@@ -97,7 +112,46 @@ int main(int argc, char** argv) {
     bar->setValue(bar->maximum());
     listView->viewport()->repaint();
     step("scroll to the end and paint");
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    std::printf("peak RSS before printing: %ld MB\n", before.ru_maxrss / 1024);
 
     std::printf("clipboard characters: %lld\n", static_cast<long long>(copied));
-    return 0;
+
+    const bool keep = argc > 2;
+    const QString pdf = keep ? QString::fromLocal8Bit(argv[2])
+                             : QDir::temp().filePath(QStringLiteral("setaside_bench.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    const zelvora::Printout printout = zelvora::SetAsideListPrintout(
+        list, false, 85, listView->font(), {QStringLiteral("bench.adi \u2014 Country Errors")},
+        QStringLiteral("Country Error List"));
+    zelvora::PrintProgress progress;
+    zelvora::PrintEnd end;
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        end = zelvora::PaintPrintout(printout, 20, printer, progress);
+        done = true;
+    });
+    // The window's event loop meanwhile: a 10 ms timer, and the longest gap between its ticks.
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    qint64 longestGap = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, sinceTick.restart());
+        if (done) QApplication::quit();
+    });
+    tick.start(10);
+    QApplication::exec();
+    worker.join();
+    step("print to PDF on a worker thread");
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("pages: %d, PDF: %lld bytes, longest event-loop pause: %lld ms, peak RSS: %ld MB\n",
+                end.Pages, static_cast<long long>(QFileInfo(pdf).size()),
+                static_cast<long long>(longestGap), usage.ru_maxrss / 1024);
+    if (!keep) QFile::remove(pdf);
+    return end.Complete ? 0 : 1;
 }

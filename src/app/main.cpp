@@ -55,7 +55,9 @@ int main(int argc, char** argv) {
     zelvora::QtDialogService dialogs;
     app.SetErrorDialogs(&dialogs);
 
-    zelvora::MainWindow window(session, dialogs, zelvora::ProgramOptions(arguments));
+    zelvora::MainWindowOptions options = zelvora::ProgramOptions(arguments);
+    dialogs.SetDocumentsFolder(options.DocumentsFolder);
+    zelvora::MainWindow window(session, dialogs, std::move(options));
     dialogs.SetParentWindow(&window);
     window.UseNetwork();
     window.show();

@@ -45,15 +45,15 @@ std::string NoRecordsText(const std::string& fileName) {
 }
 
 std::string ConfirmedLabelText(std::size_t count) {
-    return "Confirmed (" + std::to_string(count) + ")";
+    return std::string(ConfirmedListName) + " (" + std::to_string(count) + ")";
 }
 
 std::string UnconfirmedLabelText(std::size_t count) {
-    return "Unconfirmed But Needed (" + std::to_string(count) + ")";
+    return std::string(UnconfirmedListName) + " (" + std::to_string(count) + ")";
 }
 
 std::string NeededLabelText(std::size_t count) {
-    return "Unworked Needed  (" + std::to_string(count) + ")";
+    return std::string(NeededListName) + "  (" + std::to_string(count) + ")";
 }
 
 }  // namespace zelvora

@@ -54,6 +54,11 @@ inline constexpr const char* QslWarningText =
 // No ADIF records were found in "<file>".
 std::string NoRecordsText(const std::string& fileName);
 
+// The names of the three lists, wherever a list says what it is.
+inline constexpr const char* ConfirmedListName = "Confirmed";
+inline constexpr const char* UnconfirmedListName = "Unconfirmed But Needed";
+inline constexpr const char* NeededListName = "Unworked Needed";
+
 // "Confirmed (12)", "Unconfirmed But Needed (3)", "Unworked Needed  (40)": the last one has two
 // blanks before its count, as documented.
 std::string ConfirmedLabelText(std::size_t count);
@@ -61,7 +66,7 @@ std::string UnconfirmedLabelText(std::size_t count);
 std::string NeededLabelText(std::size_t count);
 
 // The details of the unconfirmed list.
-inline constexpr const char* QrzHintText = "    Press Tab to view calls on QRZ";
+inline constexpr const char* QrzHintText = "    Press Enter to view calls on QRZ";
 inline constexpr const char* NoCallSelectedText =
     "No call selected.  Please click on a line in the Unconfirmed List.";
 

@@ -6,8 +6,33 @@
 
 namespace zelvora {
 
-std::string DetailTooltip(const std::string& detail) {
-    std::string text = detail + "\t\t" + QrzHintText;
+namespace {
+
+// 2103 as "2,103".
+std::string Grouped(std::size_t n) {
+    std::string digits = std::to_string(n);
+    for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, ",");
+    return digits;
+}
+
+}  // namespace
+
+std::string DetailTooltip(const std::string& detail, std::size_t maxRecords) {
+    // The name, then one tab before each record.
+    std::size_t end = detail.find('\t');
+    std::size_t shown = 0;
+    while (end != std::string::npos && shown < maxRecords) {
+        end = detail.find('\t', end + 1);
+        ++shown;
+    }
+    std::string text = detail.substr(0, end);
+    if (end != std::string::npos) {
+        const auto more = static_cast<std::size_t>(
+            std::count(detail.begin() + static_cast<std::ptrdiff_t>(end), detail.end(), '\t'));
+        text += "\t\u2026 and " + Grouped(more) + " more";
+    }
+    text += "\t\t";
+    text += QrzHintText;
     std::replace(text.begin(), text.end(), '\t', '\n');
     return text;
 }

@@ -59,7 +59,7 @@ DownloadResult Download(const std::string& URL, const std::string& FileName, Ana
             fileError = file.Write(std::string_view(chunk.constData(), chunk.size()));
             return fileError == 0;
         },
-        &failure);
+        &failure, options.Monitor);
 
     if (fileError != 0) ThrowFileError(FileName, fileError);
     if (end != net::TransferEnd::Complete) return {false, failure};

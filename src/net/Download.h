@@ -26,6 +26,9 @@ struct DownloadOptions {
     net::TransferLimits Limits{.MaxBytes = PackageMaxBytes};
     // Sees the body as it arrives; a body it does not accept fails with the check's reason.
     CountryListCheck* Check = nullptr;
+    // Shows the transfer with its progress and a Cancel; none: the window takes no input
+    // until the transfer ends.
+    net::TransferMonitor* Monitor = nullptr;
 };
 
 // Fetches an https:// address into FileName (a relative name resolves in the current folder).
@@ -35,8 +38,9 @@ struct DownloadOptions {
 // is refused, fails TLS verification, answers with another status, breaks off, stalls, runs
 // past its time or size limit, or is refused by the check. Throws DownloadFileError, naming
 // the system's reason ("No space left on device"), when the file cannot be written; the
-// target then is as it was. Runs to its end in a local event loop that repaints but
-// takes no user input; the status line shows "Downloading FileName..." meanwhile.
+// target then is as it was. Runs to its end in a local event loop, shown by the monitor when
+// there is one (its Cancel fails the download as "cancelled"); the status line shows
+// "Downloading FileName..." meanwhile.
 // Needs a QCoreApplication.
 DownloadResult Download(const std::string& URL, const std::string& FileName, AnalysisView& view,
                         const DownloadOptions& options = {});

@@ -85,6 +85,9 @@ Get::Get(const QUrl& url, const TransferLimits& limits, ChunkSink sink,
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
     reply_ = manager_.get(request);
+    connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (progress_) progress_(received, total);
+    });
     connect(reply_, &QNetworkReply::readyRead, this, &Get::Drain);
     connect(reply_, &QNetworkReply::finished, this, &Get::Finish, Qt::QueuedConnection);
     deadline_.setSingleShot(true);
@@ -98,6 +101,13 @@ Get::Get(const QUrl& url, const TransferLimits& limits, ChunkSink sink,
 Get::~Get() {
     if (reply_ == nullptr) return;
     reply_->disconnect(this);
+    reply_->abort();
+}
+
+void Get::Cancel() {
+    if (reply_ == nullptr || stopped_) return;
+    cancelled_ = true;
+    stopped_ = true;
     reply_->abort();
 }
 
@@ -122,10 +132,11 @@ void Get::Finish() {
     reply_->disconnect(this);
     if (!stopped_ && !tooLarge_ && reply_->error() == QNetworkReply::NoError) Drain();
     TransferEnd end = TransferEnd::Failed;
-    if (stopped_)
+    if (stopped_) {
         end = TransferEnd::Stopped;
-    else if (!tooLarge_ && !timedOut_ && reply_->error() == QNetworkReply::NoError &&
-             Accepted(reply_))
+        if (cancelled_) failure_ = "cancelled";
+    } else if (!tooLarge_ && !timedOut_ && reply_->error() == QNetworkReply::NoError &&
+               Accepted(reply_))
         end = TransferEnd::Complete;
     else
         failure_ =
@@ -137,7 +148,7 @@ void Get::Finish() {
 }
 
 TransferEnd RunGet(const QUrl& url, const TransferLimits& limits, const ChunkSink& sink,
-                   std::string* failure) {
+                   std::string* failure, TransferMonitor* monitor) {
     QEventLoop loop;
     TransferEnd end = TransferEnd::Failed;
     bool ended = false;
@@ -146,8 +157,19 @@ TransferEnd RunGet(const QUrl& url, const TransferLimits& limits, const ChunkSin
         ended = true;
         loop.quit();
     });
-    if (!ended) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (end == TransferEnd::Failed && failure != nullptr) *failure = get.Failure();
+    if (!ended) {
+        if (monitor != nullptr) {
+            monitor->Begin(url.fileName().toStdString(), [&get] { get.Cancel(); });
+            get.OnProgress(
+                [monitor](qint64 received, qint64 total) { monitor->Progress(received, total); });
+            // The monitor's window holds the input; the rest of the program only repaints.
+            loop.exec();
+            monitor->End();
+        } else {
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
+    if (end != TransferEnd::Complete && failure != nullptr) *failure = get.Failure();
     return end;
 }
 

@@ -1,5 +1,6 @@
-// One HTTPS GET, either run to its end on the calling thread (the download) or left running on
-// the event loop (the update check, which the check in the foreground waits for).
+// One HTTPS GET, either run to its end on the calling thread (the download, shown with progress
+// and Cancel by a monitor) or left running on the event loop (the update check, which the check
+// in the foreground waits for).
 #pragma once
 
 #include <QByteArray>
@@ -36,6 +37,19 @@ struct TransferLimits {
     qint64 MaxBytes = 0;
 };
 
+// What a transfer run in the foreground shows while it runs, and how the user stops it: a
+// window with progress and a Cancel. While it is shown the window takes the user's input and
+// keeps it from the rest of the program.
+class TransferMonitor {
+  public:
+    virtual ~TransferMonitor() = default;
+    // The transfer of `what` begins; `cancel`, called from the event loop, stops it.
+    virtual void Begin(const std::string& what, std::function<void()> cancel) = 0;
+    // Bytes received so far, of total (-1: not known).
+    virtual void Progress(qint64 received, qint64 total) = 0;
+    virtual void End() = 0;
+};
+
 // Gets each piece of a 2xx body in order; returns false to stop the transfer. The body of
 // any other status never reaches it.
 using ChunkSink = std::function<bool(const QByteArray& chunk)>;
@@ -53,8 +67,14 @@ class Get : public QObject {
 
     // Why a failed transfer failed, as the user is told it: "HTTP status 404", "timed out",
     // "certificate not trusted", "no connection", "the connection broke off",
-    // "larger than 10 MB". Empty until the transfer has failed.
+    // "larger than 10 MB", "cancelled". Empty until the transfer has failed or was cancelled.
     const std::string& Failure() const { return failure_; }
+    // Stops the transfer as the user asked: it ends as Stopped, its failure "cancelled".
+    void Cancel();
+    // Called with the bytes received and the whole size (-1: not known) as they arrive.
+    void OnProgress(std::function<void(qint64, qint64)> progress) {
+        progress_ = std::move(progress);
+    }
 
   private:
     void Drain();
@@ -65,17 +85,20 @@ class Get : public QObject {
     QTimer deadline_;
     ChunkSink sink_;
     std::function<void(TransferEnd)> done_;
+    std::function<void(qint64, qint64)> progress_;
     qint64 maxBytes_ = 0;
     qint64 received_ = 0;
     bool stopped_ = false;
     bool tooLarge_ = false;
     bool timedOut_ = false;
+    bool cancelled_ = false;
     std::string failure_;
 };
 
-// Runs a GET to its end in a local event loop that repaints but takes no user input. When it
-// fails, `failure` (if given) says why, as Get::Failure does.
+// Runs a GET to its end in a local event loop. Without a monitor the loop repaints but takes
+// no user input; with one, the monitor shows the progress and its Cancel stops the transfer.
+// When it fails or is cancelled, `failure` (if given) says why, as Get::Failure does.
 TransferEnd RunGet(const QUrl& url, const TransferLimits& limits, const ChunkSink& sink,
-                   std::string* failure = nullptr);
+                   std::string* failure = nullptr, TransferMonitor* monitor = nullptr);
 
 }  // namespace zelvora::net

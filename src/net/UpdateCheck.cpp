@@ -60,7 +60,15 @@ void OfferUpdate(const VersionFile& published, bool& SuppressWarning, AnalysisVi
     if (!dialogs.AskYesNo(
             "There is an update to this application.  Do you want to download it now?"))
         return;
-    const std::optional<std::string> packageFile = dialogs.AskSaveFileName("Zelvora.zip");
+    // "Zelvora 1.6.0.0.zip": the name says which version it holds; only characters a version
+    // is written with come from the server.
+    std::string preset = "Zelvora ";
+    for (const char c : published.NewVer)
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+            c == '.' || c == '-')
+            preset += c;
+    preset += ".zip";
+    const std::optional<std::string> packageFile = dialogs.AskSaveFileName(preset);
     if (!packageFile || packageFile->empty()) return;
     if (!Download(published.DownloadURL, *packageFile, view, options.Transfer)) return;
     SuppressWarning = true;

@@ -2,11 +2,9 @@
 
 #include <QLocale>
 #include <QRegularExpression>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <algorithm>
 
-#include "ui/PrintTable.h"
+#include "engine/AnalysisTexts.h"
+#include "ui/OutputTitles.h"
 
 namespace zelvora {
 
@@ -28,40 +26,31 @@ QString LocaleTimeHhMm(const QTime& time) {
         .arg(time.minute(), 2, 10, QLatin1Char('0'));
 }
 
-void ComposeAnalysisPrint(QTextDocument* doc, const QString& analysisLabel, const QDateTime& now,
-                          const QStringList& confirmed, const QStringList& unconfirmed,
-                          const QStringList& needed) {
-    doc->clear();
-    QTextCursor cursor(doc);
-
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    QTextCharFormat underline;
-    underline.setFontWeight(QFont::Normal);
-    underline.setFontUnderline(true);
-    QTextCharFormat regular;
-    regular.setFontWeight(QFont::Normal);
-    regular.setFontUnderline(false);
-    regular.setForeground(Qt::black);
-
-    cursor.setBlockCharFormat(bold);
-    cursor.insertText(analysisLabel + QStringLiteral(" as of ") +
-                          now.date().toString(QStringLiteral("yyyy-MM-dd")) +
-                          QStringLiteral(" at ") + LocaleTimeHhMm(now.time()),
-                      bold);
-    cursor.insertBlock(QTextBlockFormat(), bold);
-
-    const QStringList* lists[] = {&confirmed, &unconfirmed, &needed};
-    PrintTableLayout table;
-    table.WidthsPt = {120, 120, 0};
-    table.Header = {QStringLiteral("Confirmed"), QStringLiteral("Unconfirmed"),
-                    QStringLiteral("Needed")};
-    table.Rows = static_cast<int>(std::max({confirmed.size(), unconfirmed.size(), needed.size()}));
-    table.Cell = [&lists](int row, int column) {
-        const QStringList& list = *lists[column];
-        return row < list.size() ? list[row] : QString();
+Printout AnalysisPrintout(const QString& logName, const QString& analysisLabel,
+                          const QDateTime& now, std::shared_ptr<const ResultLists> lists,
+                          const QFont& font) {
+    Printout printout;
+    printout.JobName = QStringLiteral("QSO Analysis");
+    printout.Font = PrintFont(font);
+    printout.Heading << OutputHeading({logName, analysisLabel}) + QStringLiteral(" as of ") +
+                            now.date().toString(QStringLiteral("yyyy-MM-dd")) +
+                            QStringLiteral(" at ") + LocaleTimeHhMm(now.time());
+    const auto section = [&lists](const char* name, const std::vector<std::string>* list,
+                                  bool wholeWidth) {
+        PrintSection out;
+        out.Title = CountedName(QString::fromUtf8(name), list->size());
+        if (wholeWidth) out.WidthsPt = {0};
+        out.Rows = static_cast<int>(list->size());
+        // The lists are shared, so the rows stay as they are while the printout runs.
+        out.Row = [lists, list](int row) {
+            return QStringList{QString::fromStdString((*list)[static_cast<std::size_t>(row)])};
+        };
+        return out;
     };
-    InsertPrintTable(cursor, table, underline, regular);
+    printout.Sections.push_back(section(ConfirmedListName, &lists->Confirmed, false));
+    printout.Sections.push_back(section(UnconfirmedListName, &lists->Unconfirmed, true));
+    printout.Sections.push_back(section(NeededListName, &lists->Needed, false));
+    return printout;
 }
 
 }  // namespace zelvora

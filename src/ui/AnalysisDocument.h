@@ -2,23 +2,25 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFont>
 #include <QString>
-#include <QStringList>
 #include <QTime>
+#include <memory>
 
-class QTextDocument;
+#include "engine/ResultLists.h"
+#include "ui/Printout.h"
 
 namespace zelvora {
 
 // "hh:mm" with the time separator of the user's locale.
 QString LocaleTimeHhMm(const QTime& time);
 
-// Rebuilds the printed analysis: bold title "<label> as of yyyy-mm-dd at hh:mm", an empty
-// line, then a three-column table (120 pt, 120 pt, the rest) with the underlined headings
-// Confirmed, Unconfirmed and Needed as its header row and one row per index (a cell empty
-// when its list is shorter).
-void ComposeAnalysisPrint(QTextDocument* doc, const QString& analysisLabel, const QDateTime& now,
-                          const QStringList& confirmed, const QStringList& unconfirmed,
-                          const QStringList& needed);
+// The printed analysis: the bold heading "<log> — <label> as of yyyy-mm-dd at hh:mm", then
+// the three lists one after another, each under its name and count. The confirmed and needed
+// names flow down the page in as many columns as its width holds; the unconfirmed lines,
+// long with their calls, take the whole width.
+Printout AnalysisPrintout(const QString& logName, const QString& analysisLabel,
+                          const QDateTime& now, std::shared_ptr<const ResultLists> lists,
+                          const QFont& font);
 
 }  // namespace zelvora

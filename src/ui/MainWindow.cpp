@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
@@ -47,6 +48,7 @@
 #include "ui/HelpForm.h"
 #include "ui/KeychainPasswordStore.h"
 #include "ui/ListLines.h"
+#include "ui/OutputTitles.h"
 #include "ui/RadioGroup.h"
 #include "ui/ReleaseNotesForm.h"
 #include "ui/SetAsideListForm.h"
@@ -57,6 +59,7 @@
 #ifdef ZELVORA_HAVE_NET
 #include "net/Download.h"
 #include "net/UpdateCheck.h"
+#include "ui/TransferWindow.h"
 #endif
 
 // The program's pictures live in the window library, which the linker would otherwise leave
@@ -149,8 +152,8 @@ MainWindow::MainWindow(Session& session, UiDialogService& dialogs, MainWindowOpt
 
     BuildControls();
     BuildMenus();
-    connect(unconfirmedList_, &UnconfirmedList::QrzPageRequested, this,
-            [this](const QString& call) { dialogs_.OpenUrl(QrzUrl(call.toStdString())); });
+    connect(unconfirmedList_, &UnconfirmedList::QrzPagesRequested, this,
+            &MainWindow::OpenQrzPagesOf);
 
     // The secondary windows exist before the main window is first shown.
     aboutWindow_ = new AboutWindow(dialogs_, this);
@@ -161,6 +164,7 @@ MainWindow::MainWindow(Session& session, UiDialogService& dialogs, MainWindowOpt
     countryErrorsWindow_ = new CountryErrorsWindow(dialogs_, this);
     summaryWindow_ = new SummaryWindow(dialogs_, this);
     whatsNewWindow_ = new WhatsNewWindow(dialogs_, this);
+    printing_ = new BackgroundPrint(dialogs_, this);
 
     resize(DesignClientWidth, DesignClientHeight + menuBar()->sizeHint().height());
     setMinimumSize(minW, minH);
@@ -190,11 +194,14 @@ MainWindow::~MainWindow() {
 void MainWindow::UseNetwork() {
 #ifdef ZELVORA_HAVE_NET
     if (options_.ServerURL.empty()) return;
-    options_.Download = MakeDownloadFunction(*this);
-    options_.CheckForUpdate = [this](const std::string& CurrentVer,
-                                     std::function<void(UpdateOffer)> answered) {
+    auto transferWindow = std::make_shared<TransferWindow>(this);
+    transferWindow_ = transferWindow;
+    options_.Download = MakeDownloadFunction(*this, {.Monitor = transferWindow.get()});
+    options_.CheckForUpdate = [this, transferWindow](const std::string& CurrentVer,
+                                                     std::function<void(UpdateOffer)> answered) {
         UpdateCheckOptions check;
         check.URL = UpdateURL(options_.ServerURL);
+        check.Transfer.Monitor = transferWindow.get();
         StartUpdateCheck(this, CurrentVer, *this, dialogs_, std::move(answered), check);
     };
 #endif
@@ -459,8 +466,8 @@ void MainWindow::AnalysisDone(AnalysisOutcome outcome) {
     const std::shared_ptr<const AnalysisResult> result = std::move(outcome.result);
     session_.Result = result;
     SetRecordsAnalyzed(RecordsAnalyzedText(result->Records));
-    countryErrorsWindow_->SetList({result, &result->SetAside.CountryErrors});
-    ignoredWindow_->SetList({result, &result->SetAside.Ignored});
+    countryErrorsWindow_->SetList({result, &result->SetAside.CountryErrors}, fileNameBox_->text());
+    ignoredWindow_->SetList({result, &result->SetAside.Ignored}, fileNameBox_->text());
     EndOfRunReport(*result, *this, dialogs_);
     // The report's windows are modal; another log or run may have been chosen meanwhile.
     if (session_.Result == result) DisplayData();
@@ -658,6 +665,18 @@ void MainWindow::RichEditUnconfirmedClick() {
 
 void MainWindow::OpenQRZpages() {
     unconfirmedList_->OpenQrzPages();
+}
+
+void MainWindow::OpenQrzPagesOf(const QStringList& calls) {
+    // A browser tab per call: more than a handful is asked first.
+    if (calls.size() > MaxQrzPagesUnasked &&
+        !dialogs_.AskYesNo(OpenQrzPagesQuestion(calls.size()).toStdString()))
+        return;
+    for (const QString& call : calls) dialogs_.OpenUrl(QrzUrl(call.toStdString()));
+}
+
+QString OpenQrzPagesQuestion(qsizetype pages) {
+    return QStringLiteral("Open %1 QRZ pages?").arg(QLocale().toString(pages));
 }
 
 void MainWindow::ViewQRZClick() {

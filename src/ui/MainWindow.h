@@ -10,7 +10,6 @@
 #include <QMainWindow>
 #include <QSize>
 #include <QStringList>
-#include <QTextDocument>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -26,6 +25,7 @@
 #include "engine/Session.h"
 #include "reference/CountryListFile.h"
 #include "ui/BackgroundAnalysis.h"
+#include "ui/BackgroundPrint.h"
 #include "ui/PasswordStore.h"
 #include "ui/UiDialogService.h"
 #include "ui/UnconfirmedList.h"
@@ -43,6 +43,10 @@ class QShortcut;
 class QStatusBar;
 class QTextEdit;
 class QTimer;
+
+namespace zelvora::net {
+class TransferMonitor;
+}
 
 namespace zelvora {
 
@@ -118,6 +122,10 @@ inline constexpr const char* FirstRunNoticeText =
 inline constexpr const char* CountryListChangedText =
     "The country list has changed: analyze the log again.";
 
+// More QRZ pages than this at once are asked for first: "Open 2,108 QRZ pages?"
+inline constexpr int MaxQrzPagesUnasked = 5;
+QString OpenQrzPagesQuestion(qsizetype pages);
+
 class MainWindow : public QMainWindow, public AnalysisView {
     Q_OBJECT
   public:
@@ -188,6 +196,8 @@ class MainWindow : public QMainWindow, public AnalysisView {
     void RichEditUnconfirmedClick();
     void OpenQRZpages();
     void ViewQRZClick();
+    // The QRZ pages of these calls, each in the browser.
+    void OpenQrzPagesOf(const QStringList& calls);
     void CopyCallSigns1Click();
 
     // Settings (MainWindowSettings.cpp).
@@ -214,8 +224,8 @@ class MainWindow : public QMainWindow, public AnalysisView {
     // Switches the band list and the radio items without the reset of More Bands.
     void SetBandList(bool extended);
 
-    // The analysis as last printed.
-    const QTextDocument& PrintedAnalysis() const { return printedAnalysis_; }
+    // The printout being made on its worker thread, and how the last one ended.
+    const BackgroundPrint& Printing() const { return *printing_; }
 
     QString AppDir;
     QString PreferredDir;
@@ -274,6 +284,9 @@ class MainWindow : public QMainWindow, public AnalysisView {
     // window is moved onto the screen.
     void FitOnScreen(QSize wanted);
 
+    // "sample-log.adi — DX Analysis, 20M, CW — Unworked Needed (290)", the first line of a
+    // copy of a list.
+    QString ListHeading(const char* listName, std::size_t count) const;
     // Confirmed, unconfirmed and needed, left to right.
     std::array<QTextEdit*, 3> ResultListBoxes() const;
 
@@ -359,7 +372,9 @@ class MainWindow : public QMainWindow, public AnalysisView {
     UiDialogService& dialogs_;
     MainWindowOptions options_;
     QWidget* client_;
-    QTextDocument printedAnalysis_;
+    BackgroundPrint* printing_;
+    // The window of a download in the foreground, when the program has a network layer.
+    std::shared_ptr<net::TransferMonitor> transferWindow_;
     // Set when the update check fetched a new package: the first-run notice is not needed.
     bool SuppressWarning = false;
     bool placed_ = false;  // centred on the screen at the first showing

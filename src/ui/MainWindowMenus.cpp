@@ -3,16 +3,20 @@
 #include <QActionGroup>
 #include <QDateTime>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QTextEdit>
+#include <memory>
 
+#include "engine/AnalysisTexts.h"
 #include "ui/AnalysisDocument.h"
+#include "ui/BackgroundPrint.h"
 #include "ui/Clipboard.h"
 #include "ui/ListLines.h"
 #include "ui/MainWindow.h"
-#include "ui/PageGeometry.h"
+#include "ui/OutputTitles.h"
 #include "ui/UnconfirmedList.h"
 
 namespace zelvora {
@@ -162,6 +166,11 @@ void MainWindow::BuildMenus() {
                                            QStringLiteral("Copy &Selection"), ctrlShiftC);
     copyAllUnconfirmedAction_ = item(unconfirmedMenu_, unconfirmedList_, "CopyAllUnconfirmed",
                                      QStringLiteral("Copy &All"), ctrlAltC);
+    QAction* detailsAction =
+        item(unconfirmedMenu_, unconfirmedList_, "ShowQsoDetails", QStringLiteral("QSO &Details"),
+             QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(detailsAction, &QAction::triggered, unconfirmedList_,
+            &UnconfirmedList::PopUpLineDetails);
     neededMenu_ = popup("PopupMenu3", neededList_);
     copyNeededSelectionAction_ =
         item(neededMenu_, neededList_, "CopySelection3", QStringLiteral("Copy &Selection"), ctrlC);
@@ -185,26 +194,36 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::Print1Click() {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!dialogs_.AskPrint(printer)) return;
+    if (printing_->Busy()) return;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const QString label = analysisTypeLabel_->text();
+    printer->setDocName(OutputFileStem(fileNameBox_->text(), label));
+    if (!dialogs_.AskPrint(*printer)) return;
     // In the window's font, as the lists show it.
-    printedAnalysis_.setDefaultFont(font());
-    ComposeAnalysisPrint(&printedAnalysis_, analysisTypeLabel_->text(),
-                         QDateTime::currentDateTime(), ToStringList(shownLists_.Confirmed),
-                         ToStringList(shownLists_.Unconfirmed), ToStringList(shownLists_.Needed));
-    PrintDocument(printedAnalysis_, QStringLiteral("QSO Analysis"), 20, printer);
+    printing_->Start(
+        std::move(printer),
+        AnalysisPrintout(LogDisplayName(fileNameBox_->text()), label, QDateTime::currentDateTime(),
+                         std::make_shared<const ResultLists>(shownLists_), font()));
+}
+
+QString MainWindow::ListHeading(const char* listName, std::size_t count) const {
+    return OutputHeading({LogDisplayName(fileNameBox_->text()), analysisTypeLabel_->text(),
+                          CountedName(QString::fromUtf8(listName), count)});
 }
 
 void MainWindow::CopyConfirmedList1Click() {
-    ListToClipboard(shownLists_.Confirmed, QStringLiteral("Confirmed:\n"));
+    ListToClipboard(shownLists_.Confirmed,
+                    ListHeading(ConfirmedListName, shownLists_.Confirmed.size()) + '\n');
 }
 
 void MainWindow::CopyUnconfirmedList1Click() {
-    ListToClipboard(shownLists_.Unconfirmed, QStringLiteral("Unconfirmed:\n"));
+    ListToClipboard(shownLists_.Unconfirmed,
+                    ListHeading(UnconfirmedListName, shownLists_.Unconfirmed.size()) + '\n');
 }
 
 void MainWindow::CopyNeededList1Click() {
-    ListToClipboard(shownLists_.Needed, QStringLiteral("Needed:\n"));
+    ListToClipboard(shownLists_.Needed,
+                    ListHeading(NeededListName, shownLists_.Needed.size()) + '\n');
 }
 
 void MainWindow::CopySelection1Click() {

@@ -70,9 +70,7 @@ QRect PageRectFor(int margin_mm, int dpiX, int dpiY, QPoint printerTopLeft, int 
     return QRect(left, top, right - left, bottom - top);
 }
 
-void PrintDocument(const QTextDocument& document, const QString& Caption, int PrinterMargin,
-                   QPrinter& printer) {
-    printer.setDocName(Caption);
+QRect PreparePage(int margin_mm, QPrinter& printer) {
     // Work from the paper's corner, so the printable area's offset is ours to apply.
     printer.setFullPage(true);
     QPageLayout layout = printer.pageLayout();
@@ -80,10 +78,16 @@ void PrintDocument(const QTextDocument& document, const QString& Caption, int Pr
     layout.setMargins(layout.minimumMargins());
     const QRect printable = layout.paintRectPixels(printer.resolution());
 
-    QRect pageRect = PageRectFor(PrinterMargin, printer.logicalDpiX(), printer.logicalDpiY(),
+    QRect pageRect = PageRectFor(margin_mm, printer.logicalDpiX(), printer.logicalDpiY(),
                                  printable.topLeft(), printable.width(), printable.height());
     if (pageRect.isEmpty()) pageRect = QRect(QPoint(0, 0), printable.size());
-    pageRect.translate(printable.topLeft());
+    return pageRect.translated(printable.topLeft());
+}
+
+void PrintDocument(const QTextDocument& document, const QString& Caption, int PrinterMargin,
+                   QPrinter& printer) {
+    printer.setDocName(Caption);
+    const QRect pageRect = PreparePage(PrinterMargin, printer);
 
     std::unique_ptr<QTextDocument> clone(document.clone());
     PixelFontsToPoints(*clone);

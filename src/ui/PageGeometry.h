@@ -23,6 +23,10 @@ QRect PageRectFor(int margin_mm, int dpiX, int dpiY, QPoint printerTopLeft, int 
 // Points as logical screen pixels, the unit of Qt's tab positions and fixed lengths.
 qreal PointsToScreenPixels(qreal points);
 
+// Sets the printer to paint from the paper's corner and returns PageRectFor's rectangle for
+// margin_mm in the printer's device pixels.
+QRect PreparePage(int margin_mm, QPrinter& printer);
+
 // Prints the whole text as one job named Caption, paginated into PageRectFor's rectangle,
 // without any margin or page number of its own.
 void PrintDocument(const QTextDocument& document, const QString& Caption, int PrinterMargin,

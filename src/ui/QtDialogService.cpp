@@ -2,7 +2,9 @@
 
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -54,8 +56,10 @@ std::optional<std::string> QtDialogService::AskOpenFileName(const std::string& t
 }
 
 std::optional<std::string> QtDialogService::AskSaveFileName(const std::string& presetName) {
-    const QString name =
-        QFileDialog::getSaveFileName(parent_, QString(), QString::fromStdString(presetName));
+    QString preset = QString::fromStdString(presetName);
+    if (QFileInfo(preset).isRelative() && !documents_.isEmpty())
+        preset = QDir(documents_).filePath(preset);
+    const QString name = QFileDialog::getSaveFileName(parent_, QString(), preset);
     if (name.isEmpty()) return std::nullopt;
     return name.toStdString();
 }
@@ -66,8 +70,14 @@ void QtDialogService::OpenUrl(const std::string& url) {
 }
 
 bool QtDialogService::AskPrint(QPrinter& printer) {
+    // Qt offers "<document name>.pdf" in the current folder, which is the program's own; a
+    // modal dialog lets nothing else use the current folder meanwhile.
+    const QString current = QDir::currentPath();
+    const bool moved = !documents_.isEmpty() && QDir::setCurrent(documents_);
     QPrintDialog dialog(&printer, parent_);
-    return dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (moved) QDir::setCurrent(current);
+    return accepted;
 }
 
 void QtDialogService::ShowModal(QDialog& window) {

@@ -13,6 +13,9 @@ class QtDialogService final : public UiDialogService {
   public:
     // Boxes and dialogs open over this window (none: centred on the screen).
     void SetParentWindow(QWidget* parent) { parent_ = parent; }
+    // Where a file the user saves or prints to is offered first: the XDG documents folder,
+    // not the program's own hidden folder it runs in.
+    void SetDocumentsFolder(const QString& folder) { documents_ = folder; }
 
     void ShowMessage(MessageKind kind, const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
@@ -25,6 +28,7 @@ class QtDialogService final : public UiDialogService {
 
   private:
     QPointer<QWidget> parent_;
+    QString documents_;
 };
 
 }  // namespace zelvora

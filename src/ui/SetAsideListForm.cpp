@@ -13,6 +13,7 @@
 
 #include "ui/Clipboard.h"
 #include "ui/EntryListView.h"
+#include "ui/OutputTitles.h"
 #include "ui/RadioGroup.h"
 #include "ui/ScrollBarStyle.h"
 #include "ui/SetAsideTexts.h"
@@ -21,7 +22,10 @@ namespace zelvora {
 
 SetAsideListWindow::SetAsideListWindow(UiDialogService& dialogs, SetAsideTexts texts,
                                        QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs), texts_(std::move(texts)) {
+    : QDialog(parent),
+      dialogs_(dialogs),
+      texts_(std::move(texts)),
+      printing_(new BackgroundPrint(dialogs, this)) {
     setWindowTitle(texts_.Caption);
     QFont base = font();
     base.setPixelSize(12);
@@ -100,10 +104,16 @@ int SetAsideListWindow::SortChoice() const {
     return sortChoice_->ItemIndex();
 }
 
-void SetAsideListWindow::SetList(std::shared_ptr<const SetAsideList> list) {
+void SetAsideListWindow::SetList(std::shared_ptr<const SetAsideList> list, const QString& logPath) {
     // The entries shown so far belong to the list given up.
     listView_->ShowEntries(nullptr, listView_->TabStopsPt());
     entries_ = std::move(list);
+    logPath_ = logPath;
+}
+
+QString SetAsideListWindow::Heading() const {
+    return OutputHeading(
+        {LogDisplayName(logPath_), CountedName(texts_.Caption, ShownEntries().size())});
 }
 
 void SetAsideListWindow::showEvent(QShowEvent* event) {
@@ -139,14 +149,19 @@ const std::vector<std::string>& SetAsideListWindow::ShownEntries() const {
 }
 
 void SetAsideListWindow::PrintBtnClick() {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!dialogs_.AskPrint(printer)) return;
-    PrintSetAsideList(ShownEntries(), FirstColumnPt(), listView_->font(), PrintHeading(),
-                      texts_.JobName, printer);
+    if (printing_->Busy()) return;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(OutputFileStem(logPath_, texts_.Caption));
+    if (!dialogs_.AskPrint(*printer)) return;
+    // The list printed is the one shown now; a new analysis meanwhile does not reach it.
+    const bool byCountry = sortChoice_->ItemIndex() == 1;
+    printing_->Start(std::move(printer),
+                     SetAsideListPrintout(entries_, byCountry, FirstColumnPt(), listView_->font(),
+                                          {Heading(), PrintHeading()}, texts_.JobName));
 }
 
 void SetAsideListWindow::CopyListBtnClick() {
-    ListToClipboard(ShownEntries(), CopyHeader());
+    ListToClipboard(ShownEntries(), Heading() + QLatin1Char('\n') + CopyHeader());
 }
 
 void SetAsideListWindow::CopySelection1Click() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/SetAsideList.h"
+#include "ui/BackgroundPrint.h"
 #include "ui/UiDialogService.h"
 
 class QAction;
@@ -31,8 +32,11 @@ class SetAsideListWindow : public QDialog {
   public:
     SetAsideListWindow(UiDialogService& dialogs, SetAsideTexts texts, QWidget* parent);
 
-    // The list of the analysis on screen, shown from the next showing on; none: empty.
-    void SetList(std::shared_ptr<const SetAsideList> list);
+    // The list of the analysis on screen of the log at logPath, shown from the next showing
+    // on; none: empty.
+    void SetList(std::shared_ptr<const SetAsideList> list, const QString& logPath = {});
+    // The printout being made, and how the last one ended.
+    const BackgroundPrint& Printing() const { return *printing_; }
 
     // 0: by call sign, 1: by country. Sets the choice without re-sorting the list.
     void SetSortChoice(int index);
@@ -46,6 +50,8 @@ class SetAsideListWindow : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // "sample-log.adi — Country Errors (12)": the first line of a copy or printout.
+    QString Heading() const;
     // The copy header and print heading differ between the two windows.
     virtual QString CopyHeader() const = 0;
     virtual QString PrintHeading() const = 0;
@@ -57,6 +63,8 @@ class SetAsideListWindow : public QDialog {
     std::shared_ptr<const SetAsideList> entries_;
     UiDialogService& dialogs_;
     SetAsideTexts texts_;
+    QString logPath_;
+    BackgroundPrint* printing_;
     // The list as shown: one entry per line, columns at the sort order's tab stops.
     EntryListView* listView_;
     RadioButtonGroup* sortChoice_;

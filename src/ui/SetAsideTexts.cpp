@@ -1,11 +1,5 @@
 #include "ui/SetAsideTexts.h"
 
-#include <QTextCursor>
-#include <QTextDocument>
-
-#include "ui/PageGeometry.h"
-#include "ui/PrintTable.h"
-
 namespace zelvora {
 
 namespace {
@@ -35,32 +29,31 @@ QString IgnoredCountriesPrintHeading(const QDate& today) {
            today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(":\n");
 }
 
-void PrintSetAsideList(const std::vector<std::string>& entries, qreal firstWidthPt,
-                       const QFont& font, const QString& heading, const QString& jobName,
-                       QPrinter& printer) {
-    QTextDocument doc;
-    doc.setDefaultFont(font);
-    QTextCursor cursor(&doc);
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    QTextCharFormat regular;
-    regular.setFontWeight(QFont::Normal);
-    cursor.setBlockCharFormat(bold);
-    cursor.insertText(WithoutLineEnd(heading), bold);
-    cursor.insertBlock(QTextBlockFormat(), bold);
-    if (!entries.empty()) {
-        PrintTableLayout table;
-        table.WidthsPt = {firstWidthPt, 210 - firstWidthPt, 0};
+Printout SetAsideListPrintout(std::shared_ptr<const SetAsideList> list, bool byCountry,
+                              qreal firstWidthPt, const QFont& font, const QStringList& heading,
+                              const QString& jobName) {
+    Printout printout;
+    printout.JobName = jobName;
+    printout.Font = PrintFont(font);
+    for (const QString& line : heading) printout.Heading << WithoutLineEnd(line);
+    PrintSection table;
+    table.WidthsPt = {firstWidthPt, 210 - firstWidthPt, 0};
+    if (list) {
+        const std::vector<std::string>& entries =
+            byCountry ? list->ByCountry.Entries() : list->ByCall.Entries();
         table.Rows = static_cast<int>(entries.size());
         // Call, country, then the rest of the line.
-        table.Cell = [&entries](int row, int column) {
+        table.Row = [list, &entries](int row) {
             const QString line = QString::fromStdString(entries[static_cast<std::size_t>(row)]);
-            return column < 2 ? line.section(QLatin1Char('\t'), column, column)
-                              : line.section(QLatin1Char('\t'), 2);
+            return QStringList{line.section(QLatin1Char('\t'), 0, 0),
+                               line.section(QLatin1Char('\t'), 1, 1),
+                               // Date and reason: a painted tab is no column.
+                               line.section(QLatin1Char('\t'), 2)
+                                   .replace(QLatin1Char('\t'), QStringLiteral("  "))};
         };
-        InsertPrintTable(cursor, table, regular, regular);
     }
-    PrintDocument(doc, jobName, 20, printer);
+    printout.Sections.push_back(std::move(table));
+    return printout;
 }
 
 }  // namespace zelvora

@@ -5,10 +5,11 @@
 #include <QDate>
 #include <QFont>
 #include <QString>
-#include <string>
-#include <vector>
+#include <QStringList>
+#include <memory>
 
-class QPrinter;
+#include "engine/SetAsideList.h"
+#include "ui/Printout.h"
 
 namespace zelvora {
 
@@ -19,11 +20,12 @@ QString IgnoredCountriesPrintHeading(const QDate& today);  // ends in CR
 inline const char* const CountryErrorsJobName = "Country Error List";
 inline const char* const IgnoredCountriesJobName = "Ignored Countries";
 
-// Prints a set-aside list under its bold heading and an empty line, 20 mm margins, as a
-// table of three columns (entries are "first TAB second TAB date"): the first column
-// firstWidthPt wide, the date starting at 210 pt, as the window shows them.
-void PrintSetAsideList(const std::vector<std::string>& entries, qreal firstWidthPt,
-                       const QFont& font, const QString& heading, const QString& jobName,
-                       QPrinter& printer);
+// A set-aside list as printed, 20 mm margins: the bold heading lines, then a table of three
+// columns (entries are "first TAB second TAB date"): the first column firstWidthPt wide, the
+// date starting at 210 pt, as the window shows them. Sorted by country when byCountry. The
+// list is shared with the printout, which may outlive the window's hold on it.
+Printout SetAsideListPrintout(std::shared_ptr<const SetAsideList> list, bool byCountry,
+                              qreal firstWidthPt, const QFont& font, const QStringList& heading,
+                              const QString& jobName);
 
 }  // namespace zelvora

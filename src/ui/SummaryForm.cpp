@@ -17,6 +17,7 @@
 #include "reference/ReferenceTables.h"
 #include "ui/AnalysisDocument.h"
 #include "ui/AwardsPart.h"
+#include "ui/OutputTitles.h"
 #include "ui/PageGeometry.h"
 #include "ui/ScrollBarStyle.h"
 
@@ -171,8 +172,9 @@ QString SummaryWindow::TotalsText() const {
 }
 
 QString SummaryWindow::CopyText() const {
-    // Separate numbers, so a spreadsheet takes every count as a number.
-    QString text = QStringLiteral("Band");
+    // Pasted alone, the table says which award and log it counts; then separate numbers, so a
+    // spreadsheet takes every count as a number.
+    QString text = Heading() + QStringLiteral("\nBand");
     for (const std::string_view mode : Mode) {
         const QString name = Text(mode);
         text += QLatin1Char('\t') + name + QStringLiteral(" confirmed\t") + name +
@@ -263,6 +265,8 @@ void SummaryWindow::ComposePrint(QTextDocument& document, const QDateTime& now) 
 
 void SummaryWindow::PrintBtnClick() {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(OutputFileStem(logFile_, Text(AwardName(summary_.Kind)) +
+                                                    QStringLiteral(" Summary")));
     if (!dialogs_.AskPrint(printer)) return;
     QTextDocument document;
     ComposePrint(document, QDateTime::currentDateTime());

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QToolTip>
 #include <algorithm>
 #include <utility>
 
@@ -15,7 +16,10 @@
 
 namespace zelvora {
 
-UnconfirmedList::UnconfirmedList(QWidget* parent) : QTextEdit(parent) {}
+UnconfirmedList::UnconfirmedList(QWidget* parent) : QTextEdit(parent) {
+    // Tab leaves the list as it leaves any other; Enter opens the QRZ pages.
+    setTabChangesFocus(true);
+}
 
 void UnconfirmedList::SetLines(std::shared_ptr<const AnalysisResult> result,
                                const ResultLists& lists) {
@@ -67,6 +71,14 @@ void UnconfirmedList::MoveLine(int step) {
     setTextCursor(QTextCursor(document()->findBlockByNumber(line)));
     ShowLineDetails();
     ensureCursorVisible();
+    PopUpLineDetails();
+}
+
+void UnconfirmedList::PopUpLineDetails() {
+    if (CaretLine() < 0) return;
+    ShowLineDetails();
+    const QRect line = cursorRect();
+    QToolTip::showText(viewport()->mapToGlobal(line.bottomLeft() + QPoint(0, 4)), toolTip(), this);
 }
 
 void UnconfirmedList::ShowLineDetails() {
@@ -85,8 +97,10 @@ void UnconfirmedList::OpenQrzPages() {
     const int line = CaretLine();
     if (line < 0) return;
     SelectLine(line);
+    QStringList calls;
     for (const std::string& call : CallsOf(line))
-        if (!call.empty()) emit QrzPageRequested(QString::fromStdString(call));
+        if (!call.empty()) calls << QString::fromStdString(call);
+    if (!calls.isEmpty()) emit QrzPagesRequested(calls);
 }
 
 void UnconfirmedList::CopyCallSigns() {
@@ -115,8 +129,8 @@ void UnconfirmedList::CopyCallSigns() {
 bool UnconfirmedList::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
-            window()->focusWidget() == this) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             OpenQrzPages();
             return true;
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTextEdit>
 #include <memory>
 #include <string>
@@ -26,17 +27,19 @@ class UnconfirmedList : public QTextEdit {
 
     // The caret line, highlighted, with its details as the tooltip.
     void ShowLineDetails();
-    // True when Tab or the QRZ command has a line to look up: the list has the window's
+    // The caret line's details shown beside it at once, as a key or menu asks for them.
+    void PopUpLineDetails();
+    // True when Enter or the QRZ command has a line to look up: the list has the window's
     // focus and some lines.
     bool HasFocusedLines() const;
-    // Asks for the QRZ page of every call on the caret line.
+    // Asks for the QRZ pages of the calls on the caret line.
     void OpenQrzPages();
     // The caret line's calls, selected where the line shows them, go to the clipboard joined
     // by ", ".
     void CopyCallSigns();
 
   signals:
-    void QrzPageRequested(const QString& call);
+    void QrzPagesRequested(const QStringList& calls);
 
   protected:
     bool event(QEvent* event) override;
@@ -46,8 +49,8 @@ class UnconfirmedList : public QTextEdit {
     // The line under a point of the viewport, or LineCount() below the last line.
     int LineAt(const QPoint& viewportPos) const;
     void SelectLine(int line);
-    // Up/Down: the caret line moves by `step` lines, highlighted and with its details, as a
-    // click on it would.
+    // Up/Down: the caret line moves by `step` lines, highlighted and with its details shown
+    // beside it.
     void MoveLine(int step);
     // The caret line, or -1 when the list has none.
     int CaretLine() const;

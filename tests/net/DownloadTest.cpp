@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -372,6 +373,40 @@ TEST_F(DownloadTest, StallTimeoutDefaultsToThirtySecondsAndEndsASilentTransfer) 
     EXPECT_GE(elapsed, 650);
     EXPECT_LT(elapsed, 5000);
     EXPECT_TRUE(FolderNames().empty());
+}
+
+// A monitor as the window's: it records what it is shown and the user presses Cancel soon
+// after the transfer begins.
+struct CancellingMonitor final : net::TransferMonitor {
+    std::vector<std::string> begun;
+    qint64 received = 0;
+    int ended = 0;
+    void Begin(const std::string& what, std::function<void()> cancel) override {
+        begun.push_back(what);
+        QTimer::singleShot(300, [cancel] { cancel(); });
+    }
+    void Progress(qint64 bytes, qint64) override { received = bytes; }
+    void End() override { ++ended; }
+};
+
+TEST_F(DownloadTest, CancelEndsAStalledTransferAtOnceAndKeepsTheFile) {
+    WriteFile(CountryFileName, EarlierList);
+    HttpsTestServer server;
+    server.Serve(CountryPath, {.Body = QByteArray(100000, 'x'), .StallAt = 1000});
+    RecordingView view;
+    CancellingMonitor monitor;
+    QElapsedTimer clock;
+    clock.start();
+    const DownloadResult result =
+        Download(server.Url(CountryPath), CountryFileName, view, {.Monitor = &monitor});
+    EXPECT_LT(clock.elapsed(), 5000) << "not the 30 s stall limit";
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Failure, "cancelled");
+    EXPECT_EQ(monitor.begun, std::vector<std::string>{"CountryIDs.txt"});
+    EXPECT_EQ(monitor.received, 1000);
+    EXPECT_EQ(monitor.ended, 1);
+    EXPECT_EQ(ReadWholeFile(CountryFileName), EarlierList);
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{CountryFileName});
 }
 
 TEST_F(DownloadTest, MissingFileAndA404FallBackToTheBuiltInList) {

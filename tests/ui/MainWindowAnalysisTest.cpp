@@ -358,13 +358,23 @@ TEST_F(MainWindowAnalysis, EveryCopyUsesLfAndLeavesSelectionAndCaretAsTheyWere) 
         QTextEdit* list;
         QString header;
     };
+    // Pasted into a mail, a copy says which log, award, band, mode and list it is.
+    const auto header = [this](const QString& list, QTextEdit* box) {
+        return QStringLiteral("log.adi \u2014 DX Analysis, Mixed, Any Mode \u2014 %1 (%2)\n")
+            .arg(list)
+            .arg(Lines(box).size());
+    };
     const Case cases[] = {
-        {Ui().CopyConfirmedList1, Ui().RichEditConfirmed, "Confirmed:\n"},
-        {Ui().CopyAllConfirmed, Ui().RichEditConfirmed, "Confirmed:\n"},
-        {Ui().CopyUnconfirmedList1, Ui().RichEditUnconfirmed, "Unconfirmed:\n"},
-        {Ui().CopyAllUnconfirmed, Ui().RichEditUnconfirmed, "Unconfirmed:\n"},
-        {Ui().CopyNeededList1, Ui().RichEditNeeded, "Needed:\n"},
-        {Ui().CopyAllNeeded, Ui().RichEditNeeded, "Needed:\n"},
+        {Ui().CopyConfirmedList1, Ui().RichEditConfirmed,
+         header("Confirmed", Ui().RichEditConfirmed)},
+        {Ui().CopyAllConfirmed, Ui().RichEditConfirmed,
+         header("Confirmed", Ui().RichEditConfirmed)},
+        {Ui().CopyUnconfirmedList1, Ui().RichEditUnconfirmed,
+         header("Unconfirmed But Needed", Ui().RichEditUnconfirmed)},
+        {Ui().CopyAllUnconfirmed, Ui().RichEditUnconfirmed,
+         header("Unconfirmed But Needed", Ui().RichEditUnconfirmed)},
+        {Ui().CopyNeededList1, Ui().RichEditNeeded, header("Unworked Needed", Ui().RichEditNeeded)},
+        {Ui().CopyAllNeeded, Ui().RichEditNeeded, header("Unworked Needed", Ui().RichEditNeeded)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command->objectName().toStdString());
@@ -381,10 +391,11 @@ TEST_F(MainWindowAnalysis, EveryCopyUsesLfAndLeavesSelectionAndCaretAsTheyWere) 
         EXPECT_EQ(c.list->textCursor().anchor(), 1);
         EXPECT_EQ(c.list->textCursor().position(), 3);
     }
-    EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              "Needed:\n" + Ui().RichEditNeeded->toPlainText() + "\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), header("Unworked Needed", Ui().RichEditNeeded) +
+                                                        Ui().RichEditNeeded->toPlainText() + "\n");
     Ui().CopyUnconfirmedList1->trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Unconfirmed:\n" + germany + "\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              header("Unconfirmed But Needed", Ui().RichEditUnconfirmed) + germany + "\n");
 
     // A selection over two lines pastes as two lines.
     QTextCursor two(Ui().RichEditNeeded->document());
@@ -400,24 +411,22 @@ TEST_F(MainWindowAnalysis, PrintTheLists) {
     Analyze(SampleLog());
     Ui().Print1->trigger();  // cancelled
     EXPECT_EQ(Dialogs().PrintQuestions, 1);
-    EXPECT_TRUE(F().PrintedAnalysis().isEmpty());
-    Dialogs().PrintToPdf = folder.File(QStringLiteral("analysis.pdf"));
+    EXPECT_EQ(Dialogs().PrintDocName, "log DX Mixed Any Mode") << "the name a PDF is offered";
+    EXPECT_FALSE(F().Printing().Running());
+    const QString pdf = folder.File(QStringLiteral("analysis.pdf"));
+    Dialogs().PrintToPdf = pdf;
     Ui().Print1->trigger();
-    EXPECT_TRUE(QFile::exists(*Dialogs().PrintToPdf));
-    const QTextDocument* printed = &F().PrintedAnalysis();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().Printing().Running(); }, 30000));
+    EXPECT_TRUE(F().Printing().LastEnd().Complete);
+    const QStringList lines = RunTool("pdftotext", {"-layout", pdf, "-"}).split('\n');
     EXPECT_TRUE(
-        printed->begin().text().startsWith(QStringLiteral("DX Analysis, Mixed, Any Mode as of ")));
-    QTextTable* table = nullptr;
-    for (QTextBlock b = printed->begin(); b.isValid() && table == nullptr; b = b.next())
-        table = qobject_cast<QTextTable*>(QTextCursor(b).currentFrame());
-    ASSERT_NE(table, nullptr);
-    const QStringList firstRow = {"Albania", "Fed. Rep. of Germany  (DL1AAA, DL1AAA/P)",
-                                  "Afghanistan"};
-    for (int c = 0; c < 3; ++c) {
-        EXPECT_EQ(table->cellAt(0, c).firstCursorPosition().block().text(),
-                  QStringList({"Confirmed", "Unconfirmed", "Needed"})[c]);
-        EXPECT_EQ(table->cellAt(1, c).firstCursorPosition().block().text(), firstRow[c]);
-    }
+        lines[0].startsWith(QStringLiteral("log.adi \u2014 DX Analysis, Mixed, Any Mode as of ")));
+    for (const QString& line : {QStringLiteral("Unconfirmed But Needed (1)"),
+                                QStringLiteral("Fed. Rep. of Germany (DL1AAA, DL1AAA/P)")})
+        EXPECT_TRUE(lines.contains(line) ||
+                    std::any_of(lines.begin(), lines.end(),
+                                [&](const QString& l) { return l.simplified() == line; }))
+            << line.toStdString();
 }
 
 TEST_F(MainWindowAnalysis, MoreBandsSwitchesTheListAndDiscardsTheAnalysis) {

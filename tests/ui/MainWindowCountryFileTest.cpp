@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <functional>
 #include <new>
 #include <stdexcept>
@@ -11,6 +13,7 @@
 #include "WindowTestSupport.h"
 #include "reference/CountryListFile.h"
 #include "reference/ServerAddress.h"
+#include "ui/TransferWindow.h"
 
 namespace zelvora::test {
 namespace {
@@ -72,6 +75,27 @@ TEST(MainWindowCountryFile, AnErrorInTheCommandReachesTheGeneralErrorReport) {
         EXPECT_EQ(form.dialogs.Messages, (std::vector<ShownMessage>{{MessageKind::Error, text}}));
         EXPECT_TRUE(form->isVisible());
     }
+}
+
+// The window of a download: shown while it runs, holding the input, with the bytes that came
+// and a Cancel that stops the transfer.
+TEST(TransferWindow, ShowsTheTransferAndItsCancelStopsIt) {
+    QWidget main;
+    TransferWindow monitor(&main);
+    int cancels = 0;
+    monitor.Begin("CountryIDs.txt", [&cancels] { ++cancels; });
+    QProgressDialog* window = monitor.Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(window->labelText(), QStringLiteral("Downloading CountryIDs.txt..."));
+    monitor.Progress(512 * 1024, 1024 * 1024);
+    EXPECT_EQ(window->value(), 512);
+    EXPECT_TRUE(window->labelText().startsWith(QStringLiteral("Downloading CountryIDs.txt...\n")));
+    window->findChild<QPushButton*>()->click();
+    EXPECT_EQ(cancels, 1);
+    monitor.End();
+    EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace

@@ -9,16 +9,21 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QTextTable>
+#include <QTimer>
+#include <array>
+#include <cstdio>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "WindowTestSupport.h"
 #include "reference/CountryListFile.h"
 #include "ui/AnalysisDocument.h"
+#include "ui/BackgroundPrint.h"
 #include "ui/PageGeometry.h"
 #include "ui/SetAsideTexts.h"
 
@@ -26,12 +31,6 @@ namespace zelvora {
 namespace {
 
 using test::RunTool;
-
-QTextTable* FirstTable(const QTextDocument* doc) {
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-        if (auto* table = qobject_cast<QTextTable*>(QTextCursor(b).currentFrame())) return table;
-    return nullptr;
-}
 
 struct Word {
     QString text;
@@ -239,205 +238,159 @@ TEST(PageRect, MaxTakesTheLarger) {
     EXPECT_EQ(Max(7, -7), 7);
 }
 
-TEST(AnalysisPrint, DocumentHasTitleEmptyLineAndATableWithItsHeaderRow) {
-    QTextEdit edit;
-    const QDateTime when(QDate(2024, 7, 22), QTime(14, 5, 59));
-    ComposeAnalysisPrint(edit.document(), "WAS Analysis, 20M, CW", when, {"Ohio", "Texas", "Utah"},
-                         {"Iowa"}, {"Maine", "Idaho", "Kansas", "Alaska", "Hawaii"});
-    const QTextDocument* doc = edit.document();
-    QTextBlock block = doc->begin();
-    EXPECT_EQ(block.text(), "WAS Analysis, 20M, CW as of 2024-07-22 at 14:05");
-    EXPECT_EQ(block.begin().fragment().charFormat().fontWeight(), QFont::Bold);
-    block = block.next();
-    EXPECT_EQ(block.text(), "");
-    EXPECT_EQ(QTextCursor(block).currentFrame(), doc->rootFrame());
-    auto* table = FirstTable(doc);
-    ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->columns(), 3);
-    ASSERT_EQ(table->rows(), 6);
-    const QTextTableFormat format = table->format();
-    EXPECT_EQ(format.headerRowCount(), 1);
-    // 120 and 120 points at the screen's 96 logical dpi, the rest for the last column.
-    const auto widths = format.columnWidthConstraints();
-    ASSERT_EQ(widths.size(), 3);
-    EXPECT_EQ(widths[0], QTextLength(QTextLength::FixedLength, 160));
-    EXPECT_EQ(widths[1], QTextLength(QTextLength::FixedLength, 160));
-    EXPECT_EQ(widths[2].type(), QTextLength::VariableLength);
-
-    const std::vector<QStringList> rows = {{"Confirmed", "Unconfirmed", "Needed"},
-                                           {"Ohio", "Iowa", "Maine"},
-                                           {"Texas", "", "Idaho"},
-                                           {"Utah", "", "Kansas"},
-                                           {"", "", "Alaska"},
-                                           {"", "", "Hawaii"}};
-    for (int r = 0; r < 6; ++r) {
-        for (int c = 0; c < 3; ++c) {
-            const QTextTableCell cell = table->cellAt(r, c);
-            QTextCursor text = cell.firstCursorPosition();
-            text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-            EXPECT_EQ(text.selectedText(), rows[static_cast<std::size_t>(r)][c]) << r << "," << c;
-        }
-    }
-    const QTextCharFormat header = table->cellAt(0, 1).firstCursorPosition().charFormat();
-    EXPECT_TRUE(header.fontUnderline());
-    EXPECT_NE(header.fontWeight(), QFont::Bold);
-    const QTextCharFormat row =
-        table->cellAt(1, 0).firstCursorPosition().block().begin().fragment().charFormat();
-    EXPECT_FALSE(row.fontUnderline());
-    EXPECT_NE(row.fontWeight(), QFont::Bold);
-    EXPECT_EQ(row.foreground().color(), QColor(Qt::black));
-
-    // A second print starts from scratch: title, empty line, header row alone.
-    ComposeAnalysisPrint(edit.document(), "DXCC Analysis", when, {}, {}, {});
-    const QString plain = edit.document()->toPlainText();
-    EXPECT_TRUE(plain.startsWith("DXCC Analysis as of ")) << plain.toStdString();
-    EXPECT_FALSE(plain.contains("Ohio"));
-    auto* empty = FirstTable(edit.document());
-    ASSERT_NE(empty, nullptr);
-    EXPECT_EQ(empty->rows(), 1);
+// A printout of a few rows per list, as the window makes it.
+Printout SmallAnalysis(const ResultLists& lists) {
+    QFont font("DejaVu Sans");
+    font.setPixelSize(12);
+    return AnalysisPrintout("sample-log.adi", "DX Analysis, 20M, CW",
+                            QDateTime(QDate(2024, 7, 22), QTime(14, 5)),
+                            std::make_shared<const ResultLists>(lists), font);
 }
 
-TEST_F(PrintToPdf, AnalysisPrintsThreeColumnsAtTheirTabStops) {
-    QTextEdit edit;
-    ComposeAnalysisPrint(edit.document(), "DXCC Analysis, All Bands, All Modes",
-                         QDateTime(QDate(2024, 7, 22), QTime(14, 5)), {"C1", "C2", "C3"}, {"U1"},
-                         {"N1", "N2", "N3", "N4", "N5"});
+PrintEnd Paint(const Printout& printout, QPrinter& printer) {
+    PrintProgress progress;
+    return PaintPrintout(printout, 20, printer, progress);
+}
+
+TEST_F(PrintToPdf, AnalysisSaysWhatItIsAndPrintsEachListUnderItsCountAcrossThePage) {
+    ResultLists lists;
+    for (int i = 0; i < 40; ++i) lists.Confirmed.push_back("Confirmed" + std::to_string(i));
+    lists.Unconfirmed = {"Austria  (OE8ZMA, OE2ZYN)",
+                         "Agalega & St. Brandon  (3B6A, 3B6RF, 3B6B/P, 3B6C, 3B8AA, 3B8AB, "
+                         "3B8AC, 3B8AD, 3B8AE, 3B8AF, 3B8AG, 3B8AH, 3B8AI, 3B8AJ, 3B8AK)"};
+    for (int i = 0; i < 60; ++i) lists.Needed.push_back("Needed" + std::to_string(i));
     auto printer = Printer();
-    PrintDocument(*edit.document(), "QSO Analysis", 20, *printer);
+    const PrintEnd end = Paint(SmallAnalysis(lists), *printer);
+    EXPECT_TRUE(end.Complete);
+    EXPECT_EQ(end.Pages, 1);
 
     EXPECT_EQ(Info("Title"), "QSO Analysis");
-    EXPECT_TRUE(RunTool("pdffonts", {pdf}).contains("Bold"));  // the title
     const QStringList lines = Lines();
-    ASSERT_GE(lines.size(), 8);
+    ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[0].toStdString(),
-              "DXCC Analysis, All Bands, All Modes as of 2024-07-22 at 14:05");
-    EXPECT_EQ(lines[1].toStdString(), "");
-    EXPECT_EQ(lines[2].simplified().toStdString(), "Confirmed Unconfirmed Needed");
+              "sample-log.adi \u2014 DX Analysis, 20M, CW as of 2024-07-22 at 14:05");
+    for (const char* title :
+         {"Confirmed (40)", "Unconfirmed But Needed (2)", "Unworked Needed (60)"})
+        EXPECT_TRUE(lines.contains(title)) << title;
 
-    std::map<QString, Word> at;
-    for (const Word& w : Words()) at[w.text] = w;
-    const double columns[] = {kMarginPt, kMarginPt + 120, kMarginPt + 240};
-    const std::vector<std::vector<QString>> rows = {{"Confirmed", "Unconfirmed", "Needed"},
-                                                    {"C1", "U1", "N1"},
-                                                    {"C2", "", "N2"},
-                                                    {"C3", "", "N3"},
-                                                    {"", "", "N4"},
-                                                    {"", "", "N5"}};
-    double previousY = at["DXCC"].y;
-    EXPECT_NEAR(at["DXCC"].x, kMarginPt, 1.0);
-    EXPECT_NEAR(at["DXCC"].y, kMarginPt, 12.0);
-    for (const auto& row : rows) {
-        double rowY = -1;
-        for (int col = 0; col < 3; ++col) {
-            if (row[col].isEmpty()) continue;
-            SCOPED_TRACE(row[col].toStdString());
-            ASSERT_TRUE(at.count(row[col]));
-            EXPECT_NEAR(at[row[col]].x, columns[col], 1.0);
-            if (rowY < 0) rowY = at[row[col]].y;
-            EXPECT_NEAR(at[row[col]].y, rowY, 0.5);
-        }
-        EXPECT_GT(rowY, previousY);
-        previousY = rowY;
+    // Every name once; the short names fill several columns across the page, and nothing
+    // runs into the right margin.
+    std::map<QString, int> seen;
+    std::set<int> neededColumns;
+    double right = 0;
+    for (const Word& w : Words()) {
+        ++seen[w.text];
+        right = std::max(right, w.right);
+        if (w.text.startsWith("Needed")) neededColumns.insert(static_cast<int>(w.x));
     }
-    // Nothing stands in the middle column of rows 2 to 5 but U1's row.
-    int middle = 0;
-    for (const Word& w : Words())
-        if (std::abs(w.x - columns[1]) < 1.0) ++middle;
-    EXPECT_EQ(middle, 2);  // "Unconfirmed" and "U1"
+    for (const auto* list : {&lists.Confirmed, &lists.Needed})
+        for (const std::string& name : *list)
+            EXPECT_EQ(seen[QString::fromStdString(name)], 1) << name;
+    EXPECT_GE(neededColumns.size(), 4u);
+    EXPECT_GT(*neededColumns.rbegin(), kA4WidthPt / 2) << "the names use the page's width";
+    EXPECT_LE(right, kA4WidthPt - kMarginPt + 0.5);
+    EXPECT_EQ(seen["3B8AK)"], 1) << "the long line wraps rather than run off the page";
 }
 
-TEST_F(PrintToPdf, LongEntriesWrapInsideTheirOwnColumnOnEveryPage) {
-    // Long unconfirmed lines, a name with no place to break, and enough rows for three pages.
-    QStringList confirmed, unconfirmed, needed;
-    for (int i = 0; i < 160; ++i) {
-        confirmed << QStringLiteral("Bosnia-Herzegovina %1").arg(i);
-        unconfirmed << (i % 3 == 0 ? QStringLiteral("Austria  (OE8ZMA, OE2ZYN)")
-                        : i % 3 == 1
-                            ? QStringLiteral("Agalega & St. Brandon  (3B6A, 3B6RF, 3B6B/P, 3B6C)")
-                            : QStringLiteral("Fiji  (3D2AG)"));
-        if (i < 120)
-            needed << (i % 2 == 0 ? QStringLiteral("Agalega & St. Brandon")
-                                  : QStringLiteral("Sovereign-Military-Order-of-Malta-%1").arg(i));
+TEST_F(PrintToPdf, LongListRunsOverPagesWithEveryLinePrintedOnceAndItsTitleAgain) {
+    ResultLists lists;
+    for (int i = 0; i < 3000; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Entity%04d", i);
+        lists.Needed.push_back(name);
     }
-    unconfirmed[5] = QStringLiteral("VeryLongRowNameWithoutAnyPlaceToBreakItAnywhere  (K1ABC)");
-    QTextEdit edit;  // as the window's hidden print box
-    edit.setLineWrapMode(QTextEdit::NoWrap);
-    QFont font = edit.font();
-    font.setPixelSize(11);
-    edit.setFont(font);
-    ComposeAnalysisPrint(edit.document(), "DX Analysis, Mixed, Any Mode",
-                         QDateTime(QDate(2024, 7, 22), QTime(14, 5)), confirmed, unconfirmed,
-                         needed);
     auto printer = Printer();
-    PrintDocument(*edit.document(), "QSO Analysis", 20, *printer);
-    ASSERT_GE(Info("Pages").toInt(), 3);
-    const double firstPageTop = kMarginPt + 12;  // below the title
-    ExpectTable(Words(), {kMarginPt, kMarginPt + 120, kMarginPt + 240}, kA4WidthPt - kMarginPt,
-                {"Confirmed", "Unconfirmed", "Needed"}, {confirmed, unconfirmed, needed},
-                firstPageTop);
-}
+    const PrintEnd end = Paint(SmallAnalysis(lists), *printer);
+    ASSERT_TRUE(end.Complete);
+    EXPECT_EQ(Info("Pages").toInt(), end.Pages);
+    EXPECT_GE(end.Pages, 3);
 
-TEST_F(PrintToPdf, ExampleLogsAnalysisPrintsAsATableWithItsHeadingsOnEveryPage) {
-    test::QtScratchFolder folder;
-    folder.Write(QStringLiteral("CountryIDs.txt"), test::BuiltInList());
-    test::QuietNetwork network;
-    test::StartedForm form(test::QuietOptions(folder.Path(), network));
-    form.ui.FileName->setText(QStringLiteral(ZELVORA_EXAMPLES "/sample-log.adi"));
-    form.AnalyzeAndWait();
-    ASSERT_TRUE(form.session.Result);
-    ASSERT_EQ(form.ui.AnalysisTypeLabel->text(), QStringLiteral("DX Analysis, Mixed, Any Mode"));
-    form.dialogs.PrintToPdf = pdf;
-    form.ui.Print1->trigger();
-
-    std::vector<QStringList> columns;
-    for (const QTextEdit* shown : form.ui.ResultListBoxes())
-        columns.push_back(shown->toPlainText().split(QLatin1Char('\n')));
-    // Some unconfirmed line is wider than its column, so wrapping is put to the test.
-    const QFontMetricsF metrics(form->PrintedAnalysis().defaultFont());
-    EXPECT_TRUE(std::any_of(columns[1].begin(), columns[1].end(), [&](const QString& line) {
-        return metrics.horizontalAdvance(line) > PointsToScreenPixels(120);
-    }));
-    EXPECT_EQ(Info("Title"), "QSO Analysis");
-    ASSERT_GE(Info("Pages").toInt(), 2);
-    const double width = PageWidthPt();
-    ASSERT_GT(width, 500);
-    ExpectTable(Words(), {kMarginPt, kMarginPt + 120, kMarginPt + 240}, width - kMarginPt,
-                {"Confirmed", "Unconfirmed", "Needed"}, columns, kMarginPt + 12);
-}
-
-TEST_F(PrintToPdf, EmptyAnalysisPrintsTitleEmptyLineAndHeaderOnly) {
-    QTextEdit edit;
-    ComposeAnalysisPrint(edit.document(), "DXCC Analysis, 40M, Digital",
-                         QDateTime(QDate(2025, 1, 2), QTime(9, 7)), {}, {}, {});
-    auto printer = Printer();
-    PrintDocument(*edit.document(), "QSO Analysis", 20, *printer);
-    const QStringList lines = Lines();
-    ASSERT_EQ(lines.size(), 3) << lines.join('|').toStdString();
-    EXPECT_EQ(lines[0].toStdString(), "DXCC Analysis, 40M, Digital as of 2025-01-02 at 09:07");
-    EXPECT_EQ(lines[1].toStdString(), "");
-    EXPECT_EQ(lines[2].simplified().toStdString(), "Confirmed Unconfirmed Needed");
-}
-
-TEST_F(PrintToPdf, LongListRunsOverPagesWithEveryLinePrintedOnce) {
-    QTextEdit edit;
-    QStringList needed;
-    for (int i = 0; i < 300; ++i)
-        needed << QStringLiteral("Entity%1").arg(i, 3, 10, QLatin1Char('0'));
-    ComposeAnalysisPrint(edit.document(), "DXCC Analysis",
-                         QDateTime(QDate(2024, 1, 1), QTime(0, 0)), {}, {}, needed);
-    auto printer = Printer();
-    PrintDocument(*edit.document(), "QSO Analysis", 20, *printer);
-
-    EXPECT_GE(Info("Pages").toInt(), 2);
     std::map<QString, int> seen;
     double lowest = 0;
+    std::set<int> pagesWithTitle;
     for (const Word& w : Words()) {
         ++seen[w.text];
         lowest = std::max(lowest, w.y + w.height);
+        if (w.text == "(continued)") pagesWithTitle.insert(w.page);
     }
-    for (const QString& name : needed) EXPECT_EQ(seen[name], 1) << name.toStdString();
-    // Nothing prints into the bottom margin (A4 is 841.89 pt tall).
-    EXPECT_LE(lowest, 841.89 - kMarginPt + 0.5);
+    for (const std::string& name : lists.Needed)
+        EXPECT_EQ(seen[QString::fromStdString(name)], 1) << name;
+    EXPECT_EQ(static_cast<int>(pagesWithTitle.size()), end.Pages - 1);
+    // The pages are full but for the last: no page is left with empty columns.
+    EXPECT_LE(lowest, 841.89 - kMarginPt + 0.5) << "nothing in the bottom margin";
+}
+
+TEST_F(PrintToPdf, EmptyAnalysisPrintsItsHeadingAndThreeEmptyLists) {
+    auto printer = Printer();
+    ASSERT_TRUE(Paint(SmallAnalysis({}), *printer).Complete);
+    const QStringList lines = Lines();
+    QStringList text;
+    for (const QString& line : lines)
+        if (!line.isEmpty()) text << line;
+    EXPECT_EQ(text.join('|').toStdString(),
+              "sample-log.adi \u2014 DX Analysis, 20M, CW as of 2024-07-22 at 14:05|Confirmed "
+              "(0)|Unconfirmed But Needed (0)|Unworked Needed (0)");
+}
+
+TEST_F(PrintToPdf, ACancelledPrintoutLeavesNoFileAndAFailedOneSaysSo) {
+    ResultLists lists;
+    lists.Needed.assign(5000, "Entity");
+    Printout printout = SmallAnalysis(lists);
+    PrintProgress progress;
+    auto row = printout.Sections[2].Row;
+    // The user presses Cancel while row 1,000 is being painted.
+    printout.Sections[2].Row = [&progress, row](int r) {
+        if (r == 1000) progress.Cancel = true;
+        return row(r);
+    };
+    auto printer = Printer();
+    const PrintEnd cancelled = PaintPrintout(printout, 20, *printer, progress);
+    EXPECT_TRUE(cancelled.Cancelled);
+    EXPECT_FALSE(cancelled.Complete);
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    auto unwritable = Printer();
+    unwritable->setOutputFileName(dir.filePath("no such folder/out.pdf"));
+    const PrintEnd failed = Paint(SmallAnalysis(lists), *unwritable);
+    EXPECT_FALSE(failed.Complete);
+    EXPECT_FALSE(failed.Cancelled);
+    EXPECT_EQ(PrintFailedText(*unwritable), "The printout could not be made: \"" +
+                                                dir.filePath("no such folder/out.pdf") +
+                                                "\" cannot be written.");
+}
+
+// The window's printout on its worker thread: the event loop goes on meanwhile, and a
+// printout that cannot be written is reported.
+TEST_F(PrintToPdf, ABackgroundPrintoutKeepsTheEventLoopGoing) {
+    test::RecordingWindowDialogs dialogs;
+    QWidget window;
+    BackgroundPrint printing(dialogs, &window);
+    ResultLists lists;
+    lists.Needed.assign(20000, "Entity");
+    printing.Start(Printer(), SmallAnalysis(lists));
+    ASSERT_TRUE(printing.Running());
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    tick.start(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !printing.Running(); }, 60000));
+    EXPECT_TRUE(printing.LastEnd().Complete);
+    EXPECT_GE(ticks, 3) << "the window went on answering while the pages were painted";
+    EXPECT_EQ(Info("Pages").toInt(), printing.LastEnd().Pages);
+    EXPECT_TRUE(dialogs.Messages.empty());
+
+    auto unwritable = Printer();
+    unwritable->setOutputFileName(dir.filePath("no such folder/out.pdf"));
+    printing.Start(std::move(unwritable), SmallAnalysis(lists));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !printing.Running(); }, 60000));
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Error);
+    // The progress window is gone, and a printout quicker than its delay does not bring it
+    // back afterwards.
+    auto* progressWindow = window.findChild<QWidget*>(QStringLiteral("PrintProgress"));
+    ASSERT_NE(progressWindow, nullptr);
+    QTest::qWait(600);
+    EXPECT_FALSE(progressWindow->isVisible());
 }
 
 TEST_F(PrintToPdf, PixelSizedFontPrintsAtItsScreenSize) {
@@ -479,49 +432,54 @@ TEST(SetAsideTexts, HeadersAndHeadings) {
 
 TEST_F(PrintToPdf, SetAsideListPrintsUnderItsHeadingInThreeColumns) {
     struct Case {
-        QString heading;
         const char* job;
+        bool byCountry;
         double firstColumnPt;
-        std::vector<std::string> list;
+        std::vector<std::array<std::string, 3>> contacts;  // country, call, date
     };
-    const QDate day(2024, 7, 22);
     const Case cases[] = {
-        {CountryErrorsPrintHeading(day),
-         CountryErrorsJobName,
+        {CountryErrorsJobName,
+         false,
          85,
-         {"N0CALL\tAruba\t2024-01-02", "N9CALL\tAlbania\t2024-01-01"}},
-        {IgnoredCountriesPrintHeading(day),
-         IgnoredCountriesJobName,
-         120,
-         {"United States\tK1ABC\t2023-05-06"}},
+         {{"Aruba", "N0CALL", "2024-01-02"}, {"Albania", "N9CALL", "2024-01-01"}}},
+        {IgnoredCountriesJobName, true, 120, {{"United States", "K1ABC", "2023-05-06"}}},
         // A long call sign and a long country name stay in their own columns; so does a
         // contact without a date.
-        {CountryErrorsPrintHeading(day),
-         CountryErrorsJobName,
+        {CountryErrorsJobName,
+         false,
          85,
-         {"VP2E/N0CALL/QRP/MM\tFederal Republic of Germany (West)\t2024-01-02", "JA1A\tJapan\t"}},
-        {CountryErrorsPrintHeading(day), CountryErrorsJobName, 85, {}},
+         {{"Federal Republic of Germany (West)", "VP2E/N0CALL/QRP/MM", "2024-01-02"},
+          {"Japan", "JA1A", ""}}},
+        {CountryErrorsJobName, false, 85, {}},
     };
+    const QStringList heading = {"sample-log.adi \u2014 Country Errors (2)",
+                                 CountryErrorsPrintHeading(QDate(2024, 7, 22))};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.job);
+        auto list = std::make_shared<SetAsideList>();
+        for (const auto& [country, call, date] : c.contacts) list->Add(country, call, date);
         auto printer = Printer();
-        PrintSetAsideList(c.list, c.firstColumnPt, QFont("DejaVu Sans", 9), c.heading, c.job,
-                          *printer);
+        ASSERT_TRUE(Paint(SetAsideListPrintout(list, c.byCountry, c.firstColumnPt,
+                                               QFont("DejaVu Sans", 9), heading, c.job),
+                          *printer)
+                        .Complete);
 
         EXPECT_EQ(Info("Title"), c.job);
         EXPECT_TRUE(RunTool("pdffonts", {pdf}).contains("Bold"));  // the heading
         const QStringList lines = Lines();
-        ASSERT_GE(lines.size(), 1);
-        EXPECT_EQ(lines[0].toStdString(), c.heading.chopped(1).toStdString());
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines[0], heading[0]);
+        EXPECT_EQ(lines[1], heading[1].chopped(1));
         std::vector<QStringList> columns(3);
-        for (const std::string& entry : c.list) {
+        const auto& entries = c.byCountry ? list->ByCountry.Entries() : list->ByCall.Entries();
+        for (const std::string& entry : entries) {
             const QStringList parts = QString::fromStdString(entry).split('\t');
             for (int i = 0; i < 3; ++i) columns[static_cast<std::size_t>(i)] << parts.value(i);
         }
         ExpectTable(Words(), {kMarginPt, kMarginPt + c.firstColumnPt, kMarginPt + 210},
-                    kA4WidthPt - kMarginPt, {}, columns, kMarginPt + 12);
-        if (c.list.empty()) {
-            EXPECT_EQ(lines.size(), 1);
+                    kA4WidthPt - kMarginPt, {}, columns, kMarginPt + 24);
+        if (c.contacts.empty()) {
+            EXPECT_EQ(lines.size(), 2);
         }
     }
 }

@@ -1,5 +1,5 @@
-// QSO details and QRZ pages of the unconfirmed list: the tooltip of a clicked line, Tab and
-// Shift+Tab, the View command and Copy Call Sign(s).
+// QSO details and QRZ pages of the unconfirmed list: the tooltip of a clicked or keyed line,
+// Enter, Tab leaving the list, the View command and Copy Call Sign(s).
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -43,7 +43,22 @@ TEST(QsoDetailTexts, QrzAddressKeepsSlashesAndEncodesTheRest) {
 TEST(QsoDetailTexts, TooltipPutsEachRecordOnALineOfItsOwn) {
     EXPECT_EQ(DetailTooltip("Albania:\tN0CALL, 20M, CW, 2024/03/15, 12:34\tN0CALL/P, 40M, SSB, , "),
               "Albania:\nN0CALL, 20M, CW, 2024/03/15, 12:34\nN0CALL/P, 40M, SSB, , \n\n"
-              "    Press Tab to view calls on QRZ");
+              "    Press Enter to view calls on QRZ");
+}
+
+TEST(QsoDetailTexts, ALongTooltipShowsTheFirstContactsAndCountsTheRest) {
+    const auto detail = [](int records) {
+        std::string text = "Afghanistan:";
+        for (int i = 0; i < records; ++i) text += "\tYA" + std::to_string(i) + ", 20M";
+        return text;
+    };
+    const std::string hint = "\n\n    Press Enter to view calls on QRZ";
+    EXPECT_EQ(DetailTooltip(detail(3), 3), "Afghanistan:\nYA0, 20M\nYA1, 20M\nYA2, 20M" + hint);
+    EXPECT_EQ(DetailTooltip(detail(4), 3),
+              "Afghanistan:\nYA0, 20M\nYA1, 20M\nYA2, 20M\n\u2026 and 1 more" + hint);
+    const std::string many = DetailTooltip(detail(2128));
+    EXPECT_TRUE(many.starts_with("Afghanistan:\nYA0, 20M\n")) << "the name stays in view";
+    EXPECT_TRUE(many.ends_with("\nYA24, 20M\n\u2026 and 2,103 more" + hint));
 }
 
 // The unconfirmed list of a started window, clicked and keyed as the user does.
@@ -143,26 +158,48 @@ TEST_F(QsoDetails, AClickSelectsTheLineAndShowsItsDetailsAsTooltip) {
     EXPECT_TRUE(Unconfirmed()->toolTip().isEmpty());
 }
 
-TEST_F(QsoDetails, TabOnTheUnconfirmedListOpensOnePagePerRecord) {
+TEST_F(QsoDetails, EnterOpensOnePagePerRecordAndTabLeavesTheList) {
     ClickLine(0);
     ASSERT_EQ(QApplication::focusWidget(), Unconfirmed());
-    Key(Qt::Key_Tab);
+    Key(Qt::Key_Return);
     const std::vector<std::string> pages{"https://www.qrz.com/db/N0CALL",
                                          "https://www.qrz.com/db/N0CALL/P",
                                          "https://www.qrz.com/db/ZA/N9CALL"};
     EXPECT_EQ(Dialogs().OpenedUrls, pages);
     EXPECT_EQ(QApplication::focusWidget(), Unconfirmed()) << "the key is consumed";
+    EXPECT_TRUE(Dialogs().Questions().empty()) << "three pages are opened without a question";
 
+    // Tab and Shift+Tab move on as in any other list, and open nothing.
     Dialogs().OpenedUrls.clear();
+    Key(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), Unconfirmed());
+    Unconfirmed()->setFocus();
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(Dialogs().OpenedUrls, pages);
-    EXPECT_EQ(QApplication::focusWidget(), Unconfirmed());
+    EXPECT_NE(QApplication::focusWidget(), Unconfirmed());
+    EXPECT_TRUE(Dialogs().OpenedUrls.empty());
 
-    // The menu command does the same while the list has the focus.
-    Dialogs().OpenedUrls.clear();
+    // The menu command opens them while the list has the focus.
+    Unconfirmed()->setFocus();
     Ui().ViewQRZ->trigger();
     EXPECT_EQ(Dialogs().OpenedUrls, pages);
     EXPECT_TRUE(Dialogs().Messages.empty());
+}
+
+TEST_F(UnconfirmedLines, MoreThanFivePagesAreAskedForFirst) {
+    std::string log = "<EOH>\n";
+    for (int i = 0; i < 7; ++i)
+        log += AdifRecord({{"CALL", "YA" + std::to_string(i)}, {"BAND", "20m"}, {"DXCC", "3"}});
+    AnalyzeAndActivate(log);
+    ASSERT_EQ(Ui().RichEditUnconfirmed->LineCount(), 1);
+    Dialogs().YesNoAnswers = {false, true};
+    Unconfirmed()->setFocus();
+    Key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Dialogs().Questions(), std::vector<std::string>{"Open 7 QRZ pages?"});
+    EXPECT_TRUE(Dialogs().OpenedUrls.empty()) << "No opens none";
+    Unconfirmed()->setFocus();
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Dialogs().OpenedUrls.size(), 7u);
+    EXPECT_EQ(OpenQrzPagesQuestion(2108), QStringLiteral("Open 2,108 QRZ pages?"));
 }
 
 TEST_F(QsoDetails, WithTheFocusElsewhereTabMovesOnAndViewWarns) {
@@ -194,14 +231,14 @@ TEST_F(QsoDetails, CopyCallSignsPutsTheCallsBetweenTheParenthesesOnTheClipboard)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("DL1AAA"));
 }
 
-TEST_F(QsoDetails, UpAndDownMoveTheCaretLineForTabViewAndCopy) {
+TEST_F(QsoDetails, UpAndDownMoveTheCaretLineAndShowItsDetailsForEnterViewAndCopy) {
     ClickLine(0);
     const QString line0 = QStringLiteral("Albania  (N0CALL, N0CALL/P, ZA/N9CALL)");
     const QString line1 = Unconfirmed()->document()->findBlockByNumber(1).text();
     struct Step {
         int key;
         QString selected;
-        std::string call;  // the first page Tab opens
+        std::string call;  // the first page Enter opens
     };
     const Step steps[] = {
         {Qt::Key_Down, line1, "https://www.qrz.com/db/DL1AAA"},
@@ -218,13 +255,20 @@ TEST_F(QsoDetails, UpAndDownMoveTheCaretLineForTabViewAndCopy) {
         const int line = Unconfirmed()->textCursor().blockNumber();
         EXPECT_EQ(Unconfirmed()->toolTip().toStdString(),
                   DetailTooltip(Ui().RichEditUnconfirmed->Details()[line]));
+        // Shown at once beside the line, without the mouse.
+        EXPECT_EQ(QToolTip::text(), Unconfirmed()->toolTip());
+        QToolTip::hideText();
         Dialogs().OpenedUrls.clear();
-        Key(Qt::Key_Tab);
+        Key(Qt::Key_Return);
         ASSERT_FALSE(Dialogs().OpenedUrls.empty());
         EXPECT_EQ(Dialogs().OpenedUrls.front(), step.call);
     }
     Ui().ViewQRZ->trigger();
     EXPECT_EQ(Dialogs().OpenedUrls.back(), "https://www.qrz.com/db/DL1AAA");
+    // The context menu's QSO Details shows them again.
+    F().findChild<QAction*>(QStringLiteral("ShowQsoDetails"))->trigger();
+    EXPECT_EQ(QToolTip::text(), Unconfirmed()->toolTip());
+    QToolTip::hideText();
     Key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("DL1AAA"));
 }
@@ -235,7 +279,7 @@ TEST_F(QsoDetails, AnEmptyListDoesNothingAndViewWarns) {
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     F().CopyCallSigns1Click();
     F().RichEditUnconfirmedClick();
-    Key(Qt::Key_Tab);
+    Key(Qt::Key_Return);
     EXPECT_TRUE(Dialogs().OpenedUrls.empty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     EXPECT_TRUE(Unconfirmed()->toolTip().isEmpty());
@@ -272,7 +316,7 @@ TEST_F(UnconfirmedLines, CopyAndQrzTakeTheCallsOfEntitiesWithParenthesesInTheirN
 
         ClickLine(line);
         Dialogs().OpenedUrls.clear();
-        Key(Qt::Key_Tab);
+        Key(Qt::Key_Return);
         EXPECT_EQ(Dialogs().OpenedUrls, c.pages);
     }
 }

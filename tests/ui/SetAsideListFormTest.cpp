@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "WindowTestSupport.h"
 #include "ui/EntryListView.h"
@@ -100,11 +101,13 @@ TEST_F(SetAsideWindow, EachWindowHasItsOwnTexts) {
 
 TEST_F(SetAsideWindow, CopyPutsTheHeaderAndTheShownLinesOnTheClipboardWithLf) {
     CountryErrorsWindow form(dialogs, nullptr);
-    form.SetList(errors);
+    form.SetList(errors, QStringLiteral("sample-log.adi"));
     form.show();
-    const QString byCallCopy = QStringLiteral(
-        "Logged countries not in current country list:\n"
-        "N0CALL\tAruba\t2024/03/16\nN9CALL\tAlbania\t2024/03/15\n");
+    const QString heading = QStringLiteral("sample-log.adi \u2014 Country Errors (2)\n");
+    const QString byCallCopy =
+        heading + QStringLiteral(
+                      "Logged countries not in current country list:\n"
+                      "N0CALL\tAruba\t2024/03/16\nN9CALL\tAlbania\t2024/03/15\n");
     form.findChild<QPushButton*>(QStringLiteral("CopyListBtn"))->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), byCallCopy);
 
@@ -131,20 +134,25 @@ TEST_F(SetAsideWindow, CopyPutsTheHeaderAndTheShownLinesOnTheClipboardWithLf) {
     ClickSort(form, 1);
     form.findChild<QPushButton*>(QStringLiteral("CopyListBtn"))->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              QStringLiteral("Logged countries not in current country list:\n") + byCountry +
-                  QLatin1Char('\n'));
+              heading + QStringLiteral("Logged countries not in current country list:\n") +
+                  byCountry + QLatin1Char('\n'));
 }
 
 TEST_F(SetAsideWindow, PrintingLeavesTheListAsItWas) {
     QtScratchFolder folder;
     IgnoredCountriesWindow form(dialogs, nullptr);
-    form.SetList(errors);
+    form.SetList(errors, QStringLiteral("/logs/sample-log.adi"));
     form.show();
     form.findChild<QPushButton*>(QStringLiteral("PrintBtn"))->click();  // cancelled
     EXPECT_EQ(dialogs.PrintQuestions, 1);
+    EXPECT_EQ(dialogs.PrintDocName, QStringLiteral("sample-log Ignored Countries"));
     dialogs.PrintToPdf = folder.File(QStringLiteral("list.pdf"));
     form.findChild<QPushButton*>(QStringLiteral("PrintBtn"))->click();
-    EXPECT_TRUE(QFile::exists(*dialogs.PrintToPdf));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Printing().Running(); }, 30000));
+    EXPECT_TRUE(form.Printing().LastEnd().Complete);
+    const QString text = RunTool("pdftotext", {"-layout", *dialogs.PrintToPdf, "-"});
+    EXPECT_TRUE(text.startsWith(QStringLiteral("sample-log.adi \u2014 Ignored Countries (2)\n")))
+        << text.toStdString();
     EXPECT_EQ(Shown(form), byCall);
 }
 

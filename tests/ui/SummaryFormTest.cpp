@@ -217,8 +217,9 @@ TEST_F(SummaryWindowTest, CopyPutsTheCountsAsTabSeparatedNumbers) {
     OpenSummary([](SummaryWindow& w) { Child<QPushButton>(w, "CopyBtn")->click(); });
     const QString text = QGuiApplication::clipboard()->text();
     EXPECT_FALSE(text.contains(QLatin1Char('\r')));
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    ASSERT_GT(lines.size(), 1 + 13 + 1 + 2 + 1) << text.toStdString();
+    QStringList lines = text.split(QLatin1Char('\n'));
+    ASSERT_GT(lines.size(), 1 + 1 + 13 + 1 + 2 + 1) << text.toStdString();
+    EXPECT_EQ(lines.takeFirst(), QStringLiteral("WAS Summary: log.adi"));
     EXPECT_EQ(lines[0],
               QStringLiteral("Band\tAny Mode confirmed\tAny Mode worked\tAny Mode needed\t"
                              "CW confirmed\tCW worked\tCW needed\t"
@@ -255,6 +256,7 @@ TEST_F(SummaryWindowTest, PrintsTheTableOnOnePageThenTheAwards) {
     // A cancelled print dialog prints nothing.
     OpenSummary([](SummaryWindow& w) { Child<QPushButton>(w, "PrintBtn")->click(); });
     EXPECT_EQ(Dialogs().PrintQuestions, 1);
+    EXPECT_EQ(Dialogs().PrintDocName, QStringLiteral("sample-log DX Summary"));
 
     const QString pdf = folder.File(QStringLiteral("summary.pdf"));
     Dialogs().PrintToPdf = pdf;

@@ -117,6 +117,7 @@ QString RunTool(const QString& program, const QStringList& args) {
 
 bool RecordingWindowDialogs::AskPrint(QPrinter& printer) {
     ++PrintQuestions;
+    PrintDocName = printer.docName();
     if (!PrintToPdf) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(*PrintToPdf);

@@ -127,6 +127,7 @@ class RecordingWindowDialogs final : public RecordingDialogsFor<UiDialogService>
 
     std::vector<std::string> ModalWindows;  // object names of the windows shown modally
     int PrintQuestions = 0;
+    QString PrintDocName;  // the printer's document name when last asked
     // When set, AskPrint points the printer at this PDF file and confirms.
     std::optional<QString> PrintToPdf;
     // Called while a modal window is shown.
