@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "base/FileReplacement.h"
 #include "base/LineReader.h"
@@ -85,6 +87,17 @@ ResultSnapshot SnapshotOf(const AnalysisResult& result, std::string logPath) {
     out.logPath = std::move(logPath);
     out.bands = result.Bands;
     const TallyStore& tallies = result.Tallies;
+    // A slot is a few hundred bytes: growing the vector would copy a large log's thousands.
+    const auto kept = [&](TallyStore::SlotId id) {
+        return tallies.Worked(id) || tallies.Sources(id) != NoSource;
+    };
+    std::size_t count = 0;
+    for (const AnalysisKind kind : {AnalysisKind::DX, AnalysisKind::WAS})
+        for (int row = 0; row < result.RowCount(kind); ++row)
+            for (int band = 0; band < static_cast<int>(result.Bands.size()); ++band)
+                for (int mode = 0; mode < Modes; ++mode)
+                    count += kept(result.Slot(kind, row, band, mode)) ? 1 : 0;
+    out.records.reserve(count);
     for (const AnalysisKind kind : {AnalysisKind::DX, AnalysisKind::WAS}) {
         for (int place = 0; place < result.RowCount(kind); ++place) {
             const int row = result.RowAt(kind, place);
@@ -98,7 +111,7 @@ ResultSnapshot SnapshotOf(const AnalysisResult& result, std::string logPath) {
             for (int band = 0; band < static_cast<int>(result.Bands.size()); ++band) {
                 for (int mode = 0; mode < Modes; ++mode) {
                     const TallyStore::SlotId id = result.Slot(kind, row, band, mode);
-                    if (!tallies.Worked(id) && tallies.Sources(id) == NoSource) continue;
+                    if (!kept(id)) continue;
                     SnapshotSlot& slot = out.records.emplace_back();
                     slot.kind = kind;
                     slot.key = key;
@@ -137,6 +150,9 @@ std::optional<ResultSnapshot> ReadSnapshot(const std::string& file, std::string_
     if (!reader.ReadLine(line) || line != "log\t" + Field(logPath)) return std::nullopt;
     ResultSnapshot out;
     out.logPath = logPath;
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+    if (!error) out.records.reserve(static_cast<std::size_t>(bytes / 80));  // about a line's
     if (!reader.ReadLine(line) || !line.starts_with("bands\t")) return std::nullopt;
     for (const std::string_view band : SplitTabs(std::string_view(line).substr(6)))
         out.bands.emplace_back(band);

@@ -27,6 +27,7 @@
 #include <QUrl>
 #include <cerrno>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "base/UniqueFile.h"
@@ -186,8 +187,9 @@ MainWindow::MainWindow(Session& session, UiDialogService& dialogs, MainWindowOpt
 }
 
 MainWindow::~MainWindow() {
-    // The worker ends before the window it reports to.
+    // The workers end before the window they report to.
     analysis_.reset();
+    if (recordWorker_.joinable()) recordWorker_.join();
     runHold_.reset();
 }
 
@@ -430,7 +432,7 @@ void MainWindow::AnalyzeBtnClick() {
 }
 
 bool MainWindow::AnalysisRunning() const {
-    return analysis_->Running();
+    return analysis_->Running() || comparing_;
 }
 
 void MainWindow::CancelAnalysisClick() {
@@ -471,26 +473,57 @@ void MainWindow::AnalysisDone(AnalysisOutcome outcome) {
     EndOfRunReport(*result, *this, dialogs_);
     // The report's windows are modal; another log or run may have been chosen meanwhile.
     if (session_.Result == result) DisplayData();
-    CompareWithLastAnalysis(*result, session_.Result == result);
-    if (!analysis_->Running()) runHold_.reset();
+    // The held messages wait for What's New as well.
+    CompareWithLastAnalysis(result, session_.Result == result);
 }
 
-void MainWindow::CompareWithLastAnalysis(const AnalysisResult& result, bool show) {
+void MainWindow::CompareWithLastAnalysis(std::shared_ptr<const AnalysisResult> result, bool show) {
     // The data folder was said to be unusable at start-up: no record, and no second warning.
-    if (dataFolderError_ != 0) return;
-    const QString logName = NameFromBytes(result.LogFileName);
-    const std::string logPath = BytesFromName(QFileInfo(logName).absoluteFilePath());
-    const std::string record = BytesFromName(AppDir.isEmpty() ? QDir::currentPath() : AppDir) +
-                               "/" + SnapshotFileName(logPath);
-    const std::optional<ResultSnapshot> before = ReadSnapshot(record, logPath);
-    const ResultSnapshot after = SnapshotOf(result, logPath);
-    ResultChanges changes;
-    if (before) changes = CompareSnapshots(*before, after, ConfirmedChoice());
-    if (const int error = WriteSnapshot(record, after); error != 0)
-        dialogs_.ShowMessage(MessageKind::Warning, RecordNotSavedText(error, record));
+    if (dataFolderError_ != 0) {
+        if (!analysis_->Running()) runHold_.reset();
+        return;
+    }
+    const QString logName = NameFromBytes(result->LogFileName);
+    std::string logPath = BytesFromName(QFileInfo(logName).absoluteFilePath());
+    std::string record = BytesFromName(AppDir.isEmpty() ? QDir::currentPath() : AppDir) + "/" +
+                         SnapshotFileName(logPath);
+    const ConfirmedBy by = ConfirmedChoice();
+    const int run = ++recordRuns_;
+    comparing_ = true;
+    // One record is written at a time, in the order of the runs.
+    if (recordWorker_.joinable()) recordWorker_.join();
+    recordWorker_ = std::thread([this, result = std::move(result), logPath = std::move(logPath),
+                                 record = std::move(record), by, run, logName, show] {
+        ResultChanges changes;
+        int error = 0;
+        try {
+            const std::optional<ResultSnapshot> before = ReadSnapshot(record, logPath);
+            const ResultSnapshot after = SnapshotOf(*result, logPath);
+            if (before) changes = CompareSnapshots(*before, after, by);
+            error = WriteSnapshot(record, after);
+        } catch (const std::bad_alloc&) {
+            error = ENOMEM;
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, run, changes = std::move(changes), error, record, logName, show] {
+                ComparisonDone(run, changes, error, record, logName, show);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::ComparisonDone(int run, const ResultChanges& changes, int writeError,
+                                const std::string& record, const QString& logName, bool show) {
+    if (writeError != 0)
+        dialogs_.ShowMessage(MessageKind::Warning, RecordNotSavedText(writeError, record));
+    // A later run's comparison is on its way: this one's changes are no longer the last.
+    if (run != recordRuns_) return;
+    comparing_ = false;
     whatsNewWindow_->SetChanges(changes, logName);
     whatsNewAction_->setEnabled(!changes.Empty());
-    if (show && !changes.Empty()) dialogs_.ShowModal(*whatsNewWindow_);
+    if (show && !changes.Empty() && !analysis_->Running()) dialogs_.ShowModal(*whatsNewWindow_);
+    if (!analysis_->Running()) runHold_.reset();
 }
 
 void MainWindow::WhatsNew1Click() {

@@ -17,10 +17,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "base/AnalysisView.h"
 #include "base/DialogService.h"
 #include "engine/Confirmation.h"
+#include "engine/ResultChanges.h"
 #include "engine/ResultLists.h"
 #include "engine/Session.h"
 #include "reference/CountryListFile.h"
@@ -259,9 +261,12 @@ class MainWindow : public QMainWindow, public AnalysisView {
     void DiscardAnalysis();
     void UpdateCheckAnswered(UpdateOffer offer);
     // Compares the run with the record of the log's last analysis and writes the run's record
-    // in its place; What's New opens when `show` and something changed. A log's first
-    // analysis only writes the record.
-    void CompareWithLastAnalysis(const AnalysisResult& result, bool show);
+    // in its place, on a worker thread (a large log's record takes a few tenths of a second);
+    // What's New opens when `show` and something changed. A log's first analysis only writes
+    // the record.
+    void CompareWithLastAnalysis(std::shared_ptr<const AnalysisResult> result, bool show);
+    void ComparisonDone(int run, const ResultChanges& changes, int writeError,
+                        const std::string& record, const QString& logName, bool show);
     // Makes the update offer and shows the first-run notice once nothing holds them.
     void RunHeldMessages();
     bool StartedInHomeFolder() const;
@@ -367,6 +372,9 @@ class MainWindow : public QMainWindow, public AnalysisView {
     LotwDownload* lotwDownload_ = nullptr;
     QProgressDialog* lotwProgress_ = nullptr;
     QString lotwCopy_;
+    std::thread recordWorker_;
+    int recordRuns_ = 0;      // comparisons started; only the latest one's is shown
+    bool comparing_ = false;  // the latest comparison has not come back yet
 
     Session& session_;
     UiDialogService& dialogs_;
