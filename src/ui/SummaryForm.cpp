@@ -265,8 +265,8 @@ void SummaryWindow::ComposePrint(QTextDocument& document, const QDateTime& now) 
 
 void SummaryWindow::PrintBtnClick() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(OutputFileStem(logFile_, Text(AwardName(summary_.Kind)) +
-                                                    QStringLiteral(" Summary")));
+    printer.setDocName(
+        OutputFileStem(logFile_, Text(AwardName(summary_.Kind)) + QStringLiteral(" Summary")));
     if (!dialogs_.AskPrint(printer)) return;
     QTextDocument document;
     ComposePrint(document, QDateTime::currentDateTime());

@@ -158,8 +158,9 @@ TEST_F(UpdateCheckTest, Scenarios) {
 
         EXPECT_EQ(dialogs.Questions(), s.questions);
         EXPECT_TRUE(dialogs.YesNoAnswers.empty()) << "questions left unasked";
-        EXPECT_EQ(dialogs.SaveFileQuestions, s.saveAsked ? std::vector<std::string>{"Zelvora 1.6.0.0.zip"}
-                                                         : std::vector<std::string>{});
+        EXPECT_EQ(dialogs.SaveFileQuestions, s.saveAsked
+                                                 ? std::vector<std::string>{"Zelvora 1.6.0.0.zip"}
+                                                 : std::vector<std::string>{});
         EXPECT_EQ(dialogs.OpenedUrls, s.opened);
         EXPECT_EQ(waits, s.opened.empty() ? std::vector<std::chrono::milliseconds>{}
                                           : std::vector<std::chrono::milliseconds>{1000ms});
