@@ -392,6 +392,8 @@ class MainWindow : public QMainWindow, public AnalysisView {
     QShortcut* cancelKey_ = nullptr;
     // The update check's questions wait until the run has ended.
     std::optional<MessageHold> runHold_;
+    // ... and those of a Logbook of the World download.
+    std::optional<MessageHold> lotwHold_;
     // The lists on screen and the analysis they show; none before the first one.
     std::shared_ptr<const AnalysisResult> shownResult_;
     ResultLists shownLists_;

@@ -60,13 +60,16 @@ void MainWindow::DownloadLotwClick() {
     if (passwords != nullptr) {
         const QString user = login.User();
         if (settings.RememberPassword) {
-            passwords->Write(user, login.Password(), [this](const QString& error) {
-                if (!error.isEmpty())
-                    dialogs_.ShowMessage(MessageKind::Warning,
+            // The keyring may answer after the window has gone.
+            passwords->Write(user, login.Password(),
+                             [window = QPointer<MainWindow>(this)](const QString& error) {
+                                 if (window && !error.isEmpty())
+                                     window->dialogs_.ShowMessage(
+                                         MessageKind::Warning,
                                          "The password could not be kept in the keyring (" +
                                              error.toStdString() +
                                              "); it will be asked the next time.");
-            });
+                             });
         } else if (stored.RememberPassword) {
             passwords->Remove(QString::fromStdString(stored.User));
         }
@@ -91,6 +94,7 @@ void MainWindow::DownloadLotwClick() {
     lotwProgress_->setAutoReset(false);
     connect(lotwProgress_, &QProgressDialog::canceled, lotwDownload_, &LotwDownload::Cancel);
     lotwProgress_->show();
+    lotwHold_.emplace(*this);
     downloadLotwAction_->setEnabled(false);
     UpdateStatus("Downloading from Logbook of the World...");
 
@@ -113,6 +117,7 @@ void MainWindow::LotwDownloadEnded(int how, const std::string& message) {
     lotwProgress_->hide();
     lotwProgress_ = nullptr;
     downloadLotwAction_->setEnabled(true);
+    lotwHold_.reset();
     UpdateStatus("");
     switch (static_cast<LotwDownload::End>(how)) {
         case LotwDownload::End::Failed:
