@@ -9,14 +9,11 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "ui/Clipboard.h"
 #include "ui/EntryListView.h"
-#include "ui/PageGeometry.h"
-#include "ui/PrintTable.h"
+#include "ui/Printout.h"
 #include "ui/ScrollBarStyle.h"
 
 namespace zelvora {
@@ -128,38 +125,41 @@ void WhatsNewWindow::CopySelectionClick() {
 
 void PrintWhatsNew(const std::vector<std::string>& lines, const QFont& font, const QString& heading,
                    QPrinter& printer) {
-    QTextDocument doc;
-    doc.setDefaultFont(font);
-    QTextCursor cursor(&doc);
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    QTextCharFormat regular;
-    regular.setFontWeight(QFont::Normal);
-    cursor.setBlockCharFormat(bold);
-    cursor.insertText(heading, bold);
-    cursor.insertBlock(QTextBlockFormat(), bold);
-    for (std::size_t i = 0; i < lines.size();) {
-        if (!IsRow(lines[i])) {
-            // A list's heading is bold like the page's; the sentences are not.
-            const bool listHeading = i + 1 < lines.size() && IsRow(lines[i + 1]);
-            cursor.insertBlock(QTextBlockFormat(), listHeading ? bold : regular);
-            cursor.insertText(QString::fromStdString(lines[i]), listHeading ? bold : regular);
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < lines.size() && IsRow(lines[end])) ++end;
-        PrintTableLayout table;
-        table.WidthsPt = {40, 140, 45, 60, 80, 0};
-        table.Rows = static_cast<int>(end - i);
-        table.Cell = [&lines, i](int row, int column) {
-            return QString::fromStdString(lines[i + static_cast<std::size_t>(row)])
-                .section(QLatin1Char('\t'), column, column);
+    Printout printout;
+    printout.JobName = QStringLiteral("What's New");
+    printout.Heading = {heading};
+    printout.Font = PrintFont(font);
+    const auto cells = [&lines](std::size_t first) {
+        return [&lines, first](int row) {
+            return QString::fromStdString(lines[first + static_cast<std::size_t>(row)])
+                .split(QLatin1Char('\t'));
         };
-        InsertPrintTable(cursor, table, regular, regular);
-        i = end;
+    };
+    for (std::size_t i = 0; i < lines.size();) {
+        PrintSection section;
+        const std::size_t first = i;
+        if (IsRow(lines[i]) || (i + 1 < lines.size() && IsRow(lines[i + 1]))) {
+            // A list under its heading, in the window's columns.
+            if (!IsRow(lines[i])) section.Title = QString::fromStdString(lines[i++]);
+            section.WidthsPt = {40, 140, 45, 60, 80, 0};
+            const std::size_t rows = i;
+            while (i < lines.size() && IsRow(lines[i])) ++i;
+            section.Rows = static_cast<int>(i - rows);
+            section.Row = cells(rows);
+        } else {
+            // Sentences: one to a line, the page's width for each.
+            while (i < lines.size() && !IsRow(lines[i]) &&
+                   !(i + 1 < lines.size() && IsRow(lines[i + 1])))
+                ++i;
+            section.WidthsPt = {0};
+            section.Rows = static_cast<int>(i - first);
+            section.Row = cells(first);
+        }
+        printout.Sections.push_back(std::move(section));
     }
-    PrintDocument(doc, QStringLiteral("What's New"), 20, printer);
+    // A few dozen lines at most: painted here, without a worker.
+    PrintProgress progress;
+    PaintPrintout(printout, 20, printer, progress);
 }
 
 }  // namespace zelvora
