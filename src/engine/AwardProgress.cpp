@@ -24,8 +24,8 @@ std::vector<int> RowsInListOrder(const AnalysisResult& result, AnalysisKind kind
 
 class ProgressBuilder {
   public:
-    ProgressBuilder(const AnalysisResult& result, ConfirmedBy by, bool withCalls)
-        : result_(result), sources_(SourcesOf(by)), withCalls_(withCalls) {}
+    ProgressBuilder(const AnalysisResult& result, ConfirmedBy by, std::size_t callsPerRow)
+        : result_(result), sources_(SourcesOf(by)), callsPerRow_(callsPerRow) {}
 
     AwardProgress Build(const AwardDefinition& award) {
         if (award.parts.size() == 1 && !award.listsParts) return Part(award.parts.front());
@@ -91,7 +91,7 @@ class ProgressBuilder {
             // A deleted entity cannot be worked any more.
             if (!state.worked && deleted) continue;
             MissingRow missing{result_.RowName(rule.kind, row), state.worked, {}};
-            if (state.worked && withCalls_) missing.calls = CallsToAsk(rule, row);
+            if (state.worked && callsPerRow_ > 0) missing.calls = CallsToAsk(rule, row);
             (state.worked ? out.missing : unworked).push_back(std::move(missing));
         }
         out.missing.insert(out.missing.end(), std::make_move_iterator(unworked.begin()),
@@ -111,9 +111,9 @@ class ProgressBuilder {
         const TallyStore::SlotId slot = result_.Slot(rule.kind, row, band, rule.callsMode);
         const auto key = std::make_pair(std::make_pair(rule.kind == AnalysisKind::DX, slot), from);
         if (const auto it = calls_.find(key); it != calls_.end()) return it->second;
-        std::vector<std::string> calls;
-        for (const Contact& contact : result_.Tallies.Contacts(slot))
-            if (AwardDateOf(contact.date) >= from) calls.push_back(contact.call);
+        std::vector<std::string> calls = result_.Tallies.CallsWhere(
+            slot, callsPerRow_,
+            [from](std::string_view date) { return AwardDateOf(date) >= from; });
         return calls_.emplace(key, std::move(calls)).first->second;
     }
 
@@ -127,8 +127,9 @@ class ProgressBuilder {
                     byName.try_emplace(row.name, MissingRow{row.name, false, {}}).first->second;
                 merged.worked = merged.worked || row.worked;
                 for (const std::string& call : row.calls)
-                    if (std::find(merged.calls.begin(), merged.calls.end(), call) ==
-                        merged.calls.end())
+                    if (merged.calls.size() < callsPerRow_ &&
+                        std::find(merged.calls.begin(), merged.calls.end(), call) ==
+                            merged.calls.end())
                         merged.calls.push_back(call);
             }
         std::vector<MissingRow> worked;
@@ -146,7 +147,7 @@ class ProgressBuilder {
 
     const AnalysisResult& result_;
     const unsigned sources_;
-    const bool withCalls_;
+    const std::size_t callsPerRow_;
     std::map<std::pair<std::pair<bool, TallyStore::SlotId>, AwardDate>, std::vector<std::string>>
         calls_;
 };
@@ -159,8 +160,8 @@ int CurrentEntities(const AnalysisResult& result) {
 }
 
 std::vector<AwardProgress> BuildAwardProgress(const AnalysisResult& result, ConfirmedBy by,
-                                              bool withCalls) {
-    ProgressBuilder builder(result, by, withCalls);
+                                              std::size_t callsPerRow) {
+    ProgressBuilder builder(result, by, callsPerRow);
     std::vector<AwardProgress> out;
     for (const AwardDefinition& award : ArrlAwards()) out.push_back(builder.Build(award));
     return out;

@@ -16,7 +16,7 @@ namespace zelvora {
 struct MissingRow {
     std::string_view name;
     bool worked = false;             // worked for the award, not confirmed for it
-    std::vector<std::string> calls;  // worked: the stations to ask, when they were asked for
+    std::vector<std::string> calls;  // worked: the stations to ask, as many as asked for
 };
 
 struct AwardProgress {
@@ -34,10 +34,10 @@ struct AwardProgress {
 // The loaded country list's entities outside its DELETED section.
 int CurrentEntities(const AnalysisResult& result);
 
-// `by` says which confirmations count, except where an award takes LoTW only. With
-// `withCalls`, each worked missing row carries the calls to ask: the distinct calls of its
-// list in the main window from the award's first date on.
+// `by` says which confirmations count, except where an award takes LoTW only. Each worked
+// missing row carries up to `callsPerRow` calls to ask: the distinct calls of its list in the
+// main window from the award's first date on (a row of a million calls would take seconds).
 std::vector<AwardProgress> BuildAwardProgress(const AnalysisResult& result, ConfirmedBy by,
-                                              bool withCalls = false);
+                                              std::size_t callsPerRow = 0);
 
 }  // namespace zelvora

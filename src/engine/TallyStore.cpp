@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
 
@@ -64,6 +65,8 @@ void TallyStore::ForEachContact(SlotId id, F&& f) const {
     const bool late = Sources(id) != NoSource;
     std::unordered_set<std::string_view> seen;
     std::deque<std::string> mapped;  // calls with a slashed zero, as compared
+    // f may answer false to end the walk.
+    bool going = true;
     const auto visit = [&](HintId hint) {
         const HintFields fields = FieldsOf(hint);
         if (late) {
@@ -72,24 +75,28 @@ void TallyStore::ForEachContact(SlotId id, F&& f) const {
             if (!buffer.empty()) call = mapped.emplace_back(std::move(buffer));
             if (!seen.insert(call).second) return;
         }
-        f(fields);
+        if constexpr (std::is_void_v<std::invoke_result_t<F&, const HintFields&>>)
+            f(fields);
+        else
+            going = f(fields);
     };
     const std::uint32_t inlined = std::min<std::uint32_t>(slot.count, kInlineHints);
-    for (std::uint32_t i = 0; i < inlined; ++i) visit(slot.first[i]);
+    for (std::uint32_t i = 0; i < inlined && going; ++i) visit(slot.first[i]);
+    if (!going) return;
     std::uint32_t left = slot.count - inlined;
-    for (std::uint32_t b = slot.headBlock; left > 0; b = blocks_[b].next) {
+    for (std::uint32_t b = slot.headBlock; left > 0 && going; b = blocks_[b].next) {
         const Block& block = blocks_[b];
         const std::uint32_t n = std::min<std::uint32_t>(left, block.hints.size());
         // A long list's hints lie far apart: asking for a block's worth at once lets the
         // memory fetch them side by side rather than one after another.
         for (std::uint32_t i = 0; i < n; ++i) texts_.Prefetch(block.hints[i]);
         if (left > n) __builtin_prefetch(&blocks_[block.next]);
-        for (std::uint32_t i = 0; i < n; ++i) visit(block.hints[i]);
+        for (std::uint32_t i = 0; i < n && going; ++i) visit(block.hints[i]);
         left -= n;
     }
-    if (LateCount(id) == 0) return;
+    if (!going || LateCount(id) == 0) return;
     const LateIndex& index = IndexedLate();
-    for (std::uint32_t i = index.start[id]; i < index.start[id + 1]; ++i) {
+    for (std::uint32_t i = index.start[id]; i < index.start[id + 1] && going; ++i) {
         if (i + 16 < index.start[id + 1]) texts_.Prefetch(index.hints[i + 16]);
         visit(index.hints[i]);
     }
@@ -251,6 +258,17 @@ std::vector<std::string> TallyStore::Calls(SlotId id) const {
     std::vector<std::string> out;
     out.reserve(slots_[id].count);
     ForEachContact(id, [&](const HintFields& fields) { out.emplace_back(fields.values[0]); });
+    return out;
+}
+
+std::vector<std::string> TallyStore::CallsWhere(
+    SlotId id, std::size_t limit, const std::function<bool(std::string_view)>& keepDate) const {
+    std::vector<std::string> out;
+    if (limit == 0) return out;
+    ForEachContact(id, [&](const HintFields& fields) {
+        if (keepDate(fields.values[3])) out.emplace_back(fields.values[0]);
+        return out.size() < limit;
+    });
     return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -72,6 +73,11 @@ class TallyStore {
     // compared as ComparedCall gives them.
     std::vector<Contact> Contacts(SlotId slot) const;
     std::vector<std::string> Calls(SlotId slot) const;
+    // The first `limit` of those calls whose contact's date ("2024/03/15") `keepDate` keeps;
+    // the list is read no further than that.
+    std::vector<std::string> CallsWhere(
+        SlotId slot, std::size_t limit,
+        const std::function<bool(std::string_view)>& keepDate) const;
     bool Worked(SlotId slot) const { return worked_[slot]; }
     // The ConfirmationSource bits of the contacts counted in the slot.
     unsigned Sources(SlotId slot) const {

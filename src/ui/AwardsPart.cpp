@@ -14,7 +14,7 @@ namespace zelvora {
 
 namespace {
 
-constexpr int kCallsShown = 8;
+constexpr std::size_t kCallsShown = AwardsPart::CallsAsked - 1;
 constexpr int kUnworkedPrinted = 40;
 
 enum Column { NameColumn, CountColumn, EarnedColumn, MissingColumn, Columns };

@@ -20,6 +20,9 @@ class AwardsPart : public QWidget {
   public:
     explicit AwardsPart(QWidget* parent = nullptr);
 
+    // The calls to ask that a missing row is given: one more than it shows says there are more.
+    static constexpr std::size_t CallsAsked = 9;
+
     void SetAwards(std::vector<AwardProgress> awards);
     const std::vector<AwardProgress>& Awards() const { return awards_; }
 

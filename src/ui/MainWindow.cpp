@@ -43,6 +43,7 @@
 #include "reference/ServerAddress.h"
 #include "ui/AboutForm.h"
 #include "ui/AppInfo.h"
+#include "ui/AwardsPart.h"
 #include "ui/CountryListViewForm.h"
 #include "ui/ErrorReportingApplication.h"
 #include "ui/FileNames.h"
@@ -686,7 +687,8 @@ void MainWindow::Summary1Click() {
     if (!session_.Result) return;
     summaryWindow_->SetSummary(BuildAwardSummary(*session_.Result, kind, ConfirmedChoice()),
                                fileNameBox_->text());
-    summaryWindow_->SetAwards(BuildAwardProgress(*session_.Result, ConfirmedChoice(), true));
+    summaryWindow_->SetAwards(
+        BuildAwardProgress(*session_.Result, ConfirmedChoice(), AwardsPart::CallsAsked));
     dialogs_.ShowModal(*summaryWindow_);
 }
 

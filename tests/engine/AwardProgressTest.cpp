@@ -63,9 +63,9 @@ std::vector<std::string> Names(const std::vector<MissingRow>& rows, std::size_t 
 class AwardProgressTest : public test::EngineTest {
   protected:
     std::vector<AwardProgress> Progress(const std::string& log, ConfirmedBy by = ConfirmedBy::Any,
-                                        bool withCalls = false) {
+                                        std::size_t callsPerRow = 0) {
         EXPECT_TRUE(Analyze(log));
-        return BuildAwardProgress(Result(), by, withCalls);
+        return BuildAwardProgress(Result(), by, callsPerRow);
     }
 };
 
@@ -290,11 +290,12 @@ TEST_F(AwardProgressTest, MissingListsWorkedFirstWithTheCallsToAsk) {
     // Japan and Albania worked, unconfirmed; Austria confirmed; one Albania contact too early.
     const std::vector<AwardProgress> awards =
         Progress(Log({{.dxcc = "339", .call = "JA1A"},
+                      {.dxcc = "339", .call = "JA1B"},
                       {.dxcc = "7", .date = "19400101", .call = "ZA1OLD"},
                       {.dxcc = "7", .call = "ZA1NEW"},
                       {.dxcc = "206", .card = "Y", .call = "OE1A"},
                       {.dxcc = "23", .date = "19900101", .call = "VK9ZZ"}}),
-                 ConfirmedBy::Any, true);
+                 ConfirmedBy::Any, 5);
     const AwardProgress& mixed = *Find(awards, "DXCC Mixed");
     EXPECT_EQ(mixed.count, 1);
     EXPECT_EQ(Names(mixed.missing, 5),
@@ -303,7 +304,11 @@ TEST_F(AwardProgressTest, MissingListsWorkedFirstWithTheCallsToAsk) {
     ASSERT_GE(mixed.missing.size(), 4u);
     EXPECT_TRUE(mixed.missing[0].worked);
     EXPECT_EQ(mixed.missing[0].calls, std::vector<std::string>{"ZA1NEW"});
-    EXPECT_EQ(mixed.missing[2].calls, std::vector<std::string>{"JA1A"});
+    EXPECT_EQ(mixed.missing[2].calls, (std::vector<std::string>{"JA1A", "JA1B"}));
+    // As many calls as asked for, the early contact skipped before the count.
+    const std::vector<AwardProgress> one = BuildAwardProgress(Result(), ConfirmedBy::Any, 1);
+    EXPECT_EQ(one.front().missing[0].calls, std::vector<std::string>{"ZA1NEW"});
+    EXPECT_EQ(one.front().missing[2].calls, std::vector<std::string>{"JA1A"});
     EXPECT_FALSE(mixed.missing[3].worked);
     EXPECT_TRUE(mixed.missing[3].calls.empty());
     // The missing current entities: all but Austria; the deleted one only as worked.
@@ -326,7 +331,7 @@ TEST_F(AwardProgressTest, AnAwardOfPartsSumsThemUpToEachTarget) {
     std::string log = Log({{.dxcc = "291", .band = "80M", .card = "Y", .state = "CA"},
                            {.dxcc = "291", .band = "40M", .card = "Y", .state = "CA"},
                            {.dxcc = "291", .band = "20M", .state = "TX", .call = "W5A"}});
-    const std::vector<AwardProgress> awards = Progress(log, ConfirmedBy::Any, true);
+    const std::vector<AwardProgress> awards = Progress(log, ConfirmedBy::Any, 5);
     const AwardProgress& fiveBand = *Find(awards, "5BWAS");
     std::vector<int> counts;
     for (const AwardProgress& part : fiveBand.parts) counts.push_back(part.count);
