@@ -34,6 +34,9 @@ class SetAsideListWindow : public QDialog {
     // The list of the analysis on screen, shown from the next showing on; none: empty.
     void SetList(std::shared_ptr<const SetAsideList> list);
 
+    // A line under the list, hidden when empty.
+    void SetNote(const QString& text);
+
     // 0: by call sign, 1: by country. Sets the choice without re-sorting the list.
     void SetSortChoice(int index);
     int SortChoice() const;
@@ -61,6 +64,8 @@ class SetAsideListWindow : public QDialog {
     EntryListView* listView_;
     RadioButtonGroup* sortChoice_;
     QLabel* caption_;
+    QLabel* count_;
+    QLabel* note_;
     QPushButton* printButton_;
     QPushButton* copyButton_;
     QPushButton* okButton_;

@@ -35,6 +35,10 @@ QString IgnoredCountriesPrintHeading(const QDate& today) {
            today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(":\n");
 }
 
+QList<qreal> SetAsideColumnsPt(qreal firstWidthPt) {
+    return {firstWidthPt, 210, 270, 305, 345, 390};
+}
+
 void PrintSetAsideList(const std::vector<std::string>& entries, qreal firstWidthPt,
                        const QFont& font, const QString& heading, const QString& jobName,
                        QPrinter& printer) {
@@ -50,13 +54,14 @@ void PrintSetAsideList(const std::vector<std::string>& entries, qreal firstWidth
     cursor.insertBlock(QTextBlockFormat(), bold);
     if (!entries.empty()) {
         PrintTableLayout table;
-        table.WidthsPt = {firstWidthPt, 210 - firstWidthPt, 0};
+        const QList<qreal> starts = SetAsideColumnsPt(firstWidthPt);
+        table.WidthsPt = {starts[0]};
+        for (qsizetype i = 1; i < starts.size(); ++i) table.WidthsPt << starts[i] - starts[i - 1];
+        table.WidthsPt << 0;  // the reason takes the rest of the line
         table.Rows = static_cast<int>(entries.size());
-        // Call, country, then the rest of the line.
         table.Cell = [&entries](int row, int column) {
             const QString line = QString::fromStdString(entries[static_cast<std::size_t>(row)]);
-            return column < 2 ? line.section(QLatin1Char('\t'), column, column)
-                              : line.section(QLatin1Char('\t'), 2);
+            return line.section(QLatin1Char('\t'), column, column);
         };
         InsertPrintTable(cursor, table, regular, regular);
     }

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <string>
 #include <vector>
@@ -19,9 +20,13 @@ QString IgnoredCountriesPrintHeading(const QDate& today);  // ends in CR
 inline const char* const CountryErrorsJobName = "Country Error List";
 inline const char* const IgnoredCountriesJobName = "Ignored Countries";
 
+// Where the columns of a set-aside entry start, in points, after the first one (first TAB
+// second TAB date TAB time TAB band TAB mode TAB reason): the second at firstWidthPt, the
+// date at 210 pt, and so on.
+QList<qreal> SetAsideColumnsPt(qreal firstWidthPt);
+
 // Prints a set-aside list under its bold heading and an empty line, 20 mm margins, as a
-// table of three columns (entries are "first TAB second TAB date"): the first column
-// firstWidthPt wide, the date starting at 210 pt, as the window shows them.
+// table with the window's columns.
 void PrintSetAsideList(const std::vector<std::string>& entries, qreal firstWidthPt,
                        const QFont& font, const QString& heading, const QString& jobName,
                        QPrinter& printer);

@@ -477,7 +477,7 @@ TEST(SetAsideTexts, HeadersAndHeadings) {
     EXPECT_STREQ(IgnoredCountriesJobName, "Ignored Countries");
 }
 
-TEST_F(PrintToPdf, SetAsideListPrintsUnderItsHeadingInThreeColumns) {
+TEST_F(PrintToPdf, SetAsideListPrintsUnderItsHeadingInTheWindowsColumns) {
     struct Case {
         QString heading;
         const char* job;
@@ -501,6 +501,12 @@ TEST_F(PrintToPdf, SetAsideListPrintsUnderItsHeadingInThreeColumns) {
          85,
          {"VP2E/N0CALL/QRP/MM\tFederal Republic of Germany (West)\t2024-01-02", "JA1A\tJapan\t"}},
         {CountryErrorsPrintHeading(day), CountryErrorsJobName, 85, {}},
+        {CountryErrorsPrintHeading(day),
+         CountryErrorsJobName,
+         120,
+         {"Atlantis\tN0CALL\t2024/01/02\t12:34\t20M\tCW\tcountry not in the country list",
+          "[No country entered]\tK1ABC/MM\t2024/01/03\t07:00\t40M\tSSB\tmaritime mobile "
+          "counts for no entity"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.job);
@@ -513,13 +519,16 @@ TEST_F(PrintToPdf, SetAsideListPrintsUnderItsHeadingInThreeColumns) {
         const QStringList lines = Lines();
         ASSERT_GE(lines.size(), 1);
         EXPECT_EQ(lines[0].toStdString(), c.heading.chopped(1).toStdString());
-        std::vector<QStringList> columns(3);
+        std::vector<double> starts = {kMarginPt};
+        for (const qreal start : SetAsideColumnsPt(c.firstColumnPt))
+            starts.push_back(kMarginPt + start);
+        std::vector<QStringList> columns(starts.size());
         for (const std::string& entry : c.list) {
             const QStringList parts = QString::fromStdString(entry).split('\t');
-            for (int i = 0; i < 3; ++i) columns[static_cast<std::size_t>(i)] << parts.value(i);
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                columns[i] << parts.value(static_cast<qsizetype>(i));
         }
-        ExpectTable(Words(), {kMarginPt, kMarginPt + c.firstColumnPt, kMarginPt + 210},
-                    kA4WidthPt - kMarginPt, {}, columns, kMarginPt + 12);
+        ExpectTable(Words(), starts, kA4WidthPt - kMarginPt, {}, columns, kMarginPt + 12);
         if (c.list.empty()) {
             EXPECT_EQ(lines.size(), 1);
         }
