@@ -77,7 +77,14 @@ int main(int argc, char** argv) {
     for (long i = 0; i < entries; ++i) {
         const std::string date =
             "2024/" + std::to_string(1 + i % 12) + "/" + std::to_string(10 + i % 18);
-        list->Add(countries[(i * 7919) % 8], CallOf(i * 104729 % entries), date);
+        const std::string call = CallOf(i * 104729 % entries);
+        list->Add({.country = countries[(i * 7919) % 8],
+                   .call = call,
+                   .date = date,
+                   .time = "12:34",
+                   .band = "20M",
+                   .mode = "CW",
+                   .reason = "country not in the country list"});
     }
     std::printf("entries: %ld\n", entries);
     step("analysis sets the entries aside");

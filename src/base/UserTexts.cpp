@@ -42,4 +42,9 @@ std::string DataFolderErrorText(const std::string& folder, int errorNumber) {
            ".\n\nThe built-in country list is used, and the settings are not saved.";
 }
 
+std::string NoBrowserText(const std::string& url) {
+    return "No web browser could be started for " + url +
+           "\n\nChoose a default web browser in your desktop's settings.";
+}
+
 }  // namespace zelvora

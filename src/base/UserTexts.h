@@ -29,4 +29,7 @@ std::string BadSettingsLineText(const std::string& path, int lineNumber, const s
 // The folder the program keeps its files in cannot be made or written.
 std::string DataFolderErrorText(const std::string& folder, int errorNumber);
 
+// The desktop started no web browser for an address.
+std::string NoBrowserText(const std::string& url);
+
 }  // namespace zelvora

@@ -3,7 +3,7 @@
 namespace zelvora::report {
 
 const char* const UsageText =
-    "usage: zelvora-report LOG.adi [--was] [--band NAME] [--mode any|cw|voice|digital]\n"
+    "usage: zelvora-report LOG.adi [--was] [--band NAME] [--mode any|cw|phone|digital]\n"
     "                      [--more-bands] [--country-file PATH] [--format text|json]\n"
     "                      [--summary] [--awards] [--no-call-lookup | --prefix-file PATH]\n"
     "                      [--confirmed-by any|lotw|card] [--compare OLD.adi]\n"
@@ -46,12 +46,12 @@ ParseResult ParseReportOptions(const std::vector<std::string>& args) {
                 options.mode = AnyMode;
             else if (mode == "cw")
                 options.mode = CwMode;
-            else if (mode == "voice")
+            else if (mode == "phone" || mode == "voice")  // "voice": scripts of earlier versions
                 options.mode = VoiceMode;
             else if (mode == "digital")
                 options.mode = DigitalMode;
             else {
-                result.error = "unknown mode \"" + mode + "\" (any, cw, voice or digital)";
+                result.error = "unknown mode \"" + mode + "\" (any, cw, phone or digital)";
                 return result;
             }
         } else if (arg == "--confirmed-by") {

@@ -132,7 +132,7 @@ void JsonSummary(std::ostream& out, const AwardSummary& summary) {
     out << '}';
 }
 
-// Band  Any Mode  CW  Voice  Digital, each cell "confirmed / worked (needed)".
+// Band  Any Mode  CW  Phone  Digital, each cell "confirmed / worked (needed)".
 void TextSummary(std::ostream& out, const AwardSummary& summary) {
     out << "\nSummary, " << AwardName(summary.Kind);
     if (summary.By != ConfirmedBy::Any) out << ", " << ConfirmedByLabel(summary.By);

@@ -33,6 +33,17 @@ const char* RelayedReasonText(std::string_view propMode) {
     return nullptr;
 }
 
+std::string DxccNotAnEntityText(std::string_view dxcc) {
+    return "DXCC " + std::string(dxcc) + " is no entity";
+}
+
+std::string PlaceableByCallText(int count) {
+    return GroupThousands(count) +
+           (count == 1 ? " of these contacts would be placed by its call"
+                       : " of these contacts would be placed by their call") +
+           " sign: switch on View / Countries From Call Signs.";
+}
+
 std::string RelayedNoticeText(int count) {
     return GroupThousands(count) + (count == 1 ? " contact" : " contacts") +
            " via the internet or a repeater " + (count == 1 ? "was" : "were") +

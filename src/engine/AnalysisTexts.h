@@ -32,9 +32,8 @@ inline constexpr const char* TalliesFullText =
 // an exception.
 inline constexpr const char* OutOfMemoryText = "Not enough memory to analyse this log";
 
-// Stands for the country of a set-aside contact that names none. "enterred" is the documented
-// text, misspelling included; it stays.
-inline constexpr const char* NoCountryText = "[No country enterred]";
+// Stands for the country of a set-aside contact that names none.
+inline constexpr const char* NoCountryText = "[No country entered]";
 inline constexpr const char* IgnoredNoticeText =
     "Your log has \"Zelvora-Ignore\" notations.  You can review them using the View/Ignored "
     "Countries menu.";
@@ -42,24 +41,36 @@ inline constexpr const char* IgnoredNoticeText =
 // ARRL's awards accept no contact made via the internet or a repeater: the reason such a
 // contact was set aside ("via EchoLink (PROP_MODE ECH)"), or null for a PROP_MODE that counts.
 const char* RelayedReasonText(std::string_view propMode);
+// Why a contact is a country error, as its entry in the Country Errors window says.
+std::string DxccNotAnEntityText(std::string_view dxcc);  // "DXCC 999 is no entity"
+inline constexpr const char* CountryNotListedText = "country not in the country list";
+inline constexpr const char* MaritimeMobileText = "maritime mobile counts for no entity";
+inline constexpr const char* AeronauticalMobileText = "aeronautical mobile counts for no entity";
+inline constexpr const char* CallNotFoundText = "call not found in the prefix file";
+inline constexpr const char* NoPrefixFileText = "no DXCC or country, and no call-sign lookup";
+inline constexpr const char* NothingToPlaceText = "no call, DXCC or country";
+inline constexpr const char* LookupOffText = "no DXCC or country; the call-sign lookup is off";
+// "1,234 of these contacts would be placed by their call signs: ..."
+std::string PlaceableByCallText(int count);
+
 // The end of a run that set such contacts aside: how many, and why.
 std::string RelayedNoticeText(int count);
 
 // After the lists of a log without confirmation fields.
 inline constexpr const char* QslWarningText =
     "This software requires ADIF files that have data synced with Logbook of the World, QRZ, "
-    "ClubLog or other similar confirmation services, which creates \"LOTW_QSL_Recd\" or "
-    "\"QSL_Recd\" fields. \n\nIf this field is not present in the data, this application will "
+    "ClubLog or other similar confirmation services, which creates \"LOTW_QSL_RCVD\" or "
+    "\"QSL_RCVD\" fields. \n\nIf this field is not present in the data, this application will "
     "not work.  (See the Help section in this app for details.)";
 // No ADIF records were found in "<file>".
 std::string NoRecordsText(const std::string& fileName);
 
 // The names of the three lists, wherever a list says what it is.
 inline constexpr const char* ConfirmedListName = "Confirmed";
-inline constexpr const char* UnconfirmedListName = "Unconfirmed But Needed";
+inline constexpr const char* UnconfirmedListName = "Worked But Unconfirmed";
 inline constexpr const char* NeededListName = "Unworked Needed";
 
-// "Confirmed (12)", "Unconfirmed But Needed (3)", "Unworked Needed  (40)": the last one has two
+// "Confirmed (12)", "Worked But Unconfirmed (3)", "Unworked Needed  (40)": the last one has two
 // blanks before its count, as documented.
 std::string ConfirmedLabelText(std::size_t count);
 std::string UnconfirmedLabelText(std::size_t count);

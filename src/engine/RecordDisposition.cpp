@@ -23,7 +23,7 @@ bool HasIgnoreMarker(std::string_view comment) {
 // A record without a DXCC value whose COUNTRY is empty, or not understood, is placed by its
 // call sign when it can be: the code found then stands for the DXCC value the log did not give.
 int RowOf(RunTallies& run, CurrentRecord& record) {
-    const bool byCall = record.Dxcc.empty() && !run.calls.Empty();
+    const bool byCall = record.Dxcc.empty() && run.calls.Placing();
     const auto placeByCall = [&] {
         const int code = run.calls.DxccOf(record.Call);
         if (code < 0) return -1;
@@ -50,6 +50,34 @@ bool IsUnitedStates(std::string_view name) {
     return name == "USA" || name == "UNITED STATES OF AMERICA" || name == "UNITED STATES";
 }
 
+// The part after a call's last "/": "MM" of "K1ABC/MM".
+std::string_view LastSuffix(std::string_view call) {
+    const std::size_t slash = call.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : call.substr(slash + 1);
+}
+
+// Why a record found no entity row; countryGiven: the log named a country. A record the
+// switched-off lookup would place is counted.
+std::string CountryErrorReason(RunTallies& run, const CurrentRecord& record, bool countryGiven) {
+    if (!record.Dxcc.empty()) return DxccNotAnEntityText(record.Dxcc);
+    if (countryGiven) return CountryNotListedText;
+    if (record.Call.empty()) return NothingToPlaceText;
+    if (run.calls.Empty()) return NoPrefixFileText;
+    if (!run.calls.Placing()) {
+        if (run.calls.DxccOf(record.Call) >= 0) ++run.setAside.PlaceableByCall;
+        return LookupOffText;
+    }
+    const std::string_view suffix = LastSuffix(record.Call);
+    if (EqualsUpper(suffix, "MM")) return MaritimeMobileText;
+    if (EqualsUpper(suffix, "AM")) return AeronauticalMobileText;
+    return CallNotFoundText;
+}
+
+SetAsideContact SetAside(const CurrentRecord& record, std::string_view reason) {
+    return {record.Country, record.Call, record.Date, record.Time,
+            record.Band,    record.Mode, reason};
+}
+
 }  // namespace
 
 int WasStateRow(const CurrentRecord& record, const EntityRow& entity) {
@@ -65,21 +93,22 @@ int WasStateRow(const CurrentRecord& record, const EntityRow& entity) {
 bool PlaceRecord(RunTallies& run, CurrentRecord& record, Placement& placement) {
     if (HasIgnoreMarker(record.Comment)) {
         if (record.Country.empty()) record.Country = NoCountryText;
-        run.setAside.Ignored.Add(record.Country, record.Call, record.Date);
+        run.setAside.Ignored.Add(SetAside(record, {}));
         return false;
     }
     if (!record.PropMode.empty())
         if (const char* reason = RelayedReasonText(record.PropMode)) {
             if (record.Country.empty()) record.Country = NoCountryText;
-            run.setAside.Ignored.Add(record.Country, record.Call, record.Date, reason);
+            run.setAside.Ignored.Add(SetAside(record, reason));
             ++run.setAside.Relayed;
             return false;
         }
 
     placement.country = RowOf(run, record);
     if (placement.country == -1) {
+        const std::string reason = CountryErrorReason(run, record, !record.Country.empty());
         if (record.Country.empty()) record.Country = NoCountryText;
-        run.setAside.CountryErrors.Add(record.Country, record.Call, record.Date);
+        run.setAside.CountryErrors.Add(SetAside(record, reason));
         return false;
     }
 

@@ -38,7 +38,7 @@ int WasStateRow(const CurrentRecord& record, const EntityRow& entity);
 
 // Sets the record aside (ignored by its comment, made via the internet or a repeater, or a
 // country error) or places it; true when it is to be counted. May change record.Country (the "[No
-// country enterred]" placeholder) and PlacedByCall.
+// country entered]" placeholder) and PlacedByCall.
 bool PlaceRecord(RunTallies& run, CurrentRecord& record, Placement& placement);
 // Counts a placed record in the tallies.
 void CountRecord(RunTallies& run, const CurrentRecord& record, const Placement& placement);

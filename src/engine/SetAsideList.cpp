@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <tuple>
 
@@ -96,14 +97,17 @@ const std::vector<std::string>& SortedEntryList::Entries() const {
     return entries_;
 }
 
-void SetAsideList::Add(const std::string& country, const std::string& call, const std::string& date,
-                       std::string_view reason) {
-    std::string byCountry = country + '\t' + call + '\t' + date;
-    std::string byCall = call + '\t' + country + '\t' + date;
-    if (!reason.empty()) {
-        byCountry.append(1, '\t').append(reason);
-        byCall.append(1, '\t').append(reason);
-    }
+void SetAsideList::Add(const SetAsideContact& contact) {
+    const std::string_view details[] = {contact.date, contact.time, contact.band, contact.mode,
+                                        contact.reason};
+    std::size_t used = std::size(details);
+    while (used > 1 && details[used - 1].empty()) --used;
+    std::string tail;
+    for (std::size_t i = 0; i < used; ++i) tail.append(1, '\t').append(details[i]);
+    std::string byCountry;
+    byCountry.append(contact.country).append(1, '\t').append(contact.call).append(tail);
+    std::string byCall;
+    byCall.append(contact.call).append(1, '\t').append(contact.country).append(tail);
     ByCountry.Add(std::move(byCountry));
     ByCall.Add(std::move(byCall));
 }

@@ -22,12 +22,24 @@ class SortedEntryList {
     mutable bool sorted_ = true;
 };
 
-struct SetAsideList {
-    SortedEntryList ByCountry;  // country TAB call TAB date, then TAB reason when there is one
-    SortedEntryList ByCall;     // call TAB country TAB date, the same
+// One contact set aside, as its record gave it, and why.
+struct SetAsideContact {
+    std::string_view country = {};
+    std::string_view call = {};
+    std::string_view date = {};  // "2024/03/15"
+    std::string_view time = {};  // "12:34"
+    std::string_view band = {};
+    std::string_view mode = {};
+    std::string_view reason = {};
+};
 
-    void Add(const std::string& country, const std::string& call, const std::string& date,
-             std::string_view reason = {});
+struct SetAsideList {
+    // Country TAB call TAB date TAB time TAB band TAB mode TAB reason; the empty fields at the
+    // end are left off ("Atlantis TAB N0CALL TAB 2024/01/01").
+    SortedEntryList ByCountry;
+    SortedEntryList ByCall;  // the same with call and country swapped
+
+    void Add(const SetAsideContact& contact);
     void Clear();
     int Count() const { return ByCountry.Count(); }
 };
@@ -36,11 +48,14 @@ struct SetAsideLists {
     SetAsideList CountryErrors;
     SetAsideList Ignored;
     int Relayed = 0;  // entries of Ignored made via the internet or a repeater
+    // Country errors that the call-sign lookup, switched off, would have placed.
+    int PlaceableByCall = 0;
 
     void Clear() {
         CountryErrors.Clear();
         Ignored.Clear();
         Relayed = 0;
+        PlaceableByCall = 0;
     }
 };
 

@@ -55,11 +55,9 @@ void WaitRepainting(std::chrono::milliseconds time) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void OfferUpdate(const VersionFile& published, bool& SuppressWarning, AnalysisView& view,
-                 DialogService& dialogs, const UpdateCheckOptions& options) {
-    if (!dialogs.AskYesNo(
-            "There is an update to this application.  Do you want to download it now?"))
-        return;
+void OfferUpdate(const VersionFile& published, const std::string& CurrentVer, bool& SuppressWarning,
+                 AnalysisView& view, DialogService& dialogs, const UpdateCheckOptions& options) {
+    if (!dialogs.AskYesNo(UpdateQuestionText(published.NewVer, CurrentVer))) return;
     // "Zelvora 1.6.0.0.zip": the name says which version it holds; only characters a version
     // is written with come from the server.
     std::string preset = "Zelvora ";
@@ -86,6 +84,11 @@ void OfferUpdate(const VersionFile& published, bool& SuppressWarning, AnalysisVi
 }
 
 }  // namespace
+
+std::string UpdateQuestionText(const std::string& offered, const std::string& current) {
+    return "Zelvora " + offered + " is available; this is version " + current +
+           ".  Do you want to download it now?";
+}
 
 // The check in the foreground is the background check waited for, as RunGet waits for a
 // transfer: the window repaints but takes no input until the version file is in.
@@ -127,7 +130,7 @@ void StartUpdateCheck(QObject* owner, const std::string& CurrentVer, AnalysisVie
             return;
         }
         answered([=, &view, &dialogs](bool& SuppressWarning) {
-            OfferUpdate(*published, SuppressWarning, view, dialogs, options);
+            OfferUpdate(*published, CurrentVer, SuppressWarning, view, dialogs, options);
         });
     };
     *fetch = new net::Get(url, net::TransferLimits{.Stall = options.Transfer.Limits.Stall},

@@ -33,6 +33,9 @@ struct UpdateCheckOptions {
 void GetNewDownload(const std::string& CurrentVer, bool& SuppressWarning, AnalysisView& view,
                     DialogService& dialogs, const UpdateCheckOptions& options = {});
 
+// "Zelvora 1.6.0.0 is available; this is version 1.5.2.0.  Do you want to download it now?"
+std::string UpdateQuestionText(const std::string& offered, const std::string& current);
+
 // What is left of the check once the version file is in: the questions, the package download
 // and the messages. Sets its argument (SuppressWarning) when an update was downloaded.
 using UpdateOffer = std::function<void(bool& SuppressWarning)>;

@@ -32,6 +32,9 @@ class CallSignLookup {
     void Clear();
 
     bool Empty() const { return prefixes_.Empty() && exact_.Empty(); }
+    // Switched off, a loaded lookup places no contact but still tells how many it would.
+    void SetPlacing(bool on) { placing_ = on; }
+    bool Placing() const { return placing_ && !Empty(); }
     // The DXCC code of the entity the call belongs to, or -1 when it cannot be placed
     // (no prefix matches, or a maritime or aeronautical mobile station).
     int DxccOf(std::string_view call) const;
@@ -39,6 +42,7 @@ class CallSignLookup {
     const std::string& Version() const { return version_; }
 
   private:
+    bool placing_ = true;
     bool AddRow(std::string_view row);
     int Exact(std::string_view call) const;
     int LongestPrefix(std::string_view text) const;

@@ -2,19 +2,17 @@
 
 namespace zelvora {
 
-// "New Hamshire" is the documented name, shown in the lists as it stands; the state is still
-// found by its abbreviation "NH".
 const std::array<std::string_view, NumOfStates> State = {
-    "Alabama",       "Alaska",      "Arizona",        "Arkansas",     "California",
-    "Colorado",      "Connecticut", "Delaware",       "Florida",      "Georgia",
-    "Hawaii",        "Idaho",       "Illinois",       "Indiana",      "Iowa",
-    "Kansas",        "Kentucky",    "Louisiana",      "Maine",        "Maryland",
-    "Massachusetts", "Michigan",    "Minnesota",      "Mississippi",  "Missouri",
-    "Montana",       "Nebraska",    "Nevada",         "New Hamshire", "New Jersey",
-    "New Mexico",    "New York",    "North Carolina", "North Dakota", "Ohio",
-    "Oklahoma",      "Oregon",      "Pennsylvania",   "Rhode Island", "South Carolina",
-    "South Dakota",  "Tennessee",   "Texas",          "Utah",         "Vermont",
-    "Virginia",      "Washington",  "West Virginia",  "Wisconsin",    "Wyoming"};
+    "Alabama",       "Alaska",      "Arizona",        "Arkansas",      "California",
+    "Colorado",      "Connecticut", "Delaware",       "Florida",       "Georgia",
+    "Hawaii",        "Idaho",       "Illinois",       "Indiana",       "Iowa",
+    "Kansas",        "Kentucky",    "Louisiana",      "Maine",         "Maryland",
+    "Massachusetts", "Michigan",    "Minnesota",      "Mississippi",   "Missouri",
+    "Montana",       "Nebraska",    "Nevada",         "New Hampshire", "New Jersey",
+    "New Mexico",    "New York",    "North Carolina", "North Dakota",  "Ohio",
+    "Oklahoma",      "Oregon",      "Pennsylvania",   "Rhode Island",  "South Carolina",
+    "South Dakota",  "Tennessee",   "Texas",          "Utah",          "Vermont",
+    "Virginia",      "Washington",  "West Virginia",  "Wisconsin",     "Wyoming"};
 
 const std::array<std::string_view, NumOfStates> StateAbbr = {
     "AL", "AK", "AZ", "AR", "CA", "CO", "CT", "DE", "FL", "GA", "HI", "ID", "IL",
@@ -29,7 +27,7 @@ const std::array<std::string_view, ExtraBands> ExtraBand = {
     "Mixed", "2200M", "630M", "160M", "80M", "60M",   "40M",  "30M",  "20M", "17M",
     "15M",   "12M",   "10M",  "6M",   "2M",  "1.25M", "70cm", "33cm", "23cm"};
 
-const std::array<std::string_view, Modes> Mode = {"Any Mode", "CW", "Voice", "Digital"};
+const std::array<std::string_view, Modes> Mode = {"Any Mode", "CW", "Phone", "Digital"};
 
 const std::array<NameRewrite, NumOfEquivalents> Equivalent = {{
     {"Bosnia and Herzegovina", "Bosnia-Herzegovina", false},

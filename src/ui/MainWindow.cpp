@@ -168,8 +168,8 @@ MainWindow::MainWindow(Session& session, UiDialogService& dialogs, MainWindowOpt
     whatsNewWindow_ = new WhatsNewWindow(dialogs_, this);
     printing_ = new BackgroundPrint(dialogs_, this);
 
-    resize(DesignClientWidth, DesignClientHeight + menuBar()->sizeHint().height());
-    setMinimumSize(minW, minH);
+    SetBandList(false);
+    resize(DefaultWidth, DefaultHeight);
 
     startUpTimer_ = new QTimer(this);
     startUpTimer_->setObjectName(QStringLiteral("Load"));
@@ -217,6 +217,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (event->spontaneous()) return;
     if (!placed_) {
         placed_ = true;
+        FitOnScreen(size());
         if (const QScreen* screen = this->screen())
             move(screen->availableGeometry().center() - rect().center());
     }
@@ -240,10 +241,9 @@ void MainWindow::LoadTimer() {
     startUpTimer_->stop();
     session_.Reference.SetBandList(false);  // the radio items stay as designed
 
-    // Started by a desktop launcher: the program's own folder takes the place of the home
-    // folder before the country file is looked for, so that its date and the first-run notice
-    // follow the file the program will use.
-    const bool fromHome = StartedInHomeFolder();
+    // The data folder takes the place of the start folder before the country file is looked
+    // for, so that its date and the first-run notice follow the file the program will use.
+    const bool fromHome = UsesDataFolder();
     if (fromHome) {
         dataFolderError_ = UsableFolder(BytesFromName(options_.DataFolder));
         if (dataFolderError_ == 0) QDir::setCurrent(options_.DataFolder);
@@ -278,6 +278,14 @@ void MainWindow::LoadTimer() {
         LoadPrefixes();
     }
     OpenLogArgument();
+}
+
+bool MainWindow::UsesDataFolder() const {
+    if (options_.DataFolder.isEmpty()) return false;
+    if (StartedInHomeFolder()) return true;
+    // A folder that has been used the portable way goes on being used.
+    const QString portable = DesktopRuleFolder(QDir::currentPath());
+    return !QFileInfo::exists(QDir(portable).filePath(QStringLiteral("Zelvora.ini")));
 }
 
 bool MainWindow::StartedInHomeFolder() const {
@@ -378,6 +386,7 @@ void MainWindow::DiscardAnalysis() {
     countryErrorsAction_->setEnabled(false);
     ignoredAction_->setEnabled(false);
     countryErrorsWindow_->SetList(nullptr);
+    countryErrorsWindow_->SetNote({});
     ignoredWindow_->SetList(nullptr);
     ResetData();
     printAction_->setEnabled(false);
@@ -386,8 +395,7 @@ void MainWindow::DiscardAnalysis() {
     detailsHintLabel_->hide();
     SetRecordsAnalyzed("Records Analyzed: 0");
     confirmedLabel_->setText(QStringLiteral("Confirmed"));
-    // Not the design's "Worked But Unconfirmed": the reset names it as the analysis does.
-    unconfirmedLabel_->setText(QStringLiteral("Unconfirmed But Needed"));
+    unconfirmedLabel_->setText(QStringLiteral("Worked But Unconfirmed"));
     neededLabel_->setText(QStringLiteral("Unworked Needed"));
     for (QLabel* label : {confirmedLabel_, unconfirmedLabel_, neededLabel_}) label->adjustSize();
 }
@@ -470,10 +478,14 @@ void MainWindow::AnalysisDone(AnalysisOutcome outcome) {
     session_.Result = result;
     SetRecordsAnalyzed(RecordsAnalyzedText(result->Records));
     countryErrorsWindow_->SetList({result, &result->SetAside.CountryErrors}, fileNameBox_->text());
+    const int placeable = result->SetAside.PlaceableByCall;
+    countryErrorsWindow_->SetNote(
+        placeable > 0 ? QString::fromStdString(PlaceableByCallText(placeable)) : QString());
     ignoredWindow_->SetList({result, &result->SetAside.Ignored}, fileNameBox_->text());
+    // The lists first: the windows and notices of the report are modal and would otherwise
+    // stand over empty lists.
+    DisplayData();
     EndOfRunReport(*result, *this, dialogs_);
-    // The report's windows are modal; another log or run may have been chosen meanwhile.
-    if (session_.Result == result) DisplayData();
     // The held messages wait for What's New as well.
     CompareWithLastAnalysis(result, session_.Result == result);
 }
@@ -590,28 +602,32 @@ void MainWindow::SetBandList(bool extended) {
                                        : QStringLiteral("More &Bands"));
 }
 
+// The lists on screen were made with the other band list or placement: the log is analysed
+// again, when one was.
 void MainWindow::MoreBands1Click() {
+    const bool again = session_.Result || AnalysisRunning();
     FileNameChange();
     SetBandList(!MoreBands());
+    if (again) AnalyzeBtnClick();
 }
 
-// The lists were made with or without placing by call sign: they are cleared, as for a
-// change of band list.
 void MainWindow::CountriesFromCallSigns1Click() {
+    const bool again = session_.Result || AnalysisRunning();
     FileNameChange();
     LoadPrefixes();
+    if (again) AnalyzeBtnClick();
 }
 
 void MainWindow::LoadPrefixes() {
-    QString text = QStringLiteral("Prefix File: off");
-    QString path;
-    if (placeByCallAction_->isChecked()) {
-        path = QString::fromStdString(
-            LoadPrefixFile(session_.Calls,
-                           PrefixFileCandidates(BytesFromName(AppDir), options_.SystemPrefixFile)));
-        text = QStringLiteral("Prefix File: none");
-    } else {
-        session_.Calls.Clear();
+    // Loaded when off as well: the country errors then say how many it would place.
+    QString path = QString::fromStdString(LoadPrefixFile(
+        session_.Calls, PrefixFileCandidates(BytesFromName(AppDir), options_.SystemPrefixFile)));
+    const bool on = placeByCallAction_->isChecked();
+    session_.Calls.SetPlacing(on);
+    QString text = QStringLiteral("Prefix File: none");
+    if (!on) {
+        text = QStringLiteral("Prefix File: off");
+        path.clear();
     }
     if (!path.isEmpty()) {
         // The file's own version date; its modification time when it has none.

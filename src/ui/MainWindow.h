@@ -72,8 +72,9 @@ using UpdateOffer = std::function<void(bool& SuppressWarning)>;
 struct MainWindowOptions {
     QStringList Arguments;    // the command line after the program's name
     QString DocumentsFolder;  // the user's Documents folder
-    // Started in HomeFolder itself, as desktop launchers start programs, the program keeps
-    // its files in DataFolder ($XDG_DATA_HOME/Zelvora). Empty: no such rule.
+    // The program keeps its files in DataFolder ($XDG_DATA_HOME/Zelvora) unless the start
+    // folder already holds a Zelvora.ini (portable use); never in HomeFolder itself. Empty
+    // DataFolder: the start folder keeps them.
     QString HomeFolder;
     QString DataFolder;
     // The maker's server. Empty: no update check and no download, not even an attempt.
@@ -117,9 +118,9 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 QString DesktopRuleFolder(const QString& startFolder);
 
 inline constexpr const char* FirstRunNoticeText =
-    "This software requires ADIF files that have data synced with Logbook of the World, QRZ, "
-    "ClubLog or other similar confirmation services, which creates \"LOTW_QSL_Recd\" fields. "
-    "\n\nIf this field is not present in the data, this application will not work.";
+    "Zelvora reads ADIF logs synced with Logbook of the World, QRZ, ClubLog or a similar "
+    "confirmation service, which marks confirmed contacts with \"LOTW_QSL_RCVD\" or "
+    "\"QSL_RCVD\" fields.\n\nA log without these fields shows no contact as confirmed.";
 
 inline constexpr const char* CountryListChangedText =
     "The country list has changed: analyze the log again.";
@@ -131,12 +132,10 @@ QString OpenQrzPagesQuestion(qsizetype pages);
 class MainWindow : public QMainWindow, public AnalysisView {
     Q_OBJECT
   public:
-    // Resize rule and design sizes.
-    static constexpr int minW = 986;
-    static constexpr int minH = 622;
+    // The size of a first start, made smaller to fit the screen; the layouts set the minimum.
+    static constexpr int DefaultWidth = 1180;
+    static constexpr int DefaultHeight = 660;
     static constexpr int spacing = 15;
-    static constexpr int DesignClientWidth = 981;
-    static constexpr int DesignClientHeight = 572;
     static constexpr int StatusPanelMinWidth = 300;
     static constexpr int MinProgressWidth = 150;
 
@@ -151,7 +150,6 @@ class MainWindow : public QMainWindow, public AnalysisView {
     // Handlers.
     void FormShow();
     void LoadTimer();
-    void FormResize();
     void FormClose();
     void FindDirectoryClick();
     void FileNameChange();
@@ -270,6 +268,8 @@ class MainWindow : public QMainWindow, public AnalysisView {
     // Makes the update offer and shows the first-run notice once nothing holds them.
     void RunHeldMessages();
     bool StartedInHomeFolder() const;
+    // The files go to the data folder rather than to the start folder.
+    bool UsesDataFolder() const;
     void OpenLogArgument();
     // A log chosen, dropped or named on the command line: in the file name box, the lists
     // reset, its folder remembered for the next choice and Analyze focused.
@@ -283,7 +283,7 @@ class MainWindow : public QMainWindow, public AnalysisView {
     // Puts a text into one of the identity box's labels, in a smaller font when it would
     // not fit beside the picture.
     void FitIdentityLabel(QLabel* label, const QString& text);
-    // "Country List Date: 12/15/26": a caption and a date in the user's short format.
+    // "Country List Date: 2024-05-27": a caption and a date, as every date the program shows.
     static QString DateLabelText(const QString& caption, const QDate& date);
     // A restored size larger than the screen's available area is cut to it, and the whole
     // window is moved onto the screen.

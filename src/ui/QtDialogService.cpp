@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QUrl>
 
+#include "base/UserTexts.h"
 #include "ui/FileNames.h"
 
 namespace zelvora {
@@ -65,8 +66,9 @@ std::optional<std::string> QtDialogService::AskSaveFileName(const std::string& p
 }
 
 void QtDialogService::OpenUrl(const std::string& url) {
-    // The caller has encoded the address already; a failure to open it is not reported.
-    QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(url)));
+    // The caller has encoded the address already.
+    if (!QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(url))))
+        ShowMessage(MessageKind::Warning, NoBrowserText(url));
 }
 
 bool QtDialogService::AskPrint(QPrinter& printer) {

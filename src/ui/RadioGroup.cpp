@@ -2,15 +2,16 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace zelvora {
 
 RadioButtonGroup::RadioButtonGroup(const QString& title, QWidget* parent)
-    : QGroupBox(title, parent), buttons_(new QButtonGroup(this)), layout_(new QVBoxLayout(this)) {
+    : QGroupBox(title, parent), buttons_(new QButtonGroup(this)), layout_(new QGridLayout(this)) {
     layout_->setContentsMargins(8, 4, 4, 4);
-    layout_->setSpacing(0);
+    layout_->setVerticalSpacing(0);
+    layout_->setHorizontalSpacing(8);
     connect(buttons_, &QButtonGroup::idClicked, this, [this](int) { emit Clicked(); });
 }
 
@@ -20,6 +21,7 @@ void RadioButtonGroup::SetItems(const QStringList& items) {
         buttons_->removeButton(button);
         delete button;
     }
+    const qsizetype rows = items.size() > 7 ? (items.size() + 1) / 2 : items.size();
     for (qsizetype i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
         QFont plain = font();  // the group's title may be bold, its items are not
@@ -27,7 +29,8 @@ void RadioButtonGroup::SetItems(const QStringList& items) {
         button->setFont(plain);
         button->setObjectName(QStringLiteral("Item%1").arg(i));
         buttons_->addButton(button, static_cast<int>(i));
-        layout_->addWidget(button);
+        layout_->addWidget(button, static_cast<int>(rows > 0 ? i % rows : 0),
+                           static_cast<int>(rows > 0 ? i / rows : 0));
     }
 }
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 class QButtonGroup;
-class QVBoxLayout;
+class QGridLayout;
 
 namespace zelvora {
 
@@ -14,7 +14,8 @@ class RadioButtonGroup : public QGroupBox {
   public:
     explicit RadioButtonGroup(const QString& title, QWidget* parent = nullptr);
 
-    // Replaces the items; nothing is selected afterwards.
+    // Replaces the items; nothing is selected afterwards. More than 7 go in two columns, so
+    // a long band list still fits a small screen.
     void SetItems(const QStringList& items);
     QStringList Items() const;
     int ItemIndex() const;
@@ -27,7 +28,7 @@ class RadioButtonGroup : public QGroupBox {
 
   private:
     QButtonGroup* buttons_;
-    QVBoxLayout* layout_;
+    QGridLayout* layout_;
 };
 
 }  // namespace zelvora

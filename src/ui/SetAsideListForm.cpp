@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
@@ -37,6 +38,12 @@ SetAsideListWindow::SetAsideListWindow(UiDialogService& dialogs, SetAsideTexts t
     caption_ = new QLabel(texts_.Label, this);
     caption_->setObjectName(QStringLiteral("Label1"));
     caption_->setFont(title);
+    count_ = new QLabel(this);
+    count_->setObjectName(QStringLiteral("CountLabel"));
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("NoteLabel"));
+    note_->setWordWrap(true);
+    note_->hide();
 
     listView_ = new EntryListView(this);
     zelvora::MarkScrollBarHandles(listView_);
@@ -90,10 +97,19 @@ SetAsideListWindow::SetAsideListWindow(UiDialogService& dialogs, SetAsideTexts t
     auto* body = new QHBoxLayout;
     body->addWidget(listView_, 1);
     body->addLayout(side);
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(caption_, 1);
+    heading->addWidget(count_);
     auto* outer = new QVBoxLayout(this);
-    outer->addWidget(caption_);
+    outer->addLayout(heading);
     outer->addLayout(body, 1);
-    resize(620, 420);
+    outer->addWidget(note_);
+    resize(860, 440);
+}
+
+void SetAsideListWindow::SetNote(const QString& text) {
+    note_->setText(text);
+    note_->setVisible(!text.isEmpty());
 }
 
 void SetAsideListWindow::SetSortChoice(int index) {
@@ -131,7 +147,10 @@ void SetAsideListWindow::RadioBtnSortClick() {
     const std::vector<std::string>* entries = nullptr;
     if (entries_)
         entries = byCountry ? &entries_->ByCountry.Entries() : &entries_->ByCall.Entries();
-    listView_->ShowEntries(entries, {FirstColumnPt(), 210.0});
+    listView_->ShowEntries(entries, SetAsideColumnsPt(FirstColumnPt()));
+    const qsizetype count = entries != nullptr ? static_cast<qsizetype>(entries->size()) : 0;
+    count_->setText(QLocale(QLocale::English).toString(count) +
+                    (count == 1 ? QStringLiteral(" contact") : QStringLiteral(" contacts")));
     listView_->setFocus();
     listView_->selectionModel()->setCurrentIndex(listView_->model()->index(0, 0),
                                                  QItemSelectionModel::NoUpdate);

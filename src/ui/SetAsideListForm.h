@@ -38,6 +38,9 @@ class SetAsideListWindow : public QDialog {
     // The printout being made, and how the last one ended.
     const BackgroundPrint& Printing() const { return *printing_; }
 
+    // A line under the list, hidden when empty.
+    void SetNote(const QString& text);
+
     // 0: by call sign, 1: by country. Sets the choice without re-sorting the list.
     void SetSortChoice(int index);
     int SortChoice() const;
@@ -69,6 +72,8 @@ class SetAsideListWindow : public QDialog {
     EntryListView* listView_;
     RadioButtonGroup* sortChoice_;
     QLabel* caption_;
+    QLabel* count_;
+    QLabel* note_;
     QPushButton* printButton_;
     QPushButton* copyButton_;
     QPushButton* okButton_;

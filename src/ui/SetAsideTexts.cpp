@@ -29,6 +29,10 @@ QString IgnoredCountriesPrintHeading(const QDate& today) {
            today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(":\n");
 }
 
+QList<qreal> SetAsideColumnsPt(qreal firstWidthPt) {
+    return {firstWidthPt, 210, 270, 305, 345, 390};
+}
+
 Printout SetAsideListPrintout(std::shared_ptr<const SetAsideList> list, bool byCountry,
                               qreal firstWidthPt, const QFont& font, const QStringList& heading,
                               const QString& jobName) {
@@ -37,19 +41,20 @@ Printout SetAsideListPrintout(std::shared_ptr<const SetAsideList> list, bool byC
     printout.Font = PrintFont(font);
     for (const QString& line : heading) printout.Heading << WithoutLineEnd(line);
     PrintSection table;
-    table.WidthsPt = {firstWidthPt, 210 - firstWidthPt, 0};
+    const QList<qreal> starts = SetAsideColumnsPt(firstWidthPt);
+    table.WidthsPt = {starts[0]};
+    for (qsizetype i = 1; i < starts.size(); ++i) table.WidthsPt << starts[i] - starts[i - 1];
+    table.WidthsPt << 0;  // the reason takes the rest of the line
     if (list) {
         const std::vector<std::string>& entries =
             byCountry ? list->ByCountry.Entries() : list->ByCall.Entries();
         table.Rows = static_cast<int>(entries.size());
-        // Call, country, then the rest of the line.
-        table.Row = [list, &entries](int row) {
-            const QString line = QString::fromStdString(entries[static_cast<std::size_t>(row)]);
-            return QStringList{line.section(QLatin1Char('\t'), 0, 0),
-                               line.section(QLatin1Char('\t'), 1, 1),
-                               // Date and reason: a painted tab is no column.
-                               line.section(QLatin1Char('\t'), 2)
-                                   .replace(QLatin1Char('\t'), QStringLiteral("  "))};
+        const auto columns = table.WidthsPt.size();
+        table.Row = [list, &entries, columns](int row) {
+            QStringList cells = QString::fromStdString(entries[static_cast<std::size_t>(row)])
+                                    .split(QLatin1Char('\t'));
+            while (cells.size() < columns) cells << QString();  // empty fields at the end
+            return cells;
         };
     }
     printout.Sections.push_back(std::move(table));

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -20,10 +21,14 @@ QString IgnoredCountriesPrintHeading(const QDate& today);  // ends in CR
 inline const char* const CountryErrorsJobName = "Country Error List";
 inline const char* const IgnoredCountriesJobName = "Ignored Countries";
 
-// A set-aside list as printed, 20 mm margins: the bold heading lines, then a table of three
-// columns (entries are "first TAB second TAB date"): the first column firstWidthPt wide, the
-// date starting at 210 pt, as the window shows them. Sorted by country when byCountry. The
-// list is shared with the printout, which may outlive the window's hold on it.
+// Where the columns of a set-aside entry start, in points, after the first one (first TAB
+// second TAB date TAB time TAB band TAB mode TAB reason): the second at firstWidthPt, the
+// date at 210 pt, and so on.
+QList<qreal> SetAsideColumnsPt(qreal firstWidthPt);
+
+// A set-aside list as printed, 20 mm margins: the bold heading lines, then a table with the
+// window's columns. Sorted by country when byCountry. The list is shared with the printout,
+// which may outlive the window's hold on it.
 Printout SetAsideListPrintout(std::shared_ptr<const SetAsideList> list, bool byCountry,
                               qreal firstWidthPt, const QFont& font, const QStringList& heading,
                               const QString& jobName);

@@ -162,12 +162,19 @@ QString SummaryWindow::Heading() const {
     return heading + QStringLiteral(": ") + QFileInfo(logFile_).fileName();
 }
 
+// A deleted entity counts in the cells but not in the band slots or the Challenge, so their
+// sums differ: the totals say so.
+QString SummaryWindow::CurrentOnly() const {
+    return summary_.Kind == AnalysisKind::DX ? QStringLiteral(" (current entities)") : QString();
+}
+
 QString SummaryWindow::TotalsText() const {
-    QString text = QStringLiteral("Band slots: ") + CountText(summary_.BandSlotsConfirmed) +
-                   QStringLiteral(" confirmed / ") + CountText(summary_.BandSlotsWorked) +
-                   QStringLiteral(" worked");
+    QString text = QStringLiteral("Band slots") + CurrentOnly() + QStringLiteral(": ") +
+                   CountText(summary_.BandSlotsConfirmed) + QStringLiteral(" confirmed / ") +
+                   CountText(summary_.BandSlotsWorked) + QStringLiteral(" worked");
     if (summary_.Challenge)
-        text += QStringLiteral("    DXCC Challenge: ") + CountText(*summary_.Challenge);
+        text += QStringLiteral("    DXCC Challenge") + CurrentOnly() + QStringLiteral(": ") +
+                CountText(*summary_.Challenge);
     return text;
 }
 
@@ -188,12 +195,13 @@ QString SummaryWindow::CopyText() const {
                     CountText(c.Worked) + QLatin1Char('\t') + CountText(c.Needed);
         text += QLatin1Char('\n');
     }
-    text += QStringLiteral("\nBand slots confirmed\t") + CountText(summary_.BandSlotsConfirmed) +
-            QStringLiteral("\nBand slots worked\t") + CountText(summary_.BandSlotsWorked) +
+    text += QStringLiteral("\nBand slots confirmed") + CurrentOnly() + QLatin1Char('\t') +
+            CountText(summary_.BandSlotsConfirmed) + QStringLiteral("\nBand slots worked") +
+            CurrentOnly() + QLatin1Char('\t') + CountText(summary_.BandSlotsWorked) +
             QLatin1Char('\n');
     if (summary_.Challenge)
-        text +=
-            QStringLiteral("DXCC Challenge\t") + CountText(*summary_.Challenge) + QLatin1Char('\n');
+        text += QStringLiteral("DXCC Challenge") + CurrentOnly() + QLatin1Char('\t') +
+                CountText(*summary_.Challenge) + QLatin1Char('\n');
     if (!awards_->Awards().empty()) text += QLatin1Char('\n') + awards_->CopyText();
     return text;
 }

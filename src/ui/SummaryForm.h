@@ -35,6 +35,7 @@ class SummaryWindow : public QDialog {
     // "DX Summary: log.adi".
     QString Heading() const;
     // Band slots and the DXCC Challenge, one line.
+    QString CurrentOnly() const;
     QString TotalsText() const;
     // Header row, one row per band, then the totals; TAB between columns, LF after each line.
     QString CopyText() const;

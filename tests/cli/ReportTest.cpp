@@ -244,7 +244,7 @@ TEST_F(ReportTest, ExampleLogAsJson) {
     EXPECT_EQ(j["labels"]["confirmed"].Str(),
               "Confirmed (" + std::to_string(confirmed.size()) + ")");
     EXPECT_EQ(j["labels"]["unconfirmed"].Str(),
-              "Unconfirmed But Needed (" + std::to_string(unconfirmed.size()) + ")");
+              "Worked But Unconfirmed (" + std::to_string(unconfirmed.size()) + ")");
     EXPECT_EQ(j["labels"]["needed"].Str(),
               "Unworked Needed  (" + std::to_string(needed.size()) + ")");
     // The deleted entity named by its code has a row of its own: 340 + 1.
@@ -260,9 +260,12 @@ TEST_F(ReportTest, ExampleLogAsJson) {
         const std::string name = unconfirmed[k].substr(0, unconfirmed[k].find("  ("));
         EXPECT_EQ(j["details"].Arr()[k].Str().rfind(name + ":\t", 0), 0U) << unconfirmed[k];
     }
-    EXPECT_EQ(j["countryErrors"].Strings(),
-              std::vector<std::string>{"Kingdom of Nowhere\tNW0ZZZ/MM\t2024/04/01"});
-    EXPECT_EQ(j["ignored"].Strings(), std::vector<std::string>{"Palau\tT8ZZ\t2024/01/02"});
+    EXPECT_EQ(
+        j["countryErrors"].Strings(),
+        std::vector<std::string>{"Kingdom of Nowhere\tNW0ZZZ/MM\t2024/04/01\t12:00\t10M\tSSB\t"
+                                 "country not in the country list"});
+    EXPECT_EQ(j["ignored"].Strings(),
+              std::vector<std::string>{"Palau\tT8ZZ\t2024/01/02\t22:10\t20M\tCW"});
     EXPECT_TRUE(j["qslFound"].Bool());
     ASSERT_EQ(j["messages"].Arr().size(), 1U);
     EXPECT_EQ(j["messages"].Arr()[0]["kind"].Str(), "information");
@@ -381,7 +384,7 @@ TEST_F(ReportTest, EntriesAsJson) {
     ExpectEntriesAreTheLines(was);
     const Json::Array& states = was["entries"].Arr();
     ASSERT_EQ(states.size(), 50U);
-    EXPECT_EQ(states[0]["name"].Str(), "New Hamshire");
+    EXPECT_EQ(states[0]["name"].Str(), "New Hampshire");
     EXPECT_EQ(states[0]["state"].Str(), "NH");
     EXPECT_EQ(states[1]["name"].Str(), "California");
     EXPECT_EQ(states[1]["state"].Str(), "CA");
@@ -561,7 +564,7 @@ TEST_F(ReportTest, UsageErrorsExitWithTwo) {
         {Example(), "--frobnicate"},
         {Example(), "--band", "2200M"},  // only in the extended list
         {Example(), "--band", "11M"},
-        {Example(), "--mode", "phone"},
+        {Example(), "--mode", "ssb"},
         {Example(), "--format", "xml"},
         {Example(), "--confirmed-by", "LoTW"},
         {Example(), "--confirmed-by"},
@@ -836,7 +839,7 @@ TEST_F(ReportTest, EntitiesByOtherNamesAndDeletedOnes) {
     EXPECT_FALSE(Contains(j["needed"].Strings(), "Germany"));
 
     r = Run({"log.adi", "--was", "--format", "json"});
-    EXPECT_EQ(r.Parsed()["confirmed"].Strings(), std::vector<std::string>{"New Hamshire"});
+    EXPECT_EQ(r.Parsed()["confirmed"].Strings(), std::vector<std::string>{"New Hampshire"});
 }
 
 TEST_F(ReportTest, CountryFileInTheCurrentFolderIsUsed) {
@@ -848,7 +851,8 @@ TEST_F(ReportTest, CountryFileInTheCurrentFolderIsUsed) {
     const Json j = r.Parsed();
     EXPECT_EQ(j["confirmed"].Strings(), std::vector<std::string>{"Albania"});
     EXPECT_EQ(j["needed"].Strings(), std::vector<std::string>{"Canada"});
-    EXPECT_EQ(j["countryErrors"].Strings(), std::vector<std::string>{"Japan\tJA1A\t"});
+    EXPECT_EQ(j["countryErrors"].Strings(),
+              std::vector<std::string>{"Japan\tJA1A\t\t\t\t\tcountry not in the country list"});
     EXPECT_EQ(ReadWholeFile(In("CountryIDs.txt")), "7\tAlbania\r\n1\tCanada\r\n");
 }
 
@@ -891,16 +895,18 @@ TEST_F(ReportTest, ContactsWithoutCountryArePlacedByCallSign) {
               Record({{"CALL", "DL1ABC"}, {"QSL_RCVD", "Y"}}) + Record({{"CALL", "ZZ9ZZ"}}));
     WriteFile(In("cty.csv"), "DL,Fed. Rep. of Germany,230,EU,14,28,51.00,-10.00,-1.0,DA DL;\n");
     WriteFile(In("other.csv"), "Z,Albania,7,EU,15,28,41.00,-20.00,-1.0,ZA ZZ;\n");
+    const std::string notFound = "\t\t\t\tcall not found in the prefix file";
+    const std::string noLookup = "\t\t\t\tno DXCC or country, and no call-sign lookup";
     const struct {
         std::vector<std::string> options;
         std::vector<std::string> confirmed;
         std::vector<std::string> errors;
     } cases[] = {
-        {{}, {"Fed. Rep. of Germany"}, {"[No country enterred]\tZZ9ZZ\t"}},
-        {{"--prefix-file", "other.csv"}, {}, {"[No country enterred]\tDL1ABC\t"}},
+        {{}, {"Fed. Rep. of Germany"}, {"[No country entered]\tZZ9ZZ\t" + notFound}},
+        {{"--prefix-file", "other.csv"}, {}, {"[No country entered]\tDL1ABC\t" + notFound}},
         {{"--no-call-lookup"},
          {},
-         {"[No country enterred]\tDL1ABC\t", "[No country enterred]\tZZ9ZZ\t"}},
+         {"[No country entered]\tDL1ABC\t" + noLookup, "[No country entered]\tZZ9ZZ\t" + noLookup}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"log.adi", "--format", "json"};
@@ -932,9 +938,12 @@ TEST_F(ReportTest, TextFormat) {
     EXPECT_EQ(r.out.rfind("DX Analysis, Mixed, Any Mode\nRecords Analyzed: 403\n\nConfirmed (", 0),
               0U)
         << r.out.substr(0, 200);
-    EXPECT_NE(r.out.find("\nCountry Errors (1)\n  Kingdom of Nowhere\tNW0ZZZ/MM\t2024/04/01\n"),
+    EXPECT_NE(
+        r.out.find("\nCountry Errors (1)\n  Kingdom of Nowhere\tNW0ZZZ/MM\t2024/04/01\t12:00\t"
+                   "10M\tSSB\tcountry not in the country list\n"),
+        std::string::npos);
+    EXPECT_NE(r.out.find("\nIgnored Contacts (1)\n  Palau\tT8ZZ\t2024/01/02\t22:10\t20M\tCW\n"),
               std::string::npos);
-    EXPECT_NE(r.out.find("\nIgnored Contacts (1)\n  Palau\tT8ZZ\t2024/01/02\n"), std::string::npos);
     EXPECT_NE(r.err.find("\"Zelvora-Ignore\" notations."), std::string::npos);
 }
 
@@ -948,7 +957,7 @@ TEST_F(ReportTest, Summary) {
                                             "17M",   "15M",  "12M", "10M", "6M",  "2M"};
     EXPECT_EQ(s["bands"].Strings(), bands);
     EXPECT_EQ(s["modes"].Strings(),
-              (std::vector<std::string>{"Any Mode", "CW", "Voice", "Digital"}));
+              (std::vector<std::string>{"Any Mode", "CW", "Phone", "Digital"}));
     for (const char* key : {"confirmed", "worked", "needed"}) {
         ASSERT_EQ(s[key].Arr().size(), bands.size()) << key;
         for (const Json& row : s[key].Arr()) EXPECT_EQ(row.Arr().size(), 4U) << key;
@@ -1086,7 +1095,7 @@ TEST_F(ReportTest, MessagesOnTheTerminalBreakLinesWithLfAlone) {
         std::string expected;  // a part of stderr
     } cases[] = {
         // A notice after the lists.
-        {{"plain.adi"}, "\"QSL_Recd\" fields. \n\nIf this field"},
+        {{"plain.adi"}, "\"QSL_RCVD\" fields. \n\nIf this field"},
         // A warning of the country list.
         {{"plain.adi", "--country-file", "nowhere.txt"},
          "Error # 2 reading nowhere.txt.\n\nUsing list created"},

@@ -103,7 +103,8 @@ TEST_F(AnalysisTest, ValuesAreEmptiedAfterEveryRecord) {
                         Record({{"CALL", "C1C"}})));
     EXPECT_EQ(Details("Albania"), "Albania:\tA1A, , CW, 2024/01/01, 12:00\tB1B, , , , ");
     // The third record has no country left over from the second.
-    EXPECT_EQ(Errors(), std::vector<std::string>{"[No country enterred]\tC1C\t"});
+    EXPECT_EQ(Errors(), std::vector<std::string>{"[No country entered]\tC1C\t\t\t\t\t" +
+                                                 std::string(NoPrefixFileText)});
 }
 
 TEST_F(AnalysisTest, AFieldGivenTwiceKeepsTheLaterValue) {

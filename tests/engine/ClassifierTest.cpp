@@ -214,7 +214,7 @@ TEST_F(ClassifierTest, StateSlotsFollowTheSameRule) {
     Contact("K1AB", "United States", "20M", "CW", "", "NH");
     SlotText s = S(28, k20M, kCW);
     EXPECT_EQ(s.callList, "(K1AB, K1A");
-    EXPECT_EQ(s.details.substr(0, 14), "New Hamshire:\t");
+    EXPECT_EQ(s.details.substr(0, 15), "New Hampshire:\t");
     Contact("K1Z", "United States", "20M", "CW", "Y", "NH");
     s = S(28, k20M, kCW);
     EXPECT_TRUE(s.confirmed);

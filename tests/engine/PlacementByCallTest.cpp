@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTest.h"
+#include "engine/AnalysisTexts.h"
 #include "engine/RecordDisposition.h"
 #include "reference/CallSignLookup.h"
 #include "reference/Lookups.h"
@@ -39,9 +40,12 @@ TEST_F(PlacementTest, RecordsWithoutACountryTheyNameArePlacedByCall) {
     EXPECT_TRUE(Worked("Bermuda"));
     EXPECT_EQ(Details("Bermuda"), "Bermuda:\tK2ABC, , , , ");
     EXPECT_FALSE(Worked("United States"));
-    EXPECT_EQ(Errors(), (std::vector<std::string>{"W1ABC/MM\t[No country enterred]\t2024/03/03",
-                                                  "ZZ1ZZ\t[No country enterred]\t2024/03/02",
-                                                  "ZZ3ZZ\tKingdom of Nowhere\t"}));
+    EXPECT_EQ(
+        Errors(),
+        (std::vector<std::string>{
+            "W1ABC/MM\t[No country entered]\t2024/03/03\t\t\t\t" + std::string(MaritimeMobileText),
+            "ZZ1ZZ\t[No country entered]\t2024/03/02\t\t\t\t" + std::string(CallNotFoundText),
+            "ZZ3ZZ\tKingdom of Nowhere\t\t\t\t\t" + std::string(CountryNotListedText)}));
 }
 
 // A COUNTRY that is not understood, or names several entities, leaves the contact to its call
@@ -72,8 +76,10 @@ TEST_F(PlacementTest, ACountryNotUnderstoodFallsBackToTheCallSign) {
             calls.Clear();
         ASSERT_TRUE(Analyze(Record({{"CALL", c.call}, {"COUNTRY", c.country}, {"DXCC", c.dxcc}})));
         if (c.entity == nullptr) {
-            EXPECT_EQ(Errors(),
-                      std::vector<std::string>{std::string(c.call) + "\t" + c.country + "\t"});
+            const std::string reason =
+                *c.dxcc != '\0' ? DxccNotAnEntityText(c.dxcc) : std::string(CountryNotListedText);
+            EXPECT_EQ(Errors(), std::vector<std::string>{std::string(c.call) + "\t" + c.country +
+                                                         "\t\t\t\t\t" + reason});
             continue;
         }
         EXPECT_TRUE(Errors().empty());
@@ -86,7 +92,9 @@ TEST_F(PlacementTest, WithoutLookupEveryRecordWithoutCountryIsAnError) {
     calls.Clear();  // switched off, or no prefix file found
     ASSERT_TRUE(Analyze(Record({{"CALL", "DL1ABC"}, {"QSO_DATE", "20240301"}})));
     EXPECT_FALSE(Worked("Fed. Rep. of Germany"));
-    EXPECT_EQ(Errors(), std::vector<std::string>{"DL1ABC\t[No country enterred]\t2024/03/01"});
+    EXPECT_EQ(Errors(),
+              std::vector<std::string>{"DL1ABC\t[No country entered]\t2024/03/01\t\t\t\t" +
+                                       std::string(NoPrefixFileText)});
 }
 
 TEST_F(PlacementTest, PlacedUsContactCountsForWasByItsStateField) {

@@ -42,18 +42,26 @@ class DispositionTest : public test::EngineTest {
 };
 
 TEST_F(DispositionTest, CountryErrorsAreListedTwiceSortedAndTheWindowOpens) {
-    ASSERT_TRUE(AnalyzeAndReport(
-        Record({{"CALL", "N0CALL"}, {"COUNTRY", "Kingdom of Nowhere"}, {"QSO_DATE", "20240315"}}) +
-        Record({{"CALL", "A1A"}, {"QSO_DATE", "20240101"}}) +
-        Record({{"CALL", "b2b"}, {"COUNTRY", "atlantis"}, {"DXCC", "0"}}) +
-        Record({{"CALL", "C3C"}, {"COUNTRY", "Albania"}, {"DXCC", "73"}})));
-    // Ordinal order of the upper-cased text: "[" comes after the letters.
-    const std::vector<std::string> byCountry = {"Albania\tC3C\t", "atlantis\tb2b\t",
-                                                "Kingdom of Nowhere\tN0CALL\t2024/03/15",
-                                                "[No country enterred]\tA1A\t2024/01/01"};
-    const std::vector<std::string> byCall = {"A1A\t[No country enterred]\t2024/01/01",
-                                             "b2b\tatlantis\t", "C3C\tAlbania\t",
-                                             "N0CALL\tKingdom of Nowhere\t2024/03/15"};
+    ASSERT_TRUE(
+        AnalyzeAndReport(Record({{"CALL", "N0CALL"},
+                                 {"COUNTRY", "Kingdom of Nowhere"},
+                                 {"QSO_DATE", "20240315"},
+                                 {"TIME_ON", "1234"},
+                                 {"BAND", "20m"},
+                                 {"MODE", "CW"}}) +
+                         Record({{"CALL", "A1A"}, {"QSO_DATE", "20240101"}}) +
+                         Record({{"CALL", "b2b"}, {"COUNTRY", "atlantis"}, {"DXCC", "0"}}) +
+                         Record({{"CALL", "C3C"}, {"COUNTRY", "Albania"}, {"DXCC", "73"}})));
+    // Ordinal order of the upper-cased text: "[" comes after the letters. Each entry has the
+    // contact's date, time, band and mode, and why it found no entity.
+    const std::string nowhere = "\t2024/03/15\t12:34\t20M\tCW\tcountry not in the country list";
+    const std::string a1a = "\t2024/01/01\t\t\t\tno DXCC or country, and no call-sign lookup";
+    const std::vector<std::string> byCountry = {
+        "Albania\tC3C\t\t\t\t\tDXCC 73 is no entity", "atlantis\tb2b\t\t\t\t\tDXCC 0 is no entity",
+        "Kingdom of Nowhere\tN0CALL" + nowhere, "[No country entered]\tA1A" + a1a};
+    const std::vector<std::string> byCall = {
+        "A1A\t[No country entered]" + a1a, "b2b\tatlantis\t\t\t\t\tDXCC 0 is no entity",
+        "C3C\tAlbania\t\t\t\t\tDXCC 73 is no entity", "N0CALL\tKingdom of Nowhere" + nowhere};
     EXPECT_EQ(Errors1(), byCountry);
     EXPECT_EQ(Errors2(), byCall);
     EXPECT_FALSE(Worked("Albania"));
@@ -142,9 +150,9 @@ TEST_F(DispositionTest, InternetAndRepeaterContactsAreSetAsideWithTheirReason) {
             continue;
         }
         EXPECT_EQ(Ignored1(), (std::vector<std::string>{
-                                  std::string("Japan\tJA1X\t2024/01/02\t") + c.reason,
-                                  std::string("[No country enterred]\tW1AW\t\t") + c.reason}));
-        EXPECT_EQ(Ignored2()[0], std::string("JA1X\tJapan\t2024/01/02\t") + c.reason);
+                                  std::string("Japan\tJA1X\t2024/01/02\t\t\t\t") + c.reason,
+                                  std::string("[No country entered]\tW1AW\t\t\t\t\t") + c.reason}));
+        EXPECT_EQ(Ignored2()[0], std::string("JA1X\tJapan\t2024/01/02\t\t\t\t") + c.reason);
         ASSERT_EQ(dialogs.Messages.size(), 1U);
         EXPECT_EQ(dialogs.Messages[0].Text,
                   "2 contacts via the internet or a repeater were set aside: ARRL's awards "
@@ -161,8 +169,9 @@ TEST_F(DispositionTest, IgnoredAndRelayedContactsEachHaveTheirNotice) {
                                  {"COUNTRY", "Japan"},
                                  {"PROP_MODE", "ECH"},
                                  {"COMMENT", "Zelvora-Ignore"}})));
-    EXPECT_EQ(Ignored1(), (std::vector<std::string>{"Japan\tJA1X\t\tvia EchoLink (PROP_MODE ECH)",
-                                                    "Japan\tJA2X\t"}));
+    EXPECT_EQ(Ignored1(),
+              (std::vector<std::string>{"Japan\tJA1X\t\t\t\t\tvia EchoLink (PROP_MODE ECH)",
+                                        "Japan\tJA2X\t"}));
     ASSERT_EQ(dialogs.Messages.size(), 2U);
     EXPECT_EQ(dialogs.Messages[0].Text, IgnoredNoticeText);
     EXPECT_EQ(dialogs.Messages[1].Text, RelayedNoticeText(1));
@@ -193,8 +202,8 @@ TEST_F(DispositionTest, IgnoredContactIsNeverLookedUp) {
                 Record({{"CALL", "E1E"}, {"COMMENT", "Zelvora-Ignore"}})));
     EXPECT_TRUE(Errors1().empty());
     EXPECT_EQ(Result().Entities.size(), 340U);  // "Germany" was not added
-    const std::vector<std::string> expected = {"Nowhere\tA1A\t", "[No country enterred]\tD1D\t",
-                                               "[No country enterred]\tE1E\t"};
+    const std::vector<std::string> expected = {"Nowhere\tA1A\t", "[No country entered]\tD1D\t",
+                                               "[No country entered]\tE1E\t"};
     EXPECT_EQ(Ignored1(), expected);
 }
 
@@ -227,8 +236,8 @@ TEST_F(DispositionTest, DeletedEntityMovesNoRow) {
 
 TEST_F(DispositionTest, EndOfRunReportOfAResultMadeByHand) {
     AnalysisResult result;
-    result.SetAside.CountryErrors.Add("Nowhere", "A1A", "");
-    result.SetAside.Ignored.Add("Japan", "B1B", "");
+    result.SetAside.CountryErrors.Add({.country = "Nowhere", .call = "A1A"});
+    result.SetAside.Ignored.Add({.country = "Japan", .call = "B1B"});
     EndOfRunReport(result, view, dialogs);
     EXPECT_EQ(view.CountryErrorWindows, 1);
     EXPECT_EQ(view.CountryErrorsEnabled, true);

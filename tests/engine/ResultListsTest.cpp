@@ -59,7 +59,7 @@ TEST_F(ResultListsTest, LinesLabelsAndDetails) {
     EXPECT_EQ(all.Needed.size(), 337U);
     EXPECT_EQ(all.Needed.front(), "Afghanistan");
     EXPECT_EQ(all.ConfirmedLabel, "Confirmed (1)");
-    EXPECT_EQ(all.UnconfirmedLabel, "Unconfirmed But Needed (2)");
+    EXPECT_EQ(all.UnconfirmedLabel, "Worked But Unconfirmed (2)");
     EXPECT_EQ(all.NeededLabel, "Unworked Needed  (337)");
     EXPECT_TRUE(all.ShowClickForDetails);
     EXPECT_FALSE(all.QslWarningDue);
@@ -70,9 +70,9 @@ TEST_F(ResultListsTest, LinesLabelsAndDetails) {
     EXPECT_EQ(cw20.Unconfirmed, std::vector<std::string>{"Albania  (ZA1A)"});
     EXPECT_EQ(cw20.NeededLabel, "Unworked Needed  (339)");
 
-    // Japan was confirmed on a digital mode only: under Voice it is needed.
+    // Japan was confirmed on a digital mode only: under Phone it is needed.
     ResultLists voice = DX(mixed, 2);
-    EXPECT_EQ(voice.AnalysisTypeLabel, "DX Analysis, Mixed, Voice");
+    EXPECT_EQ(voice.AnalysisTypeLabel, "DX Analysis, Mixed, Phone");
     EXPECT_FALSE(Has(voice.Confirmed, "Japan"));
     EXPECT_TRUE(Has(voice.Needed, "Japan"));
     EXPECT_EQ(voice.Unconfirmed, (std::vector<std::string>{"Albania  (ZA1A/P)", "Canada  (VE1X)"}));
@@ -139,7 +139,7 @@ TEST_F(ResultListsTest, WasLists) {
                 Record({{"CALL", "KP4A"}, {"COUNTRY", "Puerto Rico"}, {"STATE", "NY"}})));
     const ResultLists was = WAS();
     EXPECT_EQ(was.AnalysisTypeLabel, "WAS Analysis, Mixed, Any Mode");
-    EXPECT_EQ(was.Confirmed, std::vector<std::string>{"New Hamshire"});
+    EXPECT_EQ(was.Confirmed, std::vector<std::string>{"New Hampshire"});
     EXPECT_EQ(was.Unconfirmed, std::vector<std::string>{"Hawaii  (KH6A)"});
     EXPECT_EQ(was.Details, std::vector<std::string>{"Hawaii:\tKH6A, , , , "});
     EXPECT_EQ(was.NeededLabel, "Unworked Needed  (48)");
@@ -155,7 +155,7 @@ TEST_F(ResultListsTest, NoConfirmationFieldsAtAll) {
     EXPECT_STREQ(QslWarningText,
                  "This software requires ADIF files that have data synced with Logbook of the "
                  "World, QRZ, ClubLog or other similar confirmation services, which creates "
-                 "\"LOTW_QSL_Recd\" or \"QSL_Recd\" fields. \n\nIf this field is not present in "
+                 "\"LOTW_QSL_RCVD\" or \"QSL_RCVD\" fields. \n\nIf this field is not present in "
                  "the data, this application will not work.  (See the Help section in this app "
                  "for details.)");
 }
@@ -232,7 +232,7 @@ TEST_F(ResultListsTest, UsaByAnyOfItsNamesCountsForWas) {
         ASSERT_TRUE(Analyze(
             Record({{"CALL", "K1A"}, {"COUNTRY", name}, {"STATE", "NH"}, {"QSL_RCVD", "Y"}})));
         EXPECT_EQ(DX().Confirmed, std::vector<std::string>{"United States"});
-        EXPECT_EQ(WAS().Confirmed, std::vector<std::string>{"New Hamshire"});
+        EXPECT_EQ(WAS().Confirmed, std::vector<std::string>{"New Hampshire"});
     }
 }
 
@@ -278,7 +278,7 @@ TEST_F(ResultListsTest, EmptyCountryList) {
     const ResultLists lists = DX();
     EXPECT_TRUE(lists.Confirmed.empty() && lists.Unconfirmed.empty() && lists.Needed.empty());
     EXPECT_EQ(lists.ConfirmedLabel, "Confirmed (0)");
-    EXPECT_EQ(lists.UnconfirmedLabel, "Unconfirmed But Needed (0)");
+    EXPECT_EQ(lists.UnconfirmedLabel, "Worked But Unconfirmed (0)");
     EXPECT_EQ(lists.NeededLabel, "Unworked Needed  (0)");
     EXPECT_FALSE(lists.ShowClickForDetails);
 }

@@ -16,8 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string DownloadQuestion =
-    "There is an update to this application.  Do you want to download it now?";
+const std::string DownloadQuestion = UpdateQuestionText("1.6.0.0", "1.5.2.0");
 const std::string WhatsNewQuestion = "Do you want to see what's new?";
 const ShownMessage ExitReminder{
     MessageKind::Information,
@@ -88,15 +87,15 @@ TEST_F(UpdateCheckTest, Scenarios) {
         {.name = "lower version, No",
          .versionFile = VersionText("1.0.0.0"),
          .answers = {false},
-         .questions = {DownloadQuestion}},
+         .questions = {UpdateQuestionText("1.0.0.0", "1.5.2.0")}},
         {.name = "1.5.2 against 1.5.2.0, No",
          .versionFile = VersionText("1.5.2"),
          .answers = {false},
-         .questions = {DownloadQuestion}},
+         .questions = {UpdateQuestionText("1.5.2", "1.5.2.0")}},
         {.name = "same version with a trailing blank, No",
          .versionFile = VersionText("1.5.2.0 "),
          .answers = {false},
-         .questions = {DownloadQuestion}},
+         .questions = {UpdateQuestionText("1.5.2.0 ", "1.5.2.0")}},
         {.name = "more than 1024 bytes, No",
          .versionFile = over1024,
          .answers = {false},

@@ -12,7 +12,9 @@
 #include <QTextEdit>
 
 #include "WindowTestSupport.h"
+#include "engine/AnalysisTexts.h"
 #include "reference/CountryListFile.h"
+#include "ui/SetAsideListForm.h"
 
 namespace zelvora::test {
 namespace {
@@ -22,7 +24,7 @@ const QByteArray kPrefixes =
 const QByteArray kOtherPrefixes = "D,Albania,7,EU,15,28,41.00,-20.00,-1.0,DL;\n";
 
 QString DateText(const QDate& date) {
-    return QStringLiteral("Prefix File Date: ") + QLocale().toString(date, QLocale::ShortFormat);
+    return QStringLiteral("Prefix File Date: ") + date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 QString FirstLine(const QTextEdit* list) {
@@ -68,15 +70,25 @@ TEST_F(CallSignPlacement, FileInAppDirPlacesContactsAndTheMenuSwitchesItOff) {
               "Fed. Rep. of Germany:\tDL1ABC, 20M, CW, 2024/03/01, 12:00 (by call sign)");
     EXPECT_FALSE(form.ui.CountryErrors1->isEnabled());
 
-    // Off: the analysis is discarded, and the next one lists the contact as a country error.
+    // Off: the log is analysed again, and lists the contact as a country error.
     form.ui.CountriesFromCallSigns1->trigger();
     EXPECT_FALSE(form.ui.CountriesFromCallSigns1->isChecked());
-    EXPECT_TRUE(form.ui.RichEditUnconfirmed->toPlainText().isEmpty());
     EXPECT_EQ(form.ui.PrefixDateLabel->text(), QStringLiteral("Prefix File: off"));
-    form.AnalyzeAndWait();
+    form.WaitForAnalysis();
+    ASSERT_TRUE(form.session.Result);
     EXPECT_TRUE(form.ui.RichEditUnconfirmed->toPlainText().isEmpty());
     EXPECT_TRUE(form.ui.CountryErrors1->isEnabled());
     EXPECT_EQ(form.dialogs.ModalWindows, std::vector<std::string>{"CountryErrorsForm"});
+    // The window says what the lookup would do, and each entry why it found no entity.
+    const auto* note = form.ui.CountryErrorsForm->findChild<QLabel*>(QStringLiteral("NoteLabel"));
+    EXPECT_EQ(note->text().toStdString(), PlaceableByCallText(1));
+    EXPECT_EQ(note->text().toStdString(),
+              "1 of these contacts would be placed by its call sign: switch on View / Countries "
+              "From Call Signs.");
+    ASSERT_EQ(form.session.Result->SetAside.CountryErrors.Count(), 1);
+    EXPECT_EQ(
+        form.session.Result->SetAside.CountryErrors.ByCall.Entries()[0],
+        "DL1ABC\t[No country entered]\t2024/03/01\t12:00\t20M\tCW\t" + std::string(LookupOffText));
 
     form->close();
     EXPECT_EQ(folder.Read(QStringLiteral("Zelvora.ini")).split('\n').value(6),

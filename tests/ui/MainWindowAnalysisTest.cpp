@@ -261,7 +261,7 @@ TEST_F(MainWindowAnalysis, ANewFileNameDiscardsTheAnalysis) {
     EXPECT_FALSE(Ui().ClickforDetailsLabel->isVisibleTo(&F()));
     EXPECT_EQ(Ui().RecordNumLabel->text(), QStringLiteral("Records Analyzed: 0"));
     EXPECT_EQ(Ui().ConfirmedLabel->text(), QStringLiteral("Confirmed"));
-    EXPECT_EQ(Ui().UnconfirmedLabel->text(), QStringLiteral("Unconfirmed But Needed"));
+    EXPECT_EQ(Ui().UnconfirmedLabel->text(), QStringLiteral("Worked But Unconfirmed"));
     EXPECT_EQ(Ui().NeededLabel->text(), QStringLiteral("Unworked Needed"));
     EXPECT_EQ(Ui().AnalysisTypeLabel->text(), QStringLiteral("DX Analysis, Mixed, Any Mode"));
 
@@ -429,18 +429,20 @@ TEST_F(MainWindowAnalysis, PrintTheLists) {
             << line.toStdString();
 }
 
-TEST_F(MainWindowAnalysis, MoreBandsSwitchesTheListAndDiscardsTheAnalysis) {
+TEST_F(MainWindowAnalysis, MoreBandsSwitchesTheListAndAnalysesAgain) {
     Analyze(SampleLog());
+    const std::shared_ptr<const AnalysisResult> before = form->session.Result;
     Ui().MoreBands1->trigger();
-    EXPECT_FALSE(form->session.Result);
-    EXPECT_TRUE(Ui().RichEditNeeded->document()->isEmpty());
     EXPECT_EQ(Ui().MoreBands1->text(), QStringLiteral("Less &Bands"));
     const QStringList items = Ui().RadioBandBtn->Items();
     ASSERT_EQ(items.size(), 19);
     EXPECT_EQ(items.first(), QStringLiteral("Mixed"));
     EXPECT_EQ(Ui().RadioBandBtn->ItemIndex(), 0);
 
-    form->AnalyzeAndWait();
+    form->WaitForAnalysis();
+    ASSERT_TRUE(form->session.Result);
+    EXPECT_NE(form->session.Result, before);
+    EXPECT_EQ(form->session.Result->Bands.size(), 19u);
     ExpectShown(AnalysisKind::DX, 0, 0);
     ClickBand(18);
     ExpectShown(AnalysisKind::DX, 18, 0);
@@ -477,10 +479,11 @@ TEST_F(MainWindowAnalysis, CountryErrorsAndIgnoredContactsAreReportedAtTheEnd) {
     Analyze(log);
 
     EXPECT_EQ(Dialogs().ModalWindows, (std::vector<std::string>{"CountryErrorsForm"}));
-    // Sorted by call sign, the initial choice.
-    EXPECT_EQ(
-        shownList,
-        QStringLiteral("N0CALL\tAtlantis\t2024/01/01\nN9CALL\tKingdom of Nowhere\t2024/03/15"));
+    // Sorted by call sign, the initial choice; each with its band and why it was set aside.
+    EXPECT_EQ(shownList,
+              QStringLiteral("N0CALL\tAtlantis\t2024/01/01\t\t20M\t\tcountry not in the country "
+                             "list\nN9CALL\tKingdom of Nowhere\t2024/03/15\t\t20M\t\tcountry not "
+                             "in the country list"));
     EXPECT_EQ(Dialogs().Messages,
               (std::vector<ShownMessage>{{MessageKind::Information, IgnoredNoticeText}}));
     EXPECT_TRUE(Ui().CountryErrors1->isEnabled());
@@ -491,7 +494,7 @@ TEST_F(MainWindowAnalysis, CountryErrorsAndIgnoredContactsAreReportedAtTheEnd) {
     // The View menu shows the ignored contact.
     Ui().IgnoredCountries1->trigger();
     EXPECT_EQ(Dialogs().ModalWindows.back(), "IgnoredCountriesForm");
-    EXPECT_EQ(shownList, QStringLiteral("N1IGN\tAlbania\t2024/01/02"));
+    EXPECT_EQ(shownList, QStringLiteral("N1IGN\tAlbania\t2024/01/02\t\t20M"));
 
     // The next analysis's windows show its own contacts only.
     Dialogs().ModalWindows.clear();
@@ -500,7 +503,9 @@ TEST_F(MainWindowAnalysis, CountryErrorsAndIgnoredContactsAreReportedAtTheEnd) {
                                       {"COUNTRY", "Lemuria"},
                                       {"QSO_DATE", "20240103"}}));
     EXPECT_EQ(Dialogs().ModalWindows, (std::vector<std::string>{"CountryErrorsForm"}));
-    EXPECT_EQ(shownList, QStringLiteral("N2NEW\tLemuria\t2024/01/03"));
+    EXPECT_EQ(
+        shownList,
+        QStringLiteral("N2NEW\tLemuria\t2024/01/03\t\t20M\t\tcountry not in the country list"));
     EXPECT_FALSE(Ui().IgnoredCountries1->isEnabled());
 
     // A new file name empties them.

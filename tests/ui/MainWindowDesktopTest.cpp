@@ -169,14 +169,17 @@ TEST_F(FromHome, ADataFolderThatCannotBeUsedIsNamedAndNothingIsWrittenIntoTheHom
     }
 }
 
-// The home folder gives way to the XDG data folder; any other start folder stays as it was.
+// The files live in the XDG data folder, unless the start folder (or the Documents folder
+// beside a Desktop) already holds a Zelvora.ini: a portable copy goes on as it was. The home
+// folder itself is never used.
 TEST_F(FromHome, WhereTheFilesLive) {
     struct Case {
         const char* name;
         std::optional<std::string> xdgDataHome = {};  // made a path below home when absolute
         bool absolute = false;
-        QString startIn = {};  // below the home folder; empty: the home itself
-        QString appDir;        // below the home folder
+        QString startIn = {};     // below the home folder; empty: the home itself
+        QString appDir;           // below the home folder
+        QString settingsIn = {};  // a Zelvora.ini put there before the start
     };
     const Case cases[] = {
         {.name = "default", .appDir = QStringLiteral(".local/share/Zelvora")},
@@ -189,7 +192,21 @@ TEST_F(FromHome, WhereTheFilesLive) {
          .appDir = QStringLiteral(".local/share/Zelvora")},
         {.name = "a folder below home",
          .startIn = QStringLiteral("logs"),
-         .appDir = QStringLiteral("logs")},
+         .appDir = QStringLiteral(".local/share/Zelvora")},
+        {.name = "a portable folder",
+         .startIn = QStringLiteral("portable"),
+         .appDir = QStringLiteral("portable"),
+         .settingsIn = QStringLiteral("portable")},
+        {.name = "a Desktop whose Documents holds the settings",
+         .startIn = QStringLiteral("Desktop"),
+         .appDir = QStringLiteral("Documents"),
+         .settingsIn = QStringLiteral("Documents")},
+        {.name = "a Desktop whose Documents holds none",
+         .startIn = QStringLiteral("Desktop2/Desktop"),
+         .appDir = QStringLiteral(".local/share/Zelvora")},
+        {.name = "the home folder holding a Zelvora.ini",
+         .appDir = QStringLiteral(".local/share/Zelvora"),
+         .settingsIn = QStringLiteral(".")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,12 +215,17 @@ TEST_F(FromHome, WhereTheFilesLive) {
         ScopedEnv dataHome("XDG_DATA_HOME", xdg);
         const QString start = c.startIn.isEmpty() ? home.Path() : home.File(c.startIn);
         QDir().mkpath(start);
+        if (start.endsWith(QStringLiteral("/Desktop"))) QDir().mkpath(start + "/../Documents");
+        if (!c.settingsIn.isEmpty()) home.Write(c.settingsIn + QStringLiteral("/Zelvora.ini"), "");
         ASSERT_TRUE(QDir::setCurrent(start));
         StartedForm form(ProgramOptions({}), false);
         form->UseNetwork();
         form.WaitForStartUp();
-        EXPECT_EQ(form->AppDir, home.File(c.appDir));
+        EXPECT_EQ(QDir::cleanPath(form->AppDir), home.File(c.appDir));
+        form->close();
         EXPECT_TRUE(QFile::exists(home.File(c.appDir + QStringLiteral("/Zelvora.ini"))));
+        QDir(home.File(QStringLiteral(".local"))).removeRecursively();
+        QDir(home.File(QStringLiteral("data"))).removeRecursively();
     }
 }
 
@@ -220,6 +242,7 @@ TEST(StartUpUpdateCheck, TheWindowStaysUsableWhileTheServerIsSilent) {
                                   .PauseMs = 3000});
     QtScratchFolder folder;
     MainWindowOptions options = ProgramOptions({});
+    options.DataFolder.clear();  // the scratch folder keeps the files, not the real home
     options.ServerURL = server.BaseUrl();
     StartedForm form(std::move(options), false);
     form->UseNetwork();
@@ -235,7 +258,8 @@ TEST(StartUpUpdateCheck, TheWindowStaysUsableWhileTheServerIsSilent) {
     EXPECT_EQ(form.dialogs.Messages,
               (std::vector<ShownMessage>{
                   {MessageKind::Question,
-                   "There is an update to this application.  Do you want to download it now?"},
+                   "Zelvora 1.6.0.0 is available; this is version 1.5.2.0.  Do you want to "
+                   "download it now?"},
                   {MessageKind::Information, FirstRunNoticeText}}));
     EXPECT_EQ(server.RequestPaths(), std::vector<std::string>{"/Zelvora.txt"});
     EXPECT_TRUE(QFile::exists(folder.File(QStringLiteral("Zelvora.ini"))));

@@ -1,5 +1,5 @@
-// The resize rule: a fixed side bar at the right edge, three lists sharing the rest equally,
-// and a minimum size the window springs back to.
+// The main window's layouts: the lists grow with the window, the side bar keeps its width at
+// the right edge, and the smallest window fits a small screen.
 #include <gtest/gtest.h>
 
 #include <QFrame>
@@ -20,12 +20,8 @@ class MainWindowResize : public ::testing::Test {
   protected:
     void ResizeTo(int w, int h) {
         F().resize(w, h);
-        (void)QTest::qWaitFor(
-            [&] {
-                return F().width() == std::max(w, MainWindow::minW) &&
-                       F().height() == std::max(h, MainWindow::minH);
-            },
-            2000);
+        const QSize expected = QSize(w, h).expandedTo(F().minimumSizeHint());
+        (void)QTest::qWaitFor([&] { return F().size() == expected; }, 2000);
         QCoreApplication::processEvents();
     }
     MainWindow& F() { return *form; }
@@ -36,56 +32,53 @@ class MainWindowResize : public ::testing::Test {
     StartedForm form{QuietOptions(folder.Path(), network)};
 };
 
-TEST_F(MainWindowResize, The997PixelExample) {
-    ResizeTo(997, 700);
-    ASSERT_EQ(F().width(), 997);
-    // RsidebarL = 718, mainW = 673, third = 219, list width 204, lefts 14, 234 and 453.
-    for (QWidget* w :
-         {static_cast<QWidget*>(Ui().IdentityPanel), static_cast<QWidget*>(Ui().AwardPanel),
-          static_cast<QWidget*>(Ui().RadioBandBtn)})
-        EXPECT_EQ(w->x(), 718) << w->objectName().toStdString();
-    EXPECT_EQ(Ui().RadioModeBtn->x(), 718 + 249 - 105);
-    EXPECT_EQ(Ui().LogFilePanel->width(), 673);
-    EXPECT_EQ(Ui().ResultsPanel->width(), 673);
-    EXPECT_EQ(Ui().RichEditConfirmed->geometry(),
-              QRect(14, 67, 204, Ui().RichEditConfirmed->height()));
-    EXPECT_EQ(Ui().RichEditUnconfirmed->x(), 234);
-    EXPECT_EQ(Ui().RichEditNeeded->x(), 453);
-    EXPECT_EQ(Ui().RichEditUnconfirmed->width(), 204);
-    EXPECT_EQ(Ui().RichEditNeeded->width(), 204);
-    EXPECT_EQ(Ui().UnconfirmedLabel->x(), 234);
-    EXPECT_EQ(Ui().NeededLabel->x(), 453);
-    EXPECT_EQ(Ui().ConfirmedLabel->x(), 14);
-    EXPECT_EQ(Ui().AnalysisTypeLabel->width(), 673 - 31);
-    EXPECT_EQ(Ui().ClickforDetailsLabel->width(), 673);
-
-    // Heights follow the client area: Panel2 = ClientHeight - 86 - 25 - 52.
-    const int client = F().centralWidget()->height();
-    EXPECT_EQ(Ui().StatusBar1->geometry().bottom(), client - 1);
-    EXPECT_EQ(Ui().ResultsPanel->height(), client - 86 - 25 - 52);
-    const int listHeight = Ui().ResultsPanel->height() - (67 + 30);
-    for (QTextEdit* list : Ui().ResultListBoxes()) EXPECT_EQ(list->height(), listHeight);
-    EXPECT_EQ(Ui().ClickforDetailsLabel->y(), 67 + listHeight + 7);
-    EXPECT_EQ(Ui().ProgressBar1->y(), Ui().StatusBar1->y() + (25 - 17) / 2);
-}
-
-TEST_F(MainWindowResize, ListsWidenEquallyAndTheSideBarKeepsItsDistance) {
-    for (int w : {1200, 1601}) {
-        SCOPED_TRACE(w);
-        ResizeTo(w, 800);
-        EXPECT_EQ(F().width() - Ui().IdentityPanel->x(), 997 - 718);
-        const int third = (w - 294 + 15 - 45 - 15) / 3;
-        for (QTextEdit* list : Ui().ResultListBoxes()) EXPECT_EQ(list->width(), third - 15);
-        EXPECT_LE(Ui().RichEditNeeded->geometry().right(), Ui().ResultsPanel->width());
-        EXPECT_LT(Ui().ResultsPanel->geometry().right(), Ui().AwardPanel->x());
+TEST_F(MainWindowResize, ListsGrowWithTheWindowAndTheSideBarKeepsItsWidth) {
+    ResizeTo(1000, 650);
+    const int sideWidth = Ui().IdentityPanel->width();
+    const int listHeight = Ui().RichEditConfirmed->height();
+    int previous = 0;
+    for (const QSize size : {QSize(1000, 650), QSize(1280, 800), QSize(1700, 1000)}) {
+        SCOPED_TRACE(size.width());
+        ResizeTo(size.width(), size.height());
+        EXPECT_EQ(Ui().IdentityPanel->width(), sideWidth);
+        const QRect results = Ui().ResultsPanel->geometry();
+        EXPECT_LT(results.right(), Ui().AwardPanel->x());
+        EXPECT_GT(Ui().RichEditConfirmed->width(), previous);
+        previous = Ui().RichEditConfirmed->width();
+        // The calls' list is the widest; the outer two share alike, side by side in order.
+        EXPECT_GT(Ui().RichEditUnconfirmed->width(), Ui().RichEditConfirmed->width());
+        EXPECT_NEAR(Ui().RichEditNeeded->width(), Ui().RichEditConfirmed->width(), 1);
+        EXPECT_LT(Ui().RichEditConfirmed->geometry().right(), Ui().RichEditUnconfirmed->x());
+        EXPECT_LT(Ui().RichEditUnconfirmed->geometry().right(), Ui().RichEditNeeded->x());
+        EXPECT_LE(Ui().RichEditNeeded->geometry().right(), results.width());
+        for (QTextEdit* list : Ui().ResultListBoxes())
+            EXPECT_EQ(list->height(), Ui().RichEditConfirmed->height());
+        // The status line spans the bottom of the client area.
+        EXPECT_EQ(Ui().StatusBar1->geometry().bottom(), F().centralWidget()->height() - 1);
+        EXPECT_EQ(Ui().StatusBar1->width(), F().centralWidget()->width());
     }
+    EXPECT_GT(Ui().RichEditConfirmed->height(), listHeight);
 }
 
-TEST_F(MainWindowResize, ShrinkingSpringsBackToTheMinimum) {
-    ResizeTo(400, 300);
-    EXPECT_EQ(F().width(), 986);
-    EXPECT_EQ(F().height(), 622);
-    EXPECT_EQ(Ui().IdentityPanel->x(), 986 - 294 + 15);
+// At scale 2 a 1920x1080 screen is 960x540 logical pixels: the smallest window, title bar
+// and desktop panel included, fits it with either band list.
+TEST_F(MainWindowResize, TheSmallestWindowFitsASmallScreen) {
+    for (const bool more : {false, true}) {
+        SCOPED_TRACE(more);
+        if (F().MoreBands() != more) Ui().MoreBands1->trigger();
+        QCoreApplication::processEvents();
+        const QSize smallest = F().minimumSizeHint();
+        EXPECT_LE(smallest.width(), 900);
+        EXPECT_LE(smallest.height(), 480);
+        ResizeTo(400, 300);
+        EXPECT_EQ(F().size(), smallest);
+        // Nothing overlaps at that size.
+        EXPECT_LT(Ui().LogFilePanel->geometry().right(), Ui().IdentityPanel->x());
+        EXPECT_LT(Ui().IdentityPanel->geometry().bottom(), Ui().AwardPanel->y());
+        EXPECT_LE(Ui().RadioBandBtn->geometry().bottom(), Ui().StatusBar1->y());
+        EXPECT_LE(Ui().ResultsPanel->geometry().bottom(), Ui().StatusBar1->y());
+        for (QTextEdit* list : Ui().ResultListBoxes()) EXPECT_GE(list->height(), 100);
+    }
 }
 
 TEST_F(MainWindowResize, TheStatusLineShowsItsWholeTextBesideTheProgressBar) {
@@ -98,8 +91,8 @@ TEST_F(MainWindowResize, TheStatusLineShowsItsWholeTextBesideTheProgressBar) {
         bool progress;
         std::string text;
     } cases[] = {
-        {986, true, longPath},  {986, false, longPath}, {1400, true, longPath},
-        {986, true, shortText}, {986, true, ""},
+        {1000, true, longPath},  {1000, false, longPath}, {1400, true, longPath},
+        {1000, true, shortText}, {1000, true, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << " " << c.progress << " " << c.text);
@@ -112,16 +105,17 @@ TEST_F(MainWindowResize, TheStatusLineShowsItsWholeTextBesideTheProgressBar) {
         QCoreApplication::processEvents();
         QLabel* panel = Ui().StatusPanel;
         EXPECT_EQ(panel->text().toStdString(), c.text);
-        const QRect panelRect(panel->mapTo(F().centralWidget(), QPoint(0, 0)), panel->size());
+        const QRect panelRect(panel->mapTo(Ui().StatusBar1, QPoint(0, 0)), panel->size());
         EXPECT_GE(panel->contentsRect().width(),
                   panel->fontMetrics().horizontalAdvance(panel->text()));
-        EXPECT_LE(panelRect.right(), F().centralWidget()->width());
+        EXPECT_LE(panelRect.right(), Ui().StatusBar1->width());
         EXPECT_EQ(Ui().ProgressBar1->isVisible(), c.progress);
         if (c.progress) {
-            const QRect bar = Ui().ProgressBar1->geometry();
+            const QRect bar(Ui().ProgressBar1->mapTo(Ui().StatusBar1, QPoint(0, 0)),
+                            Ui().ProgressBar1->size());
             EXPECT_FALSE(bar.intersects(panelRect));
             EXPECT_GE(bar.width(), MainWindow::MinProgressWidth);
-            EXPECT_LE(bar.right(), F().centralWidget()->width());
+            EXPECT_LE(bar.right(), Ui().StatusBar1->width());
         }
     }
     F().ProgressHide();

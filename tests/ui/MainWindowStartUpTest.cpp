@@ -48,7 +48,7 @@ TEST_P(StartUp, RunsTheDeferredSequenceOnce) {
     EXPECT_FALSE(form.ui.AnalyzeBtn->isEnabled());
     EXPECT_EQ(form->AppDir, folder.Path());
     EXPECT_EQ(form->PreferredDir, folder.File(QStringLiteral("Docs")));
-    EXPECT_EQ(form.ui.CountryDateLabel->text().startsWith(QStringLiteral("Country List Date: ")),
+    EXPECT_EQ(form.ui.CountryDateLabel->text() != QStringLiteral("Country List Date: "),
               c.countryFile);
     EXPECT_TRUE(network.Downloads.empty()) << "the country list is not loaded at start-up";
 
@@ -57,8 +57,7 @@ TEST_P(StartUp, RunsTheDeferredSequenceOnce) {
                                 "\r\nFALSE\r\n0\r\n\r\n" + QByteArray::number(form->height()) +
                                 "\r\n" + QByteArray::number(form->width()) + "\r\nTRUE\r\nany\r\n";
     EXPECT_EQ(folder.Read(QStringLiteral("Zelvora.ini")), expected);
-    EXPECT_EQ(form->width(), MainWindow::minW);
-    EXPECT_GE(form->height(), MainWindow::minH);
+    EXPECT_EQ(form->size(), QSize(MainWindow::DefaultWidth, MainWindow::DefaultHeight));
 }
 
 INSTANTIATE_TEST_SUITE_P(

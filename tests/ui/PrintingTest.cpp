@@ -430,34 +430,47 @@ TEST(SetAsideTexts, HeadersAndHeadings) {
     EXPECT_STREQ(IgnoredCountriesJobName, "Ignored Countries");
 }
 
-TEST_F(PrintToPdf, SetAsideListPrintsUnderItsHeadingInThreeColumns) {
+TEST_F(PrintToPdf, SetAsideListPrintsUnderItsHeadingInTheWindowsColumns) {
     struct Case {
         const char* job;
         bool byCountry;
         double firstColumnPt;
-        std::vector<std::array<std::string, 3>> contacts;  // country, call, date
+        std::vector<SetAsideContact> contacts;
     };
     const Case cases[] = {
         {CountryErrorsJobName,
          false,
          85,
-         {{"Aruba", "N0CALL", "2024-01-02"}, {"Albania", "N9CALL", "2024-01-01"}}},
-        {IgnoredCountriesJobName, true, 120, {{"United States", "K1ABC", "2023-05-06"}}},
+         {{.country = "Aruba", .call = "N0CALL", .date = "2024-01-02"},
+          {.country = "Albania", .call = "N9CALL", .date = "2024-01-01"}}},
+        {IgnoredCountriesJobName,
+         true,
+         120,
+         {{.country = "United States", .call = "K1ABC", .date = "2023-05-06"}}},
         // A long call sign and a long country name stay in their own columns; so does a
         // contact without a date.
         {CountryErrorsJobName,
          false,
          85,
-         {{"Federal Republic of Germany (West)", "VP2E/N0CALL/QRP/MM", "2024-01-02"},
-          {"Japan", "JA1A", ""}}},
+         {{.country = "Federal Republic of Germany (West)",
+           .call = "VP2E/N0CALL/QRP/MM",
+           .date = "2024-01-02"},
+          {.country = "Japan", .call = "JA1A"}}},
         {CountryErrorsJobName, false, 85, {}},
+        {CountryErrorsJobName,
+         true,
+         120,
+         {{"Atlantis", "N0CALL", "2024/01/02", "12:34", "20M", "CW",
+           "country not in the country list"},
+          {"[No country entered]", "K1ABC/MM", "2024/01/03", "07:00", "40M", "SSB",
+           "maritime mobile counts for no entity"}}},
     };
     const QStringList heading = {"sample-log.adi \u2014 Country Errors (2)",
                                  CountryErrorsPrintHeading(QDate(2024, 7, 22))};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.job);
         auto list = std::make_shared<SetAsideList>();
-        for (const auto& [country, call, date] : c.contacts) list->Add(country, call, date);
+        for (const SetAsideContact& contact : c.contacts) list->Add(contact);
         auto printer = Printer();
         ASSERT_TRUE(Paint(SetAsideListPrintout(list, c.byCountry, c.firstColumnPt,
                                                QFont("DejaVu Sans", 9), heading, c.job),
@@ -470,14 +483,17 @@ TEST_F(PrintToPdf, SetAsideListPrintsUnderItsHeadingInThreeColumns) {
         ASSERT_GE(lines.size(), 2);
         EXPECT_EQ(lines[0], heading[0]);
         EXPECT_EQ(lines[1], heading[1].chopped(1));
-        std::vector<QStringList> columns(3);
+        std::vector<double> starts = {kMarginPt};
+        for (const qreal start : SetAsideColumnsPt(c.firstColumnPt))
+            starts.push_back(kMarginPt + start);
+        std::vector<QStringList> columns(starts.size());
         const auto& entries = c.byCountry ? list->ByCountry.Entries() : list->ByCall.Entries();
         for (const std::string& entry : entries) {
             const QStringList parts = QString::fromStdString(entry).split('\t');
-            for (int i = 0; i < 3; ++i) columns[static_cast<std::size_t>(i)] << parts.value(i);
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                columns[i] << parts.value(static_cast<qsizetype>(i));
         }
-        ExpectTable(Words(), {kMarginPt, kMarginPt + c.firstColumnPt, kMarginPt + 210},
-                    kA4WidthPt - kMarginPt, {}, columns, kMarginPt + 24);
+        ExpectTable(Words(), starts, kA4WidthPt - kMarginPt, {}, columns, kMarginPt + 24);
         if (c.contacts.empty()) {
             EXPECT_EQ(lines.size(), 2);
         }

@@ -23,8 +23,8 @@ namespace {
 class SetAsideWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        errors->Add("Albania", "N9CALL", "2024/03/15");
-        errors->Add("Aruba", "N0CALL", "2024/03/16");
+        errors->Add({.country = "Albania", .call = "N9CALL", .date = "2024/03/15"});
+        errors->Add({.country = "Aruba", .call = "N0CALL", .date = "2024/03/16"});
     }
     QString Shown(SetAsideListWindow& form) {
         QStringList lines;
@@ -59,12 +59,13 @@ TEST_F(SetAsideWindow, ShowsTheListSortedByTheChosenColumn) {
     EXPECT_EQ(form.SortChoice(), 0);
     form.show();
     EXPECT_EQ(Shown(form), byCall);
-    EXPECT_EQ(TabStopsPt(form), (std::vector<int>{85, 210}));
+    EXPECT_EQ(TabStopsPt(form), (std::vector<int>{85, 210, 270, 305, 345, 390}));
+    EXPECT_EQ(Child<QLabel>(form, "CountLabel")->text(), QStringLiteral("2 contacts"));
     EXPECT_EQ(form.focusWidget(), form.findChild<QPushButton*>(QStringLiteral("OKBtn")));
 
     ClickSort(form, 1);
     EXPECT_EQ(Shown(form), byCountry);
-    EXPECT_EQ(TabStopsPt(form), (std::vector<int>{120, 210}));
+    EXPECT_EQ(TabStopsPt(form), (std::vector<int>{120, 210, 270, 305, 345, 390}));
     EXPECT_EQ(Child<EntryListView>(form, "RichEdit1")->currentIndex().row(), 0);
     ClickSort(form, 0);
     EXPECT_EQ(Shown(form), byCall);

@@ -119,7 +119,8 @@ TEST_F(SummaryWindowTest, FollowsTheAwardAndTheBandList) {
         EXPECT_EQ(Child<QTableWidget>(w, "SummaryTable")->item(4, 2)->text(),
                   QStringLiteral("0 / 1"));  // 40M Voice
         EXPECT_EQ(Child<QLabel>(w, "TotalsLabel")->text(),
-                  QStringLiteral("Band slots: 2 confirmed / 4 worked    DXCC Challenge: 2"));
+                  QStringLiteral("Band slots (current entities): 2 confirmed / 4 worked    "
+                                 "DXCC Challenge (current entities): 2"));
         // Every band shows without scrolling.
         EXPECT_EQ(Child<QTableWidget>(w, "SummaryTable")->verticalScrollBar()->maximum(), 0);
     });
@@ -134,10 +135,9 @@ TEST_F(SummaryWindowTest, FollowsTheAwardAndTheBandList) {
                   QStringLiteral("Band slots: 1 confirmed / 2 worked"));
     });
 
-    // More Bands discards the analysis; the next one is summarised on 19 bands.
+    // More Bands analyses the log again, on 19 bands.
     Ui().MoreBands1->trigger();
-    EXPECT_FALSE(Ui().Summary1->isEnabled());
-    Analyze(SmallLog());
+    form->WaitForAnalysis();
     ASSERT_TRUE(form->session.Result);
     OpenSummary([&](SummaryWindow& w) {
         ExpectTableShows(w, AnalysisKind::WAS);
@@ -223,7 +223,7 @@ TEST_F(SummaryWindowTest, CopyPutsTheCountsAsTabSeparatedNumbers) {
     EXPECT_EQ(lines[0],
               QStringLiteral("Band\tAny Mode confirmed\tAny Mode worked\tAny Mode needed\t"
                              "CW confirmed\tCW worked\tCW needed\t"
-                             "Voice confirmed\tVoice worked\tVoice needed\t"
+                             "Phone confirmed\tPhone worked\tPhone needed\t"
                              "Digital confirmed\tDigital worked\tDigital needed"));
     EXPECT_EQ(lines[1], QStringLiteral("Mixed\t1\t2\t48\t0\t0\t50\t0\t1\t49\t1\t1\t49"));
     EXPECT_EQ(lines[7], QStringLiteral("20M\t1\t2\t48\t0\t0\t50\t0\t1\t49\t1\t1\t49"));
@@ -284,7 +284,8 @@ TEST_F(SummaryWindowTest, PrintsTheTableOnOnePageThenTheAwards) {
             << row.toStdString();
     }
     EXPECT_TRUE(text.contains(QRegularExpression(
-        QStringLiteral("Band slots: %1 confirmed / %2 worked\\s+DXCC Challenge: %3\\n")
+        QStringLiteral("Band slots \\(current entities\\): %1 confirmed / %2 worked\\s+DXCC\\s+"
+                       "Challenge\\s+\\(current\\s+entities\\):\\s+%3\\n")
             .arg(summary.BandSlotsConfirmed)
             .arg(summary.BandSlotsWorked)
             .arg(*summary.Challenge))));
