@@ -370,9 +370,9 @@ TEST_F(MainWindowAnalysis, EveryCopyUsesLfAndLeavesSelectionAndCaretAsTheyWere) 
         {Ui().CopyAllConfirmed, Ui().RichEditConfirmed,
          header("Confirmed", Ui().RichEditConfirmed)},
         {Ui().CopyUnconfirmedList1, Ui().RichEditUnconfirmed,
-         header("Unconfirmed But Needed", Ui().RichEditUnconfirmed)},
+         header("Worked But Unconfirmed", Ui().RichEditUnconfirmed)},
         {Ui().CopyAllUnconfirmed, Ui().RichEditUnconfirmed,
-         header("Unconfirmed But Needed", Ui().RichEditUnconfirmed)},
+         header("Worked But Unconfirmed", Ui().RichEditUnconfirmed)},
         {Ui().CopyNeededList1, Ui().RichEditNeeded, header("Unworked Needed", Ui().RichEditNeeded)},
         {Ui().CopyAllNeeded, Ui().RichEditNeeded, header("Unworked Needed", Ui().RichEditNeeded)},
     };
@@ -395,7 +395,7 @@ TEST_F(MainWindowAnalysis, EveryCopyUsesLfAndLeavesSelectionAndCaretAsTheyWere) 
                                                         Ui().RichEditNeeded->toPlainText() + "\n");
     Ui().CopyUnconfirmedList1->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              header("Unconfirmed But Needed", Ui().RichEditUnconfirmed) + germany + "\n");
+              header("Worked But Unconfirmed", Ui().RichEditUnconfirmed) + germany + "\n");
 
     // A selection over two lines pastes as two lines.
     QTextCursor two(Ui().RichEditNeeded->document());
@@ -421,7 +421,7 @@ TEST_F(MainWindowAnalysis, PrintTheLists) {
     const QStringList lines = RunTool("pdftotext", {"-layout", pdf, "-"}).split('\n');
     EXPECT_TRUE(
         lines[0].startsWith(QStringLiteral("log.adi \u2014 DX Analysis, Mixed, Any Mode as of ")));
-    for (const QString& line : {QStringLiteral("Unconfirmed But Needed (1)"),
+    for (const QString& line : {QStringLiteral("Worked But Unconfirmed (1)"),
                                 QStringLiteral("Fed. Rep. of Germany (DL1AAA, DL1AAA/P)")})
         EXPECT_TRUE(lines.contains(line) ||
                     std::any_of(lines.begin(), lines.end(),

@@ -139,6 +139,7 @@ TEST_F(MainWindowLotwTest, DownloadAnalysesTheCopyAndKeepsThePasswordOnlyInTheKe
     // The next time the keyring fills the password in; only what is new is asked for.
     QString offered;
     form->dialogs.OnModal = [&](QDialog& window) {
+        if (window.objectName() != QStringLiteral("LotwLoginForm")) return;  // What's New
         offered = Child<QLineEdit>(window, "LotwPassword")->text();
         EXPECT_EQ(Child<QLineEdit>(window, "LotwPassword")->echoMode(), QLineEdit::Password);
         EXPECT_EQ(Child<QLineEdit>(window, "LotwUser")->text(), "n0own");
@@ -150,6 +151,8 @@ TEST_F(MainWindowLotwTest, DownloadAnalysesTheCopyAndKeepsThePasswordOnlyInTheKe
     EXPECT_EQ(Lines(form->ui.RichEditConfirmed),
               (std::vector<std::string>{"Fed. Rep. of Germany", "Japan"}));
     EXPECT_TRUE(form->dialogs.Messages.empty());
+    // Germany's new confirmation came with the download, and What's New says so.
+    EXPECT_EQ(form->dialogs.ModalWindows.back(), "WhatsNewForm");
 
     (*form)->SaveSettings();
     EXPECT_TRUE(QFile::exists(folder.File(QStringLiteral("LoTW.ini"))));

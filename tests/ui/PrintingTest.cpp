@@ -270,7 +270,7 @@ TEST_F(PrintToPdf, AnalysisSaysWhatItIsAndPrintsEachListUnderItsCountAcrossThePa
     EXPECT_EQ(lines[0].toStdString(),
               "sample-log.adi \u2014 DX Analysis, 20M, CW as of 2024-07-22 at 14:05");
     for (const char* title :
-         {"Confirmed (40)", "Unconfirmed But Needed (2)", "Unworked Needed (60)"})
+         {"Confirmed (40)", "Worked But Unconfirmed (2)", "Unworked Needed (60)"})
         EXPECT_TRUE(lines.contains(title)) << title;
 
     // Every name once; the short names fill several columns across the page, and nothing
@@ -329,7 +329,7 @@ TEST_F(PrintToPdf, EmptyAnalysisPrintsItsHeadingAndThreeEmptyLists) {
         if (!line.isEmpty()) text << line;
     EXPECT_EQ(text.join('|').toStdString(),
               "sample-log.adi \u2014 DX Analysis, 20M, CW as of 2024-07-22 at 14:05|Confirmed "
-              "(0)|Unconfirmed But Needed (0)|Unworked Needed (0)");
+              "(0)|Worked But Unconfirmed (0)|Unworked Needed (0)");
 }
 
 TEST_F(PrintToPdf, ACancelledPrintoutLeavesNoFileAndAFailedOneSaysSo) {
