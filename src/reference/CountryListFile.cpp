@@ -1,5 +1,6 @@
 #include "reference/CountryListFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -60,7 +61,7 @@ bool QuietBuiltIn(const CountryFileOptions& options) {
 // Writes the built-in list over the file through a temporary file beside it, so a failed
 // write (a full disk) leaves the old file whole; errno or 0.
 int WriteBuiltIn(const std::string& path) {
-    return ReplaceTextFile(path, [](TextWriter& out) {
+    const int error = ReplaceTextFile(path, [](TextWriter& out) {
         std::string_view text = BuiltInCountryList();
         while (!text.empty()) {
             const std::size_t end = text.find('\n');
@@ -69,6 +70,20 @@ int WriteBuiltIn(const std::string& path) {
             text.remove_prefix(end + 1);
         }
     });
+    // The file's date is the one shown and quoted as the list's: the day the list was made,
+    // not the day it was written out.
+    if (error == 0) {
+        std::tm made{};
+        made.tm_mon = std::stoi(std::string(LastUpdate.substr(0, 2))) - 1;
+        made.tm_mday = std::stoi(std::string(LastUpdate.substr(3, 2)));
+        made.tm_year = std::stoi(std::string(LastUpdate.substr(6, 4))) - 1900;
+        made.tm_hour = 12;
+        made.tm_isdst = -1;
+        const std::time_t when = std::mktime(&made);
+        const timespec times[2] = {{when, 0}, {when, 0}};
+        ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+    }
+    return error;
 }
 
 // The built-in list is about to be used: the program keeps it on disk as well, unless the

@@ -2,6 +2,7 @@
 #include <sys/time.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <set>
 
@@ -393,6 +394,13 @@ TEST_F(CountryListTest, MissingFileWithoutServer) {
         EXPECT_EQ(Exists(CountryFileName), c.fileWritten);
         if (c.fileWritten) {
             EXPECT_EQ(ReadWholeFile(CountryFileName), BuiltInAsFile());
+            // Its date is the list's own, not today's.
+            GetCountryListDate(freshFlags, CountryFileName, view);
+            ASSERT_TRUE(view.CountryListDate.has_value());
+            std::tm made{};
+            localtime_r(&*view.CountryListDate, &made);
+            EXPECT_EQ(std::vector<int>({made.tm_year + 1900, made.tm_mon + 1, made.tm_mday}),
+                      std::vector<int>({2024, 5, 27}));
         }
     }
 }
