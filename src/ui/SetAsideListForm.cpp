@@ -14,6 +14,7 @@
 
 #include "ui/Clipboard.h"
 #include "ui/EntryListView.h"
+#include "ui/ListWindowControls.h"
 #include "ui/OutputTitles.h"
 #include "ui/RadioGroup.h"
 #include "ui/ScrollBarStyle.h"
@@ -28,12 +29,7 @@ SetAsideListWindow::SetAsideListWindow(UiDialogService& dialogs, SetAsideTexts t
       texts_(std::move(texts)),
       printing_(new BackgroundPrint(dialogs, this)) {
     setWindowTitle(texts_.Caption);
-    QFont base = font();
-    base.setPixelSize(12);
-    setFont(base);
-    QFont title = base;
-    title.setPixelSize(13);
-    title.setBold(true);
+    const QFont title = SetListWindowFonts(*this);
 
     caption_ = new QLabel(texts_.Label, this);
     caption_->setObjectName(QStringLiteral("Label1"));
@@ -57,29 +53,19 @@ SetAsideListWindow::SetAsideListWindow(UiDialogService& dialogs, SetAsideTexts t
     sortChoice_->SetItemIndex(0);
     connect(sortChoice_, &RadioButtonGroup::Clicked, this, &SetAsideListWindow::RadioBtnSortClick);
 
-    printButton_ = new QPushButton(QStringLiteral("&Print"), this);
-    printButton_->setObjectName(QStringLiteral("PrintBtn"));
+    const ListWindowButtons buttons = AddListWindowButtons(*this);
+    printButton_ = buttons.print;
+    copyButton_ = buttons.copyList;
+    okButton_ = buttons.ok;
     connect(printButton_, &QPushButton::clicked, this, &SetAsideListWindow::PrintBtnClick);
-    copyButton_ = new QPushButton(QStringLiteral("&Copy List"), this);
-    copyButton_->setObjectName(QStringLiteral("CopyListBtn"));
     connect(copyButton_, &QPushButton::clicked, this, &SetAsideListWindow::CopyListBtnClick);
-    okButton_ = new QPushButton(QStringLiteral("&OK"), this);
-    okButton_->setObjectName(QStringLiteral("OKBtn"));
-    okButton_->setDefault(true);
-    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     contextMenu_ = new QMenu(this);
     contextMenu_->setObjectName(QStringLiteral("PopupMenu1"));
-    copySelectionAction_ = contextMenu_->addAction(QStringLiteral("Copy &Selection"));
-    copySelectionAction_->setObjectName(QStringLiteral("CopySelection1"));
-    copySelectionAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    copyAllAction_ = contextMenu_->addAction(QStringLiteral("Copy &All"));
-    copyAllAction_->setObjectName(QStringLiteral("CopyAll"));
-    copyAllAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    for (QAction* action : {copySelectionAction_, copyAllAction_}) {
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        listView_->addAction(action);
-    }
+    const CopyActions copy = AddCopyActions(*listView_, contextMenu_);
+    copySelectionAction_ = copy.selection;
+    copyAllAction_ = copy.all;
+    contextMenu_->addActions({copySelectionAction_, copyAllAction_});
     connect(copySelectionAction_, &QAction::triggered, this,
             &SetAsideListWindow::CopySelection1Click);
     connect(copyAllAction_, &QAction::triggered, this, &SetAsideListWindow::CopyListBtnClick);

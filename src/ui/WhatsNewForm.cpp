@@ -13,6 +13,7 @@
 
 #include "ui/Clipboard.h"
 #include "ui/EntryListView.h"
+#include "ui/ListWindowControls.h"
 #include "ui/Printout.h"
 #include "ui/ScrollBarStyle.h"
 
@@ -44,12 +45,7 @@ WhatsNewWindow::WhatsNewWindow(UiDialogService& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("WhatsNewForm"));
     setWindowTitle(QStringLiteral("What's New"));
-    QFont base = font();
-    base.setPixelSize(12);
-    setFont(base);
-    QFont title = base;
-    title.setPixelSize(13);
-    title.setBold(true);
+    const QFont title = SetListWindowFonts(*this);
 
     caption_ = new QLabel(this);
     caption_->setObjectName(QStringLiteral("WhatsNewLabel"));
@@ -60,29 +56,16 @@ WhatsNewWindow::WhatsNewWindow(UiDialogService& dialogs, QWidget* parent)
     listView_->setObjectName(QStringLiteral("WhatsNewList"));
     listView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     listView_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* copySelection = new QAction(QStringLiteral("Copy &Selection"), listView_);
-    copySelection->setObjectName(QStringLiteral("CopySelection1"));
-    copySelection->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    auto* copyAll = new QAction(QStringLiteral("Copy &All"), listView_);
-    copyAll->setObjectName(QStringLiteral("CopyAll"));
-    copyAll->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    for (QAction* action : {copySelection, copyAll}) {
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        listView_->addAction(action);
-    }
-    connect(copySelection, &QAction::triggered, this, &WhatsNewWindow::CopySelectionClick);
-    connect(copyAll, &QAction::triggered, this, &WhatsNewWindow::CopyListBtnClick);
+    const CopyActions copy = AddCopyActions(*listView_, listView_);
+    connect(copy.selection, &QAction::triggered, this, &WhatsNewWindow::CopySelectionClick);
+    connect(copy.all, &QAction::triggered, this, &WhatsNewWindow::CopyListBtnClick);
 
-    printButton_ = new QPushButton(QStringLiteral("&Print"), this);
-    printButton_->setObjectName(QStringLiteral("PrintBtn"));
+    const ListWindowButtons buttons = AddListWindowButtons(*this);
+    printButton_ = buttons.print;
+    copyButton_ = buttons.copyList;
+    okButton_ = buttons.ok;
     connect(printButton_, &QPushButton::clicked, this, &WhatsNewWindow::PrintBtnClick);
-    copyButton_ = new QPushButton(QStringLiteral("&Copy List"), this);
-    copyButton_->setObjectName(QStringLiteral("CopyListBtn"));
     connect(copyButton_, &QPushButton::clicked, this, &WhatsNewWindow::CopyListBtnClick);
-    okButton_ = new QPushButton(QStringLiteral("&OK"), this);
-    okButton_->setObjectName(QStringLiteral("OKBtn"));
-    okButton_->setDefault(true);
-    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* side = new QVBoxLayout;
     side->addWidget(printButton_);

@@ -1,0 +1,46 @@
+#include "ui/ListWindowControls.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QKeySequence>
+#include <QPushButton>
+
+namespace zelvora {
+
+QFont SetListWindowFonts(QWidget& window) {
+    QFont base = window.font();
+    base.setPixelSize(12);
+    window.setFont(base);
+    QFont title = base;
+    title.setPixelSize(13);
+    title.setBold(true);
+    return title;
+}
+
+ListWindowButtons AddListWindowButtons(QDialog& window) {
+    ListWindowButtons buttons{new QPushButton(QStringLiteral("&Print"), &window),
+                              new QPushButton(QStringLiteral("&Copy List"), &window),
+                              new QPushButton(QStringLiteral("&OK"), &window)};
+    buttons.print->setObjectName(QStringLiteral("PrintBtn"));
+    buttons.copyList->setObjectName(QStringLiteral("CopyListBtn"));
+    buttons.ok->setObjectName(QStringLiteral("OKBtn"));
+    buttons.ok->setDefault(true);
+    QObject::connect(buttons.ok, &QPushButton::clicked, &window, &QDialog::accept);
+    return buttons;
+}
+
+CopyActions AddCopyActions(QWidget& list, QObject* owner) {
+    CopyActions actions{new QAction(QStringLiteral("Copy &Selection"), owner),
+                        new QAction(QStringLiteral("Copy &All"), owner)};
+    actions.selection->setObjectName(QStringLiteral("CopySelection1"));
+    actions.selection->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    actions.all->setObjectName(QStringLiteral("CopyAll"));
+    actions.all->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    for (QAction* action : {actions.selection, actions.all}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        list.addAction(action);
+    }
+    return actions;
+}
+
+}  // namespace zelvora
