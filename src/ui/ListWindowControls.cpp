@@ -1,6 +1,7 @@
 #include "ui/ListWindowControls.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QDialog>
 #include <QKeySequence>
 #include <QPushButton>
@@ -27,6 +28,22 @@ ListWindowButtons AddListWindowButtons(QDialog& window) {
     buttons.ok->setDefault(true);
     QObject::connect(buttons.ok, &QPushButton::clicked, &window, &QDialog::accept);
     return buttons;
+}
+
+QHBoxLayout* ListBesideButtons(QWidget* list, const ListWindowButtons& buttons, QWidget* above) {
+    auto* side = new QVBoxLayout;
+    if (above != nullptr) {
+        side->addWidget(above);
+        side->addSpacing(12);
+    }
+    side->addWidget(buttons.print);
+    side->addWidget(buttons.copyList);
+    side->addStretch(1);
+    side->addWidget(buttons.ok);
+    auto* body = new QHBoxLayout;
+    body->addWidget(list, 1);
+    body->addLayout(side);
+    return body;
 }
 
 CopyActions AddCopyActions(QWidget& list, QObject* owner) {

@@ -7,6 +7,7 @@
 
 class QAction;
 class QDialog;
+class QHBoxLayout;
 class QObject;
 class QPushButton;
 class QWidget;
@@ -22,6 +23,10 @@ struct ListWindowButtons {
     QPushButton* ok;  // the default button; it closes the window
 };
 ListWindowButtons AddListWindowButtons(QDialog& window);
+// The list, growing with the window, beside a column of the buttons: Print and Copy List at the
+// top, under `above` when there is one, OK at the foot.
+QHBoxLayout* ListBesideButtons(QWidget* list, const ListWindowButtons& buttons,
+                               QWidget* above = nullptr);
 
 struct CopyActions {
     QAction* selection;  // Copy Selection, Ctrl+C

@@ -73,16 +73,7 @@ SetAsideListWindow::SetAsideListWindow(UiDialogService& dialogs, SetAsideTexts t
         contextMenu_->exec(listView_->viewport()->mapToGlobal(pos));
     });
 
-    auto* side = new QVBoxLayout;
-    side->addWidget(sortChoice_);
-    side->addSpacing(12);
-    side->addWidget(printButton_);
-    side->addWidget(copyButton_);
-    side->addStretch(1);
-    side->addWidget(okButton_);
-    auto* body = new QHBoxLayout;
-    body->addWidget(listView_, 1);
-    body->addLayout(side);
+    QHBoxLayout* body = ListBesideButtons(listView_, buttons, sortChoice_);
     auto* heading = new QHBoxLayout;
     heading->addWidget(caption_, 1);
     heading->addWidget(count_);

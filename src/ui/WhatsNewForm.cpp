@@ -67,14 +67,7 @@ WhatsNewWindow::WhatsNewWindow(UiDialogService& dialogs, QWidget* parent)
     connect(printButton_, &QPushButton::clicked, this, &WhatsNewWindow::PrintBtnClick);
     connect(copyButton_, &QPushButton::clicked, this, &WhatsNewWindow::CopyListBtnClick);
 
-    auto* side = new QVBoxLayout;
-    side->addWidget(printButton_);
-    side->addWidget(copyButton_);
-    side->addStretch(1);
-    side->addWidget(okButton_);
-    auto* body = new QHBoxLayout;
-    body->addWidget(listView_, 1);
-    body->addLayout(side);
+    QHBoxLayout* body = ListBesideButtons(listView_, buttons);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(caption_);
     outer->addLayout(body, 1);
