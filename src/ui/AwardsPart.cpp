@@ -83,7 +83,7 @@ AwardsPart::AwardsPart(QWidget* parent) : QWidget(parent) {
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setUniformRowHeights(true);
     tree_->header()->setStretchLastSection(true);
-    tree_->setMinimumHeight(220);
+    tree_->setMinimumHeight(100);
     MarkScrollBarHandles(tree_);
 
     auto* layout = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "ui/ScreenFit.h"
 #include "ui/ScrollBarStyle.h"
 
 namespace zelvora {
@@ -30,7 +31,7 @@ CountryListWindow::CountryListWindow(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
     layout->addWidget(okButton_, 0, Qt::AlignHCenter);
-    resize(340, 520);
+    FitOnScreen(*this, QSize(340, 520));
 }
 
 void CountryListWindow::setCountries(const std::vector<std::string>& names) {

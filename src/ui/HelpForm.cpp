@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/ScreenFit.h"
 #include "ui/ScrollBarStyle.h"
 
 static void InitHelpQrc() {
@@ -102,7 +103,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(guide_, 1);
     layout->addWidget(okButton_, 0, Qt::AlignHCenter);
-    resize(680, 620);
+    FitOnScreen(*this, QSize(680, 620));
 }
 
 bool HelpWindow::loadHelp() {

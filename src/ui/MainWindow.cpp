@@ -53,6 +53,7 @@
 #include "ui/OutputTitles.h"
 #include "ui/RadioGroup.h"
 #include "ui/ReleaseNotesForm.h"
+#include "ui/ScreenFit.h"
 #include "ui/SetAsideListForm.h"
 #include "ui/SummaryForm.h"
 #include "ui/UnconfirmedList.h"
@@ -217,9 +218,12 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (event->spontaneous()) return;
     if (!placed_) {
         placed_ = true;
-        FitOnScreen(size());
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        FitOnScreen(*this, size());
+        if (const QScreen* screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
     }
     FormShow();
 }

@@ -285,9 +285,6 @@ class MainWindow : public QMainWindow, public AnalysisView {
     void FitIdentityLabel(QLabel* label, const QString& text);
     // "Country List Date: 2024-05-27": a caption and a date, as every date the program shows.
     static QString DateLabelText(const QString& caption, const QDate& date);
-    // A restored size larger than the screen's available area is cut to it, and the whole
-    // window is moved onto the screen.
-    void FitOnScreen(QSize wanted);
 
     // "sample-log.adi — DX Analysis, 20M, CW — Unworked Needed (290)", the first line of a
     // copy of a list.

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
@@ -300,26 +299,6 @@ void MainWindow::FitIdentityLabel(QLabel* label, const QString& text) {
 
 QString MainWindow::DateLabelText(const QString& caption, const QDate& date) {
     return caption + date.toString(Qt::ISODate);
-}
-
-void MainWindow::FitOnScreen(QSize wanted) {
-    const QScreen* screen = this->screen();
-    if (screen == nullptr) return;
-    const QRect area = screen->availableGeometry();
-    const QRect frame = frameGeometry();
-    const QRect inner = geometry();
-    // What the window system adds around the window: title bar and borders.
-    const int extraW = frame.width() - inner.width();
-    const int extraH = frame.height() - inner.height();
-    wanted = wanted.expandedTo(minimumSize());
-    const int w = std::min(wanted.width(), std::max(area.width() - extraW, minimumWidth()));
-    const int h = std::min(wanted.height(), std::max(area.height() - extraH, minimumHeight()));
-    if (w != wanted.width() || h != wanted.height()) resize(w, h);
-    const int outerW = w + extraW;
-    const int outerH = h + extraH;
-    const int x = std::max(area.left(), std::min(frame.x(), area.right() + 1 - outerW));
-    const int y = std::max(area.top(), std::min(frame.y(), area.bottom() + 1 - outerH));
-    if (x != frame.x() || y != frame.y()) move(x, y);
 }
 
 void MainWindow::PlaceStatusLine() {

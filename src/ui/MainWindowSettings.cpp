@@ -8,6 +8,7 @@
 #include "base/UserTexts.h"
 #include "ui/FileNames.h"
 #include "ui/MainWindow.h"
+#include "ui/ScreenFit.h"
 #include "ui/SetAsideListForm.h"
 
 namespace zelvora {
@@ -64,7 +65,7 @@ void MainWindow::ReadSettings() {
     const int h = size(4, height());
     const int w = size(5, width());
     resize(w, h);
-    FitOnScreen(QSize(w, h));
+    FitOnScreen(*this, QSize(w, h));
     placeByCallAction_->setChecked(line[6] != "FALSE");
     SetConfirmedChoice(ParseConfirmedBy(line[7]).value_or(ConfirmedBy::Any));
     if (!badLines.empty()) dialogs_.ShowMessage(MessageKind::Warning, badLines);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/HelpForm.h"
+#include "ui/ScreenFit.h"
 #include "ui/ScrollBarStyle.h"
 
 namespace zelvora {
@@ -56,7 +57,7 @@ ReleaseNotesWindow::ReleaseNotesWindow(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(notes_, 1);
     layout->addWidget(okButton_, 0, Qt::AlignHCenter);
-    resize(640, 480);
+    FitOnScreen(*this, QSize(640, 480));
 }
 
 }  // namespace zelvora

@@ -17,6 +17,7 @@
 #include "ui/ListWindowControls.h"
 #include "ui/OutputTitles.h"
 #include "ui/RadioGroup.h"
+#include "ui/ScreenFit.h"
 #include "ui/ScrollBarStyle.h"
 #include "ui/SetAsideTexts.h"
 
@@ -81,7 +82,7 @@ SetAsideListWindow::SetAsideListWindow(UiDialogService& dialogs, SetAsideTexts t
     outer->addLayout(heading);
     outer->addLayout(body, 1);
     outer->addWidget(note_);
-    resize(860, 440);
+    FitOnScreen(*this, QSize(860, 440));
 }
 
 void SetAsideListWindow::SetNote(const QString& text) {

@@ -19,6 +19,7 @@
 #include "ui/AwardsPart.h"
 #include "ui/OutputTitles.h"
 #include "ui/PageGeometry.h"
+#include "ui/ScreenFit.h"
 #include "ui/ScrollBarStyle.h"
 
 namespace zelvora {
@@ -72,6 +73,8 @@ SummaryWindow::SummaryWindow(UiDialogService& dialogs, QWidget* parent)
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(20);
+    // Every band without scrolling where the screen has room; it scrolls where it has not.
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     MarkScrollBarHandles(table_);
 
     totals_ = new QLabel(this);
@@ -101,7 +104,7 @@ SummaryWindow::SummaryWindow(UiDialogService& dialogs, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(heading_);
     outer->addWidget(legend);
-    outer->addWidget(table_, 1);
+    outer->addWidget(table_);
     outer->addWidget(totals_);
     outer->addWidget(awards_, 1);
     outer->addLayout(buttons);
@@ -141,18 +144,16 @@ void SummaryWindow::SetSummary(AwardSummary summary, const QString& logFile) {
     }
     table_->setVerticalHeaderLabels(bandNames);
 
-    // Tall enough for every band of the longer list without scrolling.
-    const int tableHeight = table_->horizontalHeader()->sizeHint().height() +
-                            bands * table_->verticalHeader()->defaultSectionSize() +
-                            2 * table_->frameWidth() + 2;
-    table_->setMinimumHeight(tableHeight);
-    resize(qMax(width(), 560), sizeHint().height());
+    table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
+                             3 * table_->verticalHeader()->defaultSectionSize() +
+                             2 * table_->frameWidth());
+    FitOnScreen(*this, QSize(qMax(width(), 560), sizeHint().height()));
 }
 
 void SummaryWindow::SetAwards(std::vector<AwardProgress> awards) {
     awards_->SetAwards(std::move(awards));
     // Room for the Missing column beside the award's name and count.
-    resize(qMax(width(), 780), height());
+    FitOnScreen(*this, QSize(qMax(width(), 780), qMax(height(), sizeHint().height())));
 }
 
 QString SummaryWindow::Heading() const {

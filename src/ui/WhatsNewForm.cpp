@@ -15,6 +15,7 @@
 #include "ui/EntryListView.h"
 #include "ui/ListWindowControls.h"
 #include "ui/Printout.h"
+#include "ui/ScreenFit.h"
 #include "ui/ScrollBarStyle.h"
 
 namespace zelvora {
@@ -71,7 +72,7 @@ WhatsNewWindow::WhatsNewWindow(UiDialogService& dialogs, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(caption_);
     outer->addLayout(body, 1);
-    resize(720, 440);
+    FitOnScreen(*this, QSize(720, 440));
 }
 
 void WhatsNewWindow::SetChanges(const ResultChanges& changes, const QString& logName) {
