@@ -79,6 +79,6 @@ std::string NeededLabelText(std::size_t count);
 // The details of the unconfirmed list.
 inline constexpr const char* QrzHintText = "    Press Enter to view calls on QRZ";
 inline constexpr const char* NoCallSelectedText =
-    "No call selected.  Please click on a line in the Unconfirmed List.";
+    "No call selected.  Please click on a line in the Worked But Unconfirmed list.";
 
 }  // namespace zelvora

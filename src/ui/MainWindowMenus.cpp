@@ -98,7 +98,7 @@ void MainWindow::BuildMenus() {
     copyMenu->setObjectName(QStringLiteral("Edit1"));
     copyConfirmedAction_ = NewAction(this, "CopyConfirmedList1", QStringLiteral("&Confirmed List"));
     copyUnconfirmedAction_ =
-        NewAction(this, "CopyUnconfirmedList1", QStringLiteral("&Unconfirmed List"));
+        NewAction(this, "CopyUnconfirmedList1", QStringLiteral("&Worked But Unconfirmed List"));
     copyNeededAction_ = NewAction(this, "CopyNeededList1", QStringLiteral("&Needed List"));
     copyMenu->addActions({copyConfirmedAction_, copyUnconfirmedAction_, copyNeededAction_});
 

@@ -211,10 +211,11 @@ TEST_F(QsoDetails, WithTheFocusElsewhereTabMovesOnAndViewWarns) {
 
     Ui().ViewQRZ->trigger();
     EXPECT_TRUE(Dialogs().OpenedUrls.empty());
-    EXPECT_EQ(Dialogs().Messages,
-              (std::vector<ShownMessage>{
-                  {MessageKind::Warning,
-                   "No call selected.  Please click on a line in the Unconfirmed List."}}));
+    EXPECT_EQ(
+        Dialogs().Messages,
+        (std::vector<ShownMessage>{
+            {MessageKind::Warning,
+             "No call selected.  Please click on a line in the Worked But Unconfirmed list."}}));
 }
 
 TEST_F(QsoDetails, CopyCallSignsPutsTheCallsBetweenTheParenthesesOnTheClipboard) {
