@@ -21,9 +21,11 @@ using namespace std::chrono_literals;
 const std::string EarlierList = "1\tCanada\r\n291\tUnited States\r\n";
 const std::string CountryPath = "/CountryIDs.txt";
 
+// Whole seconds as stat gives them: file_clock times may lie before its epoch, where a cast
+// would round up.
 std::time_t TimeOf(std::filesystem::file_time_type when) {
     return std::chrono::system_clock::to_time_t(
-        std::chrono::file_clock::to_sys(std::chrono::time_point_cast<std::chrono::seconds>(when)));
+        std::chrono::file_clock::to_sys(std::chrono::floor<std::chrono::seconds>(when)));
 }
 
 // "2025-03-04": a file's date as the warnings give it.
