@@ -68,7 +68,7 @@ zelvora::CurrentRecord SampleRecord(const std::string& call, bool confirmed) {
     r.Country = "UNITED STATES";
     r.State = "CA";
     r.Mode = "FT8";
-    r.Date = "2024/03/15";
+    r.Date = "2024-03-15";
     r.Time = "12:34";
     r.LotwQsl = confirmed ? "Y" : "N";
     return r;

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     cpu = std::clock();
     for (long i = 0; i < entries; ++i) {
         const std::string date =
-            "2024/" + std::to_string(1 + i % 12) + "/" + std::to_string(10 + i % 18);
+            "2024-" + std::to_string(1 + i % 12) + "-" + std::to_string(10 + i % 18);
         const std::string call = CallOf(i * 104729 % entries);
         list->Add({.country = countries[(i * 7919) % 8],
                    .call = call,

@@ -22,6 +22,9 @@ version="$(sed -n 's/^project(Zelvora VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLi
 
 mkdir -p "$out"
 sed 's/\r$//; s/$/\r/' "$root/resources/CountryIDs.txt" > "$out/CountryIDs.txt"
+# The server sends the file's date as Last-Modified, which the program shows as the list's.
+made="$(sed -n 's/.*LastUpdate = "\([0-9-]*\)".*/\1/p' "$root/src/reference/ReferenceTables.h")"
+[ -z "$made" ] || touch -d "$made 12:00" "$out/CountryIDs.txt"
 printf '%s\r\n%s\r\n%s\r\n%s\r\n' \
   "$base/whatsnew.html" "$base/Zelvora.zip" "$released" "$version" > "$out/Zelvora.txt"
 echo "Wrote $out/CountryIDs.txt and $out/Zelvora.txt (version $version)"

@@ -21,7 +21,7 @@ AwardDate Number(std::string_view digits) {
 }  // namespace
 
 AwardDate AwardDateOf(std::string_view date) {
-    if (date.size() != 10 || date[4] != '/' || date[7] != '/') return UndatedContact;
+    if (date.size() != 10 || date[4] != '-' || date[7] != '-') return UndatedContact;
     const std::string_view year = date.substr(0, 4);
     const std::string_view month = date.substr(5, 2);
     const std::string_view day = date.substr(8, 2);

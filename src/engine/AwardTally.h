@@ -19,7 +19,7 @@ using AwardDate = std::uint32_t;
 inline constexpr AwardDate NeverDate = 0;
 inline constexpr AwardDate UndatedContact = 0xFFFFFFFF;
 
-// "2024/03/15", as the log scanner writes QSO_DATE, gives 20240315.
+// "2024-03-15", as the log scanner writes QSO_DATE, gives 20240315.
 AwardDate AwardDateOf(std::string_view date);
 
 // The columns of the award facts: the bands awards name, then any other band (or none), then

@@ -15,7 +15,7 @@ struct CurrentRecord {
     std::string State;
     std::string Mode;
     std::string Comment;
-    std::string Date;  // "2024/03/15"
+    std::string Date;  // "2024-03-15"
     std::string Time;  // "12:34"
     std::string CreditGranted;
     std::string PropMode;

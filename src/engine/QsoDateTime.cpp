@@ -67,7 +67,7 @@ void JoinParts(std::string_view value, char sep, std::string& out) {
 }  // namespace
 
 void FormatQsoDate(std::string_view value, std::string& out) {
-    JoinParts<4, 2, 2>(value, '/', out);  // "20240315" -> "2024/03/15"
+    JoinParts<4, 2, 2>(value, '-', out);  // "20240315" -> "2024-03-15"
 }
 
 void FormatQsoTime(std::string_view value, std::string& out) {

@@ -6,8 +6,8 @@
 
 namespace zelvora {
 
-// "20240315" -> "2024/03/15"; "1234" and "123456" -> "12:34". Empty stays empty. Characters
-// are cut where they stand, whatever they are: "2024-03-15" gives "2024/-0/3-".
+// "20240315" -> "2024-03-15" (ISO 8601); "1234" and "123456" -> "12:34". Empty stays empty.
+// Characters are cut where they stand, whatever they are: "2024/03/15" gives "2024-/0-3/".
 std::string FormatQsoDate(const std::string& value);
 std::string FormatQsoTime(const std::string& value);
 // The same into `out`, whose room is kept from record to record.

@@ -12,8 +12,8 @@ namespace zelvora {
 inline constexpr const char* QrzPageBase = "https://www.qrz.com/db/";
 
 // The tooltip of a detail text: each record on a line of its own, an empty line and the hint.
-// "Albania:\tN0CALL, 20M, CW, 2024/03/15, 12:34" gives
-// "Albania:\nN0CALL, 20M, CW, 2024/03/15, 12:34\n\n    Press Enter to view calls on QRZ".
+// "Albania:\tN0CALL, 20M, CW, 2024-03-15, 12:34" gives
+// "Albania:\nN0CALL, 20M, CW, 2024-03-15, 12:34\n\n    Press Enter to view calls on QRZ".
 // Past maxRecords records the rest is counted, "… and 2,103 more", so the tip fits a screen.
 std::string DetailTooltip(const std::string& detail, std::size_t maxRecords = 25);
 

@@ -17,7 +17,7 @@ struct ResultChange {
     std::string band;
     std::string mode;
     std::string call;  // the contact that made the change
-    std::string date;  // "2024/03/15"
+    std::string date;  // "2024-03-15"
     bool wholeRow = false;
     bool operator==(const ResultChange&) const = default;
 };
@@ -39,7 +39,7 @@ ResultChanges CompareSnapshots(const ResultSnapshot& before, const ResultSnapsho
                                ConfirmedBy by);
 
 // The changes as the What's New window and the report give them: the new entities and
-// states as sentences ("New DXCC entity: Bhutan  (A51A, 2024/03/01)"), then a heading and
+// states as sentences ("New DXCC entity: Bhutan  (A51A, 2024-03-01)"), then a heading and
 // TAB-separated rows (award, name, band, mode, call, date) for each of the two lists; none
 // for an empty list.
 std::vector<std::string> ChangeLines(const ResultChanges& changes);

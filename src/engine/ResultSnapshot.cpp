@@ -49,6 +49,14 @@ std::string SourcesText(const SnapshotSlot& slot) {
     return out.empty() ? "-" : out;
 }
 
+// Records written before dates took the ISO form hold "2024/03/15"; they are read as
+// "2024-03-15", so that they compare and show as the new ones.
+std::string ContactDate(std::string_view date) {
+    std::string out(date);
+    if (out.size() == 10 && out[4] == '/' && out[7] == '/') out[4] = out[7] = '-';
+    return out;
+}
+
 std::optional<SnapshotSlot> ParseSlot(std::string_view line) {
     const std::vector<std::string_view> f = SplitTabs(line);
     if (f.size() != kSlotFields || f[0] != "slot" || (f[1] != "DX" && f[1] != "WAS"))
@@ -71,7 +79,7 @@ std::optional<SnapshotSlot> ParseSlot(std::string_view line) {
     }
     SnapshotContact* contacts[] = {&slot.first, &slot.lotw, &slot.card};
     for (std::size_t i = 0; i < 3; ++i)
-        *contacts[i] = {std::string(f[7 + 3 * i]), std::string(f[8 + 3 * i]),
+        *contacts[i] = {std::string(f[7 + 3 * i]), ContactDate(f[8 + 3 * i]),
                         std::string(f[9 + 3 * i])};
     return slot;
 }

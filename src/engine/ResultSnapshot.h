@@ -15,7 +15,7 @@ namespace zelvora {
 
 struct SnapshotContact {
     std::string call;
-    std::string date;  // "2024/03/15"
+    std::string date;  // "2024-03-15"
     std::string time;  // "12:34"
     bool operator==(const SnapshotContact&) const = default;
 };

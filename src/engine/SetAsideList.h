@@ -26,7 +26,7 @@ class SortedEntryList {
 struct SetAsideContact {
     std::string_view country = {};
     std::string_view call = {};
-    std::string_view date = {};  // "2024/03/15"
+    std::string_view date = {};  // "2024-03-15"
     std::string_view time = {};  // "12:34"
     std::string_view band = {};
     std::string_view mode = {};
@@ -35,7 +35,7 @@ struct SetAsideContact {
 
 struct SetAsideList {
     // Country TAB call TAB date TAB time TAB band TAB mode TAB reason; the empty fields at the
-    // end are left off ("Atlantis TAB N0CALL TAB 2024/01/01").
+    // end are left off ("Atlantis TAB N0CALL TAB 2024-01-01").
     SortedEntryList ByCountry;
     SortedEntryList ByCall;  // the same with call and country swapped
 

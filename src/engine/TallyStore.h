@@ -31,7 +31,7 @@ struct Contact {
     std::string call;
     std::string band;           // as logged, upper-cased
     std::string mode;           // as logged
-    std::string date;           // "2024/03/15"
+    std::string date;           // "2024-03-15"
     std::string time;           // "12:34"
     bool placedByCall = false;  // its entity came from its call sign, not from the log
     bool operator==(const Contact&) const = default;
@@ -45,7 +45,7 @@ struct SlotText {
     bool confirmed = false;  // by any source
     bool worked = false;     // the latest contact counted here has a call
     std::string callList;    // "(" + the distinct calls worked there joined by ", " (no ")")
-    // name + ":" + TAB + one contact per listed call ("N0CALL, 20M, CW, 2024/03/15, 12:34"),
+    // name + ":" + TAB + one contact per listed call ("N0CALL, 20M, CW, 2024-03-15, 12:34"),
     // TAB-separated
     std::string details;
 };
@@ -73,7 +73,7 @@ class TallyStore {
     // compared as ComparedCall gives them.
     std::vector<Contact> Contacts(SlotId slot) const;
     std::vector<std::string> Calls(SlotId slot) const;
-    // The first `limit` of those calls whose contact's date ("2024/03/15") `keepDate` keeps;
+    // The first `limit` of those calls whose contact's date ("2024-03-15") `keepDate` keeps;
     // the list is read no further than that.
     std::vector<std::string> CallsWhere(
         SlotId slot, std::size_t limit,

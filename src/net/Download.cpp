@@ -1,7 +1,9 @@
 #include "net/Download.h"
 
+#include <QDateTime>
 #include <system_error>
 
+#include "base/FileDate.h"
 #include "base/FileReplacement.h"
 #include "net/Transfer.h"
 
@@ -22,6 +24,16 @@ class StatusLine {
   private:
     AnalysisView& view_;
 };
+
+// The date the server gives the file, when it is one to believe: a date still to come is a
+// server clock gone wrong.
+void KeepServerDate(const std::string& fileName, const QDateTime& lastModified) {
+    if (!lastModified.isValid()) return;
+    const qint64 when = lastModified.toSecsSinceEpoch();
+    if (when <= 0 || when > QDateTime::currentSecsSinceEpoch()) return;
+    // A date that cannot be set leaves the download's own, which is no harm.
+    SetFileDate(fileName, static_cast<std::time_t>(when));
+}
 
 [[noreturn]] void ThrowFileError(const std::string& fileName, int error) {
     throw DownloadFileError("Cannot write " + fileName + ": " +
@@ -50,6 +62,7 @@ DownloadResult Download(const std::string& URL, const std::string& FileName, Ana
         return created;
     };
     std::string failure;
+    QDateTime lastModified;
     const net::TransferEnd end = net::RunGet(
         url, options.Limits,
         [&](const QByteArray& chunk) {
@@ -59,7 +72,7 @@ DownloadResult Download(const std::string& URL, const std::string& FileName, Ana
             fileError = file.Write(std::string_view(chunk.constData(), chunk.size()));
             return fileError == 0;
         },
-        &failure, options.Monitor);
+        &failure, options.Monitor, &lastModified);
 
     if (fileError != 0) ThrowFileError(FileName, fileError);
     if (end != net::TransferEnd::Complete) return {false, failure};
@@ -69,11 +82,13 @@ DownloadResult Download(const std::string& URL, const std::string& FileName, Ana
     }
     if (!createFile()) ThrowFileError(FileName, fileError);
     if (const int error = file.Commit(); error != 0) ThrowFileError(FileName, error);
+    if (options.ServerDate) KeepServerDate(FileName, lastModified);
     return true;
 }
 
 DownloadFunction MakeDownloadFunction(AnalysisView& view, DownloadOptions options) {
     options.Limits.MaxBytes = CountryListMaxBytes;
+    options.ServerDate = true;
     return [&view, options](const std::string& url, const std::string& file) {
         CountryListCheck check;
         DownloadOptions checked = options;

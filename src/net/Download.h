@@ -29,6 +29,9 @@ struct DownloadOptions {
     // Shows the transfer with its progress and a Cancel; none: the window takes no input
     // until the transfer ends.
     net::TransferMonitor* Monitor = nullptr;
+    // The file takes the date of the answer's Last-Modified header, unless that is missing,
+    // unreadable or still to come: a country list's date is the one its file carries.
+    bool ServerDate = false;
 };
 
 // Fetches an https:// address into FileName (a relative name resolves in the current folder).
@@ -46,7 +49,8 @@ DownloadResult Download(const std::string& URL, const std::string& FileName, Ana
                         const DownloadOptions& options = {});
 
 // The download the country list loader is handed (LoadCountries, UpdateCountryFile): at most
-// CountryListMaxBytes, and only a body that is a country list replaces the file.
+// CountryListMaxBytes, only a body that is a country list replaces the file, and the file
+// takes the server's date of the list.
 // The view must outlive the function.
 DownloadFunction MakeDownloadFunction(AnalysisView& view, DownloadOptions options = {});
 

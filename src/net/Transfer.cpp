@@ -130,6 +130,7 @@ void Get::Drain() {
 void Get::Finish() {
     deadline_.stop();
     reply_->disconnect(this);
+    lastModified_ = reply_->header(QNetworkRequest::LastModifiedHeader).toDateTime();
     if (!stopped_ && !tooLarge_ && reply_->error() == QNetworkReply::NoError) Drain();
     TransferEnd end = TransferEnd::Failed;
     if (stopped_) {
@@ -148,7 +149,7 @@ void Get::Finish() {
 }
 
 TransferEnd RunGet(const QUrl& url, const TransferLimits& limits, const ChunkSink& sink,
-                   std::string* failure, TransferMonitor* monitor) {
+                   std::string* failure, TransferMonitor* monitor, QDateTime* lastModified) {
     QEventLoop loop;
     TransferEnd end = TransferEnd::Failed;
     bool ended = false;
@@ -170,6 +171,7 @@ TransferEnd RunGet(const QUrl& url, const TransferLimits& limits, const ChunkSin
         }
     }
     if (end != TransferEnd::Complete && failure != nullptr) *failure = get.Failure();
+    if (lastModified != nullptr) *lastModified = get.LastModified();
     return end;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QTimer>
@@ -69,6 +70,9 @@ class Get : public QObject {
     // "certificate not trusted", "no connection", "the connection broke off",
     // "larger than 10 MB", "cancelled". Empty until the transfer has failed or was cancelled.
     const std::string& Failure() const { return failure_; }
+    // The answer's Last-Modified date once the transfer has ended; invalid when it sent none
+    // or one Qt cannot read.
+    const QDateTime& LastModified() const { return lastModified_; }
     // Stops the transfer as the user asked: it ends as Stopped, its failure "cancelled".
     void Cancel();
     // Called with the bytes received and the whole size (-1: not known) as they arrive.
@@ -93,12 +97,15 @@ class Get : public QObject {
     bool timedOut_ = false;
     bool cancelled_ = false;
     std::string failure_;
+    QDateTime lastModified_;
 };
 
 // Runs a GET to its end in a local event loop. Without a monitor the loop repaints but takes
 // no user input; with one, the monitor shows the progress and its Cancel stops the transfer.
-// When it fails or is cancelled, `failure` (if given) says why, as Get::Failure does.
+// When it fails or is cancelled, `failure` (if given) says why, as Get::Failure does;
+// `lastModified` (if given) gets Get::LastModified.
 TransferEnd RunGet(const QUrl& url, const TransferLimits& limits, const ChunkSink& sink,
-                   std::string* failure = nullptr, TransferMonitor* monitor = nullptr);
+                   std::string* failure = nullptr, TransferMonitor* monitor = nullptr,
+                   QDateTime* lastModified = nullptr);
 
 }  // namespace zelvora::net

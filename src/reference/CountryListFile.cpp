@@ -1,6 +1,5 @@
 #include "reference/CountryListFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -14,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/FileDate.h"
 #include "base/FileReplacement.h"
 #include "base/LineDecoding.h"
 #include "base/LineReader.h"
@@ -74,14 +74,12 @@ int WriteBuiltIn(const std::string& path) {
     // not the day it was written out.
     if (error == 0) {
         std::tm made{};
-        made.tm_mon = std::stoi(std::string(LastUpdate.substr(0, 2))) - 1;
-        made.tm_mday = std::stoi(std::string(LastUpdate.substr(3, 2)));
-        made.tm_year = std::stoi(std::string(LastUpdate.substr(6, 4))) - 1900;
+        made.tm_year = std::stoi(std::string(LastUpdate.substr(0, 4))) - 1900;
+        made.tm_mon = std::stoi(std::string(LastUpdate.substr(5, 2))) - 1;
+        made.tm_mday = std::stoi(std::string(LastUpdate.substr(8, 2)));
         made.tm_hour = 12;
         made.tm_isdst = -1;
-        const std::time_t when = std::mktime(&made);
-        const timespec times[2] = {{when, 0}, {when, 0}};
-        ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+        SetFileDate(path, std::mktime(&made));
     }
     return error;
 }
@@ -271,14 +269,14 @@ bool WithLoadingStatus(AnalysisView& view, Load&& load) {
 
 }  // namespace
 
-// "12/15/2026", the file's modification date; empty when it has none.
+// "2026-12-15", the file's modification date; empty when it has none.
 std::string FileDateText(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return {};
     std::tm local{};
     localtime_r(&info.st_mtime, &local);
     char text[16];
-    std::strftime(text, sizeof text, "%m/%d/%Y", &local);
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
     return text;
 }
 

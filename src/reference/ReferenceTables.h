@@ -13,7 +13,7 @@ inline constexpr int BasicBands = 13;
 inline constexpr int ExtraBands = 19;
 inline constexpr int Modes = 4;
 inline constexpr int NumOfStates = 50;
-inline constexpr std::string_view LastUpdate = "05/27/2024";
+inline constexpr std::string_view LastUpdate = "2024-05-27";  // the built-in list's date
 // The mode classes, in the order of Mode[]; the tallies and the Mode box index by these numbers.
 enum ModeClass : int { AnyMode = 0, CwMode = 1, VoiceMode = 2, DigitalMode = 3 };
 // Band 0 is "Mixed", every band together; mode class `any` is every mode together.

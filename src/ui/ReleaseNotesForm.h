@@ -18,7 +18,7 @@ class ReleaseNotesWindow : public QDialog {
     QPushButton* okButton_ = nullptr;
 };
 
-// One entry per version, oldest first: "  mm/dd/yyyy<TAB>Ver x.y", then each change on a
+// One entry per version, oldest first: "  yyyy-mm-dd<TAB>Ver x.y", then each change on a
 // line of its own starting with two tabs, and an empty line before the next entry.
 QString ReleaseNotesText();
 

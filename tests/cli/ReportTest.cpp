@@ -262,10 +262,10 @@ TEST_F(ReportTest, ExampleLogAsJson) {
     }
     EXPECT_EQ(
         j["countryErrors"].Strings(),
-        std::vector<std::string>{"Kingdom of Nowhere\tNW0ZZZ/MM\t2024/04/01\t12:00\t10M\tSSB\t"
+        std::vector<std::string>{"Kingdom of Nowhere\tNW0ZZZ/MM\t2024-04-01\t12:00\t10M\tSSB\t"
                                  "country not in the country list"});
     EXPECT_EQ(j["ignored"].Strings(),
-              std::vector<std::string>{"Palau\tT8ZZ\t2024/01/02\t22:10\t20M\tCW"});
+              std::vector<std::string>{"Palau\tT8ZZ\t2024-01-02\t22:10\t20M\tCW"});
     EXPECT_TRUE(j["qslFound"].Bool());
     ASSERT_EQ(j["messages"].Arr().size(), 1U);
     EXPECT_EQ(j["messages"].Arr()[0]["kind"].Str(), "information");
@@ -371,7 +371,7 @@ TEST_F(ReportTest, EntriesAsJson) {
     EXPECT_EQ(second["call"].Str(), "VK9CZ/P");
     EXPECT_EQ(second["band"].Str(), "40M");
     EXPECT_EQ(second["mode"].Str(), "SSB");
-    EXPECT_EQ(second["date"].Str(), "2024/03/02");
+    EXPECT_EQ(second["date"].Str(), "2024-03-02");
     EXPECT_EQ(second["time"].Str(), "01:30");
     EXPECT_EQ(cocos["contacts"].Arr()[0]["band"].Str(), "20M");
     EXPECT_EQ((*byName["United States"])["status"].Str(), "confirmed");
@@ -479,12 +479,12 @@ TEST_F(ReportTest, CompareSaysWhatChangedSinceTheEarlierLog) {
         return out;
     };
     const std::vector<std::string> confirmed = {
-        "DXCC|Albania|Mixed|Any Mode|ZA1A|2024/01/01", "DXCC|Bhutan|Mixed|Any Mode|A51A|2024/03/01",
-        "DXCC|Albania|Mixed|CW|ZA1A|2024/01/01",       "DXCC|Albania|20M|Any Mode|ZA1A|2024/01/01",
-        "DXCC|Albania|20M|CW|ZA1A|2024/01/01",         "DXCC|Bhutan|Mixed|CW|A51A|2024/03/01",
-        "DXCC|Bhutan|20M|Any Mode|A51A|2024/03/01",    "DXCC|Bhutan|20M|CW|A51A|2024/03/01"};
-    const std::vector<std::string> worked = {"DXCC|Albania|40M|Any Mode|ZA1B|2024/03/02",
-                                             "DXCC|Albania|40M|CW|ZA1B|2024/03/02"};
+        "DXCC|Albania|Mixed|Any Mode|ZA1A|2024-01-01", "DXCC|Bhutan|Mixed|Any Mode|A51A|2024-03-01",
+        "DXCC|Albania|Mixed|CW|ZA1A|2024-01-01",       "DXCC|Albania|20M|Any Mode|ZA1A|2024-01-01",
+        "DXCC|Albania|20M|CW|ZA1A|2024-01-01",         "DXCC|Bhutan|Mixed|CW|A51A|2024-03-01",
+        "DXCC|Bhutan|20M|Any Mode|A51A|2024-03-01",    "DXCC|Bhutan|20M|CW|A51A|2024-03-01"};
+    const std::vector<std::string> worked = {"DXCC|Albania|40M|Any Mode|ZA1B|2024-03-02",
+                                             "DXCC|Albania|40M|CW|ZA1B|2024-03-02"};
     EXPECT_EQ(items(report["changes"]["newConfirmed"]), confirmed);
     EXPECT_EQ(items(report["changes"]["newWorked"]), worked);
     // Under LoTW only, Albania's card is no news; Bhutan is.
@@ -496,13 +496,13 @@ TEST_F(ReportTest, CompareSaysWhatChangedSinceTheEarlierLog) {
     const RunResult text = Run({"new.adi", "--compare", "old.adi"});
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_NE(text.out.find("\nWhat's New since \"old.adi\"\n"
-                            "New DXCC entity: Albania  (ZA1A, 2024/01/01)\n"
-                            "New DXCC entity: Bhutan  (A51A, 2024/03/01)\n\n"
+                            "New DXCC entity: Albania  (ZA1A, 2024-01-01)\n"
+                            "New DXCC entity: Bhutan  (A51A, 2024-03-01)\n\n"
                             "Newly confirmed band and mode slots (6)\n"
-                            "DXCC\tAlbania\tMixed\tCW\tZA1A\t2024/01/01\n"),
+                            "DXCC\tAlbania\tMixed\tCW\tZA1A\t2024-01-01\n"),
               std::string::npos)
         << text.out;
-    EXPECT_NE(text.out.find("\nNewly worked (2)\nDXCC\tAlbania\t40M\tAny Mode\tZA1B\t2024/03/02\n"),
+    EXPECT_NE(text.out.find("\nNewly worked (2)\nDXCC\tAlbania\t40M\tAny Mode\tZA1B\t2024-03-02\n"),
               std::string::npos);
     EXPECT_NE(Run({"new.adi", "--compare", "new.adi"})
                   .out.find("What's New since \"new.adi\"\nNothing newly confirmed or worked.\n"),
@@ -866,7 +866,7 @@ TEST_F(ReportTest, CountryFileThatIsAWebPage) {
     EXPECT_EQ(j["messages"].Arr()[0]["kind"].Str(), "warning");
     EXPECT_EQ(j["messages"].Arr()[0]["text"].Str(),
               "Error downloading country file " + kServer +
-                  "/CountryIDs.txt.\n\nUsing list created 05/27/2024.");
+                  "/CountryIDs.txt.\n\nUsing list created 2024-05-27.");
     // The built-in list is used from memory: the same lists as without a country file.
     const Json plain = Run({Example(), "--format", "json"}).Parsed();
     EXPECT_EQ(j["confirmed"].Strings(), plain["confirmed"].Strings());
@@ -939,10 +939,10 @@ TEST_F(ReportTest, TextFormat) {
               0U)
         << r.out.substr(0, 200);
     EXPECT_NE(
-        r.out.find("\nCountry Errors (1)\n  Kingdom of Nowhere\tNW0ZZZ/MM\t2024/04/01\t12:00\t"
+        r.out.find("\nCountry Errors (1)\n  Kingdom of Nowhere\tNW0ZZZ/MM\t2024-04-01\t12:00\t"
                    "10M\tSSB\tcountry not in the country list\n"),
         std::string::npos);
-    EXPECT_NE(r.out.find("\nIgnored Contacts (1)\n  Palau\tT8ZZ\t2024/01/02\t22:10\t20M\tCW\n"),
+    EXPECT_NE(r.out.find("\nIgnored Contacts (1)\n  Palau\tT8ZZ\t2024-01-02\t22:10\t20M\tCW\n"),
               std::string::npos);
     EXPECT_NE(r.err.find("\"Zelvora-Ignore\" notations."), std::string::npos);
 }

@@ -50,12 +50,12 @@ TEST_F(AnalysisTest, TakesEveryFieldItUses) {
                                     {"MODE", "SSB"},
                                     {"QSL_RCVD", "Y"}});
     ASSERT_TRUE(Analyze(log));
-    EXPECT_EQ(Details("Albania"), "Albania:\tN0CALL, 20M, CW, 2024/03/15, 09:15");
-    EXPECT_EQ(Details("Albania", 6, 1), "Albania:\tN0CALL, 20M, CW, 2024/03/15, 09:15");
+    EXPECT_EQ(Details("Albania"), "Albania:\tN0CALL, 20M, CW, 2024-03-15, 09:15");
+    EXPECT_EQ(Details("Albania", 6, 1), "Albania:\tN0CALL, 20M, CW, 2024-03-15, 09:15");
 
     const TallyStore& t = Result().Tallies;
     EXPECT_TRUE(Slot("United States", 4, 3).confirmed);
-    EXPECT_EQ(Details("United States", 4, 3), "United States:\tK1ABC, 40M, FT8, 2023/01/01, 23:59");
+    EXPECT_EQ(Details("United States", 4, 3), "United States:\tK1ABC, 40M, FT8, 2023-01-01, 23:59");
     EXPECT_TRUE(t.Confirmed(t.StateSlot(28, mixed, any)));
     EXPECT_TRUE(Slot("Japan", 8, 2).confirmed);
     EXPECT_TRUE(Result().QslFound);
@@ -68,7 +68,7 @@ TEST_F(AnalysisTest, TagsInAnyCaseAndOnlyTheBandUpperCased) {
     ASSERT_TRUE(
         Analyze("<call:6>n0call<band:3>20m<country:7>albania<mode:3>ssb"
                 "<qso_date:8>20240315<time_on:4>0915<eor>\n"));
-    EXPECT_EQ(Details("Albania"), "Albania:\tn0call, 20M, ssb, 2024/03/15, 09:15");
+    EXPECT_EQ(Details("Albania"), "Albania:\tn0call, 20M, ssb, 2024-03-15, 09:15");
     // "ssb" is not one of the voice literals.
     EXPECT_FALSE(Slot("Albania", 6, 2).worked);
     EXPECT_TRUE(Slot("Albania", 6, 3).worked);
@@ -101,7 +101,7 @@ TEST_F(AnalysisTest, ValuesAreEmptiedAfterEveryRecord) {
                                 {"QSO_DATE", "20240101"}}) +
                         Record({{"CALL", "B1B"}, {"COUNTRY", "Albania"}}) +
                         Record({{"CALL", "C1C"}})));
-    EXPECT_EQ(Details("Albania"), "Albania:\tA1A, , CW, 2024/01/01, 12:00\tB1B, , , , ");
+    EXPECT_EQ(Details("Albania"), "Albania:\tA1A, , CW, 2024-01-01, 12:00\tB1B, , , , ");
     // The third record has no country left over from the second.
     EXPECT_EQ(Errors(), std::vector<std::string>{"[No country entered]\tC1C\t\t\t\t\t" +
                                                  std::string(NoPrefixFileText)});
@@ -122,15 +122,16 @@ TEST_F(AnalysisTest, ValueBrokenOverLinesBeforeATag) {
 
 TEST(FormatQso, DatesAndTimes) {
     // Both forms; the second writes over a longer text left from the record before.
-    const std::pair<const char*, const char*> dates[] = {{"20240315", "2024/03/15"},
-                                                         {"2024", "2024//"},
+    const std::pair<const char*, const char*> dates[] = {{"20240315", "2024-03-15"},
+                                                         {"2024", "2024--"},
                                                          {"", ""},
-                                                         {"202403151", "2024/03/15"},
-                                                         {"20240315\xC3\xA9", "2024/03/15"},
+                                                         {"202403151", "2024-03-15"},
+                                                         {"20240315\xC3\xA9", "2024-03-15"},
                                                          {"2024\xC3\xA9"
                                                           "0315",
-                                                          "2024/\xC3\xA9"
-                                                          "0/31"}};
+                                                          "2024-\xC3\xA9"
+                                                          "0-31"},
+                                                         {"2024/03/15", "2024-/0-3/"}};
     for (const auto& [in, out] : dates) {
         SCOPED_TRACE(in);
         EXPECT_EQ(FormatQsoDate(in), out);
@@ -364,7 +365,7 @@ TEST_F(AnalysisTest, TypeIndicatorsAreRead) {
         Analyze("<CALL:6:S>N0CALL<DXCC:1:N>7<QSO_DATE:8:D>20240101<TIME_ON:4:T>1200"
                 "<QSL_RCVD:1:S>Y<EOR>\n"));
     EXPECT_TRUE(Slot("Albania").confirmed);
-    EXPECT_EQ(Details("Albania"), "Albania:\tN0CALL, , , 2024/01/01, 12:00");
+    EXPECT_EQ(Details("Albania"), "Albania:\tN0CALL, , , 2024-01-01, 12:00");
 }
 
 TEST_F(AnalysisTest, WindowsLogWithByteOrderMark) {

@@ -46,7 +46,7 @@ class ClassifierTest : public ::testing::Test {
     // One contact through the record disposition, as the scanner hands it over.
     void Contact(const std::string& call, const std::string& country, const std::string& band,
                  const std::string& mode, const std::string& qsl = "",
-                 const std::string& state = "", const std::string& date = "2024/03/15",
+                 const std::string& state = "", const std::string& date = "2024-03-15",
                  const std::string& lotw = "") {
         CurrentRecord r;
         r.Call = call;
@@ -90,15 +90,15 @@ class ClassifierTest : public ::testing::Test {
 };
 
 TEST_F(ClassifierTest, SameStationTwiceIsListedOnceInAllFourSlots) {
-    Contact("N0CALL", "Albania", "20M", "CW", "", "", "2024/01/01");
-    Contact("N0CALL", "Albania", "20M", "CW", "", "", "2024/02/02");
+    Contact("N0CALL", "Albania", "20M", "CW", "", "", "2024-01-01");
+    Contact("N0CALL", "Albania", "20M", "CW", "", "", "2024-02-02");
     for (auto [b, m] : {std::pair{mixed, any}, {k20M, any}, {mixed, kCW}, {k20M, kCW}}) {
         SCOPED_TRACE(testing::Message() << b << "/" << m);
         const SlotText t = C("Albania", b, m);
         EXPECT_FALSE(t.confirmed);
         EXPECT_TRUE(t.worked);
         EXPECT_EQ(t.callList, "(N0CALL");
-        EXPECT_EQ(t.details, "Albania:\tN0CALL, 20M, CW, 2024/01/01, 12:00");
+        EXPECT_EQ(t.details, "Albania:\tN0CALL, 20M, CW, 2024-01-01, 12:00");
     }
     EXPECT_FALSE(C("Albania", k20M, kVoice).worked);
     EXPECT_FALSE(C("Albania", 7, any).worked);
@@ -111,8 +111,8 @@ TEST_F(ClassifierTest, DistinctCallsAreListedInTheOrderMet) {
     const SlotText t = C("Albania", k20M, kCW);
     EXPECT_EQ(t.callList, "(K1AB, K1A, K1AB/P");
     EXPECT_EQ(t.details,
-              "Albania:\tK1AB, 20M, CW, 2024/03/15, 12:00\tK1A, 20M, CW, 2024/03/15, 12:00"
-              "\tK1AB/P, 20M, CW, 2024/03/15, 12:00");
+              "Albania:\tK1AB, 20M, CW, 2024-03-15, 12:00\tK1A, 20M, CW, 2024-03-15, 12:00"
+              "\tK1AB/P, 20M, CW, 2024-03-15, 12:00");
     EXPECT_TRUE(t.worked);
 }
 
@@ -128,13 +128,13 @@ TEST_F(ClassifierTest, ASlotListsEveryCallUntilLotwAndACardBothConfirmIt) {
     EXPECT_EQ(t.callList, "(A1A, B1B, C1C");
     EXPECT_EQ(tallies->Sources(tallies->CountrySlot(Row("Albania"), k20M, kCW)), CardSource);
 
-    Contact("D1D", "Albania", "20M", "CW", "", "", "2024/03/16", "Y");  // LoTW
+    Contact("D1D", "Albania", "20M", "CW", "", "", "2024-03-16", "Y");  // LoTW
     Contact("E1E", "Albania", "20M", "CW");
     t = C("Albania", k20M, kCW);
     EXPECT_EQ(t.callList, "(A1A, B1B, C1C, D1D");
     EXPECT_EQ(t.details,
-              "Albania:\tA1A, 20M, CW, 2024/03/15, 12:00\tB1B, 20M, CW, 2024/03/15, 12:00"
-              "\tC1C, 20M, CW, 2024/03/15, 12:00\tD1D, 20M, CW, 2024/03/16, 12:00");
+              "Albania:\tA1A, 20M, CW, 2024-03-15, 12:00\tB1B, 20M, CW, 2024-03-15, 12:00"
+              "\tC1C, 20M, CW, 2024-03-15, 12:00\tD1D, 20M, CW, 2024-03-16, 12:00");
     EXPECT_EQ(tallies->Sources(tallies->CountrySlot(Row("Albania"), k20M, kCW)), BothSources);
     EXPECT_TRUE(t.worked);
 }
@@ -180,7 +180,7 @@ TEST_F(ClassifierTest, ContactWithoutCallListsNoOne) {
     SlotText t = C("Albania", k20M, kCW);
     EXPECT_FALSE(t.worked);  // the latest contact decides: read as not worked
     EXPECT_EQ(t.callList, "(A1A");
-    EXPECT_EQ(t.details, "Albania:\tA1A, 20M, CW, 2024/03/15, 12:00");
+    EXPECT_EQ(t.details, "Albania:\tA1A, 20M, CW, 2024-03-15, 12:00");
 
     // A confirming contact without a call still confirms, and lists no one.
     Contact("", "Japan", "20M", "CW", "Y");
@@ -327,7 +327,7 @@ TEST(TallyStore, ContactsAndCallsOfASlot) {
         const Contact c{"K" + std::to_string(i) + (i % 3 ? "" : "/P"),
                         i % 2 ? "20M" : "",
                         "CW",
-                        "2024/03/" + std::to_string(10 + i % 20),
+                        "2024-03-" + std::to_string(10 + i % 20),
                         "12:" + std::to_string(10 + i),
                         i % 5 == 0};
         const TallyStore::HintId hint =
@@ -345,7 +345,7 @@ TEST(TallyStore, ContactsAndCallsOfASlot) {
     const SlotText text = t.Read(slot);
     EXPECT_EQ(text.callList.substr(0, 16), "(K0/P, K1, K2, K");
     EXPECT_TRUE(
-        text.details.starts_with("Five:\tK0/P, , CW, 2024/03/10, 12:10 (by call sign)\tK1, 20M, "))
+        text.details.starts_with("Five:\tK0/P, , CW, 2024-03-10, 12:10 (by call sign)\tK1, 20M, "))
         << text.details;
     EXPECT_TRUE(t.IsListed(slot, t.InternCall("K38")));
     EXPECT_FALSE(t.IsListed(t.CountrySlot(5, 3, 1), t.InternCall("K38")));

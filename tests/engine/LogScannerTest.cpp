@@ -146,7 +146,7 @@ TEST(ScanLog, EveryFieldStartsAtAnOpeningBracket) {
         // Values are cut to their length in characters.
         {"<COMMENT:2>Jé<CALL:3>ÅÄÖX<EOR>\n", {"CALL=ÅÄÖ COMMENT=Jé"}},
         {"<QSO_DATE:8:D>20240101<TIME_ON:4:T>1200<DXCC:3:N>291<EOR>\n",
-         {"DXCC=291 QSO_DATE=2024/01/01 TIME_ON=12:00"}},
+         {"DXCC=291 QSO_DATE=2024-01-01 TIME_ON=12:00"}},
         // Text in front of a line's first "<" is no field.
         {"CALL:3>A1A <CALL:1>B<EOR>\n", {"CALL=B"}},
         // A value broken over lines ends with its line; the rest is text in front of a tag.

@@ -34,7 +34,7 @@ TEST_F(PlacementTest, RecordsWithoutACountryTheyNameArePlacedByCall) {
         Record({{"CALL", "W1ABC/MM"}, {"QSO_DATE", "20240303"}}) +
         Record({{"CALL", "IW9ABC"}, {"QSL_RCVD", "Y"}})));
     EXPECT_EQ(Details("Fed. Rep. of Germany"),
-              "Fed. Rep. of Germany:\tDL1ABC, 20M, CW, 2024/03/01,  (by call sign)");
+              "Fed. Rep. of Germany:\tDL1ABC, 20M, CW, 2024-03-01,  (by call sign)");
     // The Sicilian station confirms the entity of code 248, whatever the list calls it.
     EXPECT_TRUE(Slot(reference.Entities[248].Name).confirmed);
     EXPECT_TRUE(Worked("Bermuda"));
@@ -43,8 +43,8 @@ TEST_F(PlacementTest, RecordsWithoutACountryTheyNameArePlacedByCall) {
     EXPECT_EQ(
         Errors(),
         (std::vector<std::string>{
-            "W1ABC/MM\t[No country entered]\t2024/03/03\t\t\t\t" + std::string(MaritimeMobileText),
-            "ZZ1ZZ\t[No country entered]\t2024/03/02\t\t\t\t" + std::string(CallNotFoundText),
+            "W1ABC/MM\t[No country entered]\t2024-03-03\t\t\t\t" + std::string(MaritimeMobileText),
+            "ZZ1ZZ\t[No country entered]\t2024-03-02\t\t\t\t" + std::string(CallNotFoundText),
             "ZZ3ZZ\tKingdom of Nowhere\t\t\t\t\t" + std::string(CountryNotListedText)}));
 }
 
@@ -93,7 +93,7 @@ TEST_F(PlacementTest, WithoutLookupEveryRecordWithoutCountryIsAnError) {
     ASSERT_TRUE(Analyze(Record({{"CALL", "DL1ABC"}, {"QSO_DATE", "20240301"}})));
     EXPECT_FALSE(Worked("Fed. Rep. of Germany"));
     EXPECT_EQ(Errors(),
-              std::vector<std::string>{"DL1ABC\t[No country entered]\t2024/03/01\t\t\t\t" +
+              std::vector<std::string>{"DL1ABC\t[No country entered]\t2024-03-01\t\t\t\t" +
                                        std::string(NoPrefixFileText)});
 }
 

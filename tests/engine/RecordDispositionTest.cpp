@@ -54,8 +54,8 @@ TEST_F(DispositionTest, CountryErrorsAreListedTwiceSortedAndTheWindowOpens) {
                          Record({{"CALL", "C3C"}, {"COUNTRY", "Albania"}, {"DXCC", "73"}})));
     // Ordinal order of the upper-cased text: "[" comes after the letters. Each entry has the
     // contact's date, time, band and mode, and why it found no entity.
-    const std::string nowhere = "\t2024/03/15\t12:34\t20M\tCW\tcountry not in the country list";
-    const std::string a1a = "\t2024/01/01\t\t\t\tno DXCC or country, and no call-sign lookup";
+    const std::string nowhere = "\t2024-03-15\t12:34\t20M\tCW\tcountry not in the country list";
+    const std::string a1a = "\t2024-01-01\t\t\t\tno DXCC or country, and no call-sign lookup";
     const std::vector<std::string> byCountry = {
         "Albania\tC3C\t\t\t\t\tDXCC 73 is no entity", "atlantis\tb2b\t\t\t\t\tDXCC 0 is no entity",
         "Kingdom of Nowhere\tN0CALL" + nowhere, "[No country entered]\tA1A" + a1a};
@@ -97,8 +97,8 @@ TEST_F(DispositionTest, IgnoredContactsAreSetAsideInAnyLetterCase) {
     ASSERT_TRUE(AnalyzeAndReport(log));
     EXPECT_EQ(Ignored1().size(), 4U);
     EXPECT_EQ(Ignored2().size(), 4U);
-    EXPECT_EQ(Ignored1()[0], "Japan\tK0\t2024/01/02");
-    EXPECT_EQ(Ignored2()[3], "K3\tJapan\t2024/01/02");
+    EXPECT_EQ(Ignored1()[0], "Japan\tK0\t2024-01-02");
+    EXPECT_EQ(Ignored2()[3], "K3\tJapan\t2024-01-02");
     EXPECT_EQ(Slot("Japan").callList, "(J1, J3");
     EXPECT_TRUE(Worked("Albania"));
     EXPECT_EQ(view.IgnoredEnabled, true);
@@ -150,9 +150,9 @@ TEST_F(DispositionTest, InternetAndRepeaterContactsAreSetAsideWithTheirReason) {
             continue;
         }
         EXPECT_EQ(Ignored1(), (std::vector<std::string>{
-                                  std::string("Japan\tJA1X\t2024/01/02\t\t\t\t") + c.reason,
+                                  std::string("Japan\tJA1X\t2024-01-02\t\t\t\t") + c.reason,
                                   std::string("[No country entered]\tW1AW\t\t\t\t\t") + c.reason}));
-        EXPECT_EQ(Ignored2()[0], std::string("JA1X\tJapan\t2024/01/02\t\t\t\t") + c.reason);
+        EXPECT_EQ(Ignored2()[0], std::string("JA1X\tJapan\t2024-01-02\t\t\t\t") + c.reason);
         ASSERT_EQ(dialogs.Messages.size(), 1U);
         EXPECT_EQ(dialogs.Messages[0].Text,
                   "2 contacts via the internet or a repeater were set aside: ARRL's awards "

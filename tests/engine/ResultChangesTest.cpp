@@ -55,29 +55,29 @@ TEST_F(ResultChangesTest, BetweenTwoLogsInOrderWithTheContactThatMadeEachChange)
     const ResultSnapshot after = Snapshot(kNew);
     const ResultChanges changes = CompareSnapshots(before, after, ConfirmedBy::Any);
     const std::vector<std::string> expected = {
-        "New DXCC entity: Bhutan  (A51A, 2024/03/01)",
-        "New DXCC entity: United States  (K1AB, 2024/01/02)",
-        "New WAS state: Connecticut  (K1AB, 2024/01/02)",
+        "New DXCC entity: Bhutan  (A51A, 2024-03-01)",
+        "New DXCC entity: United States  (K1AB, 2024-01-02)",
+        "New WAS state: Connecticut  (K1AB, 2024-01-02)",
         "",
         "Newly confirmed band and mode slots (9)",
-        "DXCC\tBhutan\tMixed\tCW\tA51A\t2024/03/01",
-        "DXCC\tBhutan\t20M\tAny Mode\tA51A\t2024/03/01",
-        "DXCC\tBhutan\t20M\tCW\tA51A\t2024/03/01",
-        "DXCC\tUnited States\tMixed\tPhone\tK1AB\t2024/01/02",
-        "DXCC\tUnited States\t20M\tAny Mode\tK1AB\t2024/01/02",
-        "DXCC\tUnited States\t20M\tPhone\tK1AB\t2024/01/02",
-        "WAS\tConnecticut\tMixed\tPhone\tK1AB\t2024/01/02",
-        "WAS\tConnecticut\t20M\tAny Mode\tK1AB\t2024/01/02",
-        "WAS\tConnecticut\t20M\tPhone\tK1AB\t2024/01/02",
+        "DXCC\tBhutan\tMixed\tCW\tA51A\t2024-03-01",
+        "DXCC\tBhutan\t20M\tAny Mode\tA51A\t2024-03-01",
+        "DXCC\tBhutan\t20M\tCW\tA51A\t2024-03-01",
+        "DXCC\tUnited States\tMixed\tPhone\tK1AB\t2024-01-02",
+        "DXCC\tUnited States\t20M\tAny Mode\tK1AB\t2024-01-02",
+        "DXCC\tUnited States\t20M\tPhone\tK1AB\t2024-01-02",
+        "WAS\tConnecticut\tMixed\tPhone\tK1AB\t2024-01-02",
+        "WAS\tConnecticut\t20M\tAny Mode\tK1AB\t2024-01-02",
+        "WAS\tConnecticut\t20M\tPhone\tK1AB\t2024-01-02",
         "",
         "Newly worked (7)",
-        "WAS\tVermont\tMixed\tAny Mode\tW1AW\t2024/03/03",
-        "DXCC\tJapan\tMixed\tDigital\tJA1BB\t2024/03/02",
-        "DXCC\tJapan\t40M\tAny Mode\tJA1BB\t2024/03/02",
-        "DXCC\tJapan\t40M\tDigital\tJA1BB\t2024/03/02",
-        "WAS\tVermont\tMixed\tPhone\tW1AW\t2024/03/03",
-        "WAS\tVermont\t20M\tAny Mode\tW1AW\t2024/03/03",
-        "WAS\tVermont\t20M\tPhone\tW1AW\t2024/03/03",
+        "WAS\tVermont\tMixed\tAny Mode\tW1AW\t2024-03-03",
+        "DXCC\tJapan\tMixed\tDigital\tJA1BB\t2024-03-02",
+        "DXCC\tJapan\t40M\tAny Mode\tJA1BB\t2024-03-02",
+        "DXCC\tJapan\t40M\tDigital\tJA1BB\t2024-03-02",
+        "WAS\tVermont\tMixed\tPhone\tW1AW\t2024-03-03",
+        "WAS\tVermont\t20M\tAny Mode\tW1AW\t2024-03-03",
+        "WAS\tVermont\t20M\tPhone\tW1AW\t2024-03-03",
     };
     EXPECT_EQ(ChangeLines(changes), expected);
     EXPECT_TRUE(CompareSnapshots(after, after, ConfirmedBy::Any).Empty());
@@ -107,7 +107,7 @@ TEST_F(ResultChangesTest, NewlyConfirmedFollowsTheChoiceOfConfirmations) {
         EXPECT_EQ(changes.newConfirmed.size(), c.confirmed);
         EXPECT_EQ(changes.newWorked.size(), c.worked);
         for (const ResultChange& change : changes.newConfirmed)
-            EXPECT_EQ(change.call + " " + change.date, "JA1CC 2024/01/05");
+            EXPECT_EQ(change.call + " " + change.date, "JA1CC 2024-01-05");
     }
     // Under LoTW only, a slot a card confirms is still worked, so it is no newly worked one.
     const ResultSnapshot none;
@@ -125,7 +125,7 @@ TEST_F(ResultChangesTest, FirstContactOfEachKindPerSlot) {
                                       Qso("JA1DD", 339, "20M", "CW", "20240102", "Y", "Y"));
     const SnapshotSlot* slot = Find(s, "Japan", "20M", "CW");
     ASSERT_NE(slot, nullptr);
-    EXPECT_EQ(slot->first, (SnapshotContact{"JA1AA", "2024/01/05", "12:00"}));
+    EXPECT_EQ(slot->first, (SnapshotContact{"JA1AA", "2024-01-05", "12:00"}));
     EXPECT_EQ(slot->card.call, "JA1BB");
     EXPECT_EQ(slot->lotw.call, "JA1CC");
     const ResultChanges changes = CompareSnapshots({}, s, ConfirmedBy::Any);
@@ -134,13 +134,13 @@ TEST_F(ResultChangesTest, FirstContactOfEachKindPerSlot) {
             if (c.band == band && c.mode == mode) return c.call + " " + c.date;
         return std::string("none");
     };
-    EXPECT_EQ(made("20M", "CW"), "JA1CC 2024/01/03");
+    EXPECT_EQ(made("20M", "CW"), "JA1CC 2024-01-03");
     // A contact without a call confirms and names no one.
-    EXPECT_EQ(made("Mixed", "Any Mode"), " 2024/01/01");
+    EXPECT_EQ(made("Mixed", "Any Mode"), " 2024-01-01");
     const SnapshotSlot* band40 = Find(s, "Japan", "40M", "CW");
     ASSERT_NE(band40, nullptr);
     EXPECT_FALSE(band40->worked);
-    EXPECT_EQ(band40->card.date, "2024/01/01");
+    EXPECT_EQ(band40->card.date, "2024-01-01");
     EXPECT_EQ(made("40M", "CW"), "none");
 }
 
@@ -160,13 +160,33 @@ TEST_F(ResultChangesTest, RecordWrittenAndReadBack) {
     EXPECT_FALSE(ReadSnapshot("missing.txt", s.logPath).has_value());
 }
 
+// A record the earlier version wrote, dates "2024/01/02", reads with today's dates and
+// compares as one written now.
+TEST_F(ResultChangesTest, RecordWithTheEarlierDateFormReadsAsANewOne) {
+    const ResultSnapshot before = Snapshot(kOld);
+    ASSERT_EQ(WriteSnapshot("now.txt", before), 0);
+    std::string text = test::ReadWholeFile("now.txt");
+    for (std::size_t at = 0; (at = text.find("\t2024-", at)) != std::string::npos; at += 5)
+        text[at + 5] = text[at + 8] = '/';
+    ASSERT_NE(text.find("\tK1AB\t2024/01/02\t12:00"), std::string::npos);
+    test::WriteFile("old.txt", text);
+
+    const std::optional<ResultSnapshot> old = ReadSnapshot("old.txt", before.logPath);
+    ASSERT_TRUE(old.has_value());
+    EXPECT_EQ(old->records, before.records);
+    const ResultSnapshot after = Snapshot(kNew);
+    EXPECT_EQ(ChangeLines(CompareSnapshots(*old, after, ConfirmedBy::Any)),
+              ChangeLines(CompareSnapshots(before, after, ConfirmedBy::Any)));
+    EXPECT_TRUE(CompareSnapshots(*old, before, ConfirmedBy::Any).Empty());
+}
+
 TEST_F(ResultChangesTest, ForeignOrDamagedRecordIsNoRecord) {
     const std::string path = "/logs/log.adi";
     const std::string head =
         "Zelvora analysis record 1\r\nlog\t/logs/log.adi\r\nbands\tMixed\t20M\r\n";
     const std::string good =
-        "slot\tDX\t339\tJapan\t20M\tCW\tWC\tJA1AA\t2024/01/01\t12:00"
-        "\t\t\t\tJA1AA\t2024/01/01\t12:00\r\n";
+        "slot\tDX\t339\tJapan\t20M\tCW\tWC\tJA1AA\t2024-01-01\t12:00"
+        "\t\t\t\tJA1AA\t2024-01-01\t12:00\r\n";
     test::WriteFile("good.txt", head + good);
     ASSERT_TRUE(ReadSnapshot("good.txt", path).has_value());
     const std::vector<std::string> bad = {

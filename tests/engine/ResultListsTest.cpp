@@ -54,7 +54,7 @@ TEST_F(ResultListsTest, LinesLabelsAndDetails) {
     EXPECT_EQ(all.Unconfirmed, unconfirmed);
     ASSERT_EQ(all.Details.size(), all.Unconfirmed.size());
     EXPECT_EQ(all.Details[0],
-              "Albania:\tZA1A, 20M, CW, 2024/01/01, 12:00\tZA1A/P, 40M, SSB, 2024/01/02, 13:00");
+              "Albania:\tZA1A, 20M, CW, 2024-01-01, 12:00\tZA1A/P, 40M, SSB, 2024-01-02, 13:00");
     EXPECT_EQ(all.Details[1], "Canada:\tVE1X, 15M, SSB, , ");
     EXPECT_EQ(all.Needed.size(), 337U);
     EXPECT_EQ(all.Needed.front(), "Afghanistan");

@@ -21,15 +21,24 @@ using namespace std::chrono_literals;
 const std::string EarlierList = "1\tCanada\r\n291\tUnited States\r\n";
 const std::string CountryPath = "/CountryIDs.txt";
 
-// "03/04/2025": a file's date as the warnings give it.
-std::string DateText(std::filesystem::file_time_type when) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(
-        std::chrono::file_clock::to_sys(std::chrono::time_point_cast<std::chrono::seconds>(when)));
+// Whole seconds as stat gives them: file_clock times may lie before its epoch, where a cast
+// would round up.
+std::time_t TimeOf(std::filesystem::file_time_type when) {
+    return std::chrono::system_clock::to_time_t(
+        std::chrono::file_clock::to_sys(std::chrono::floor<std::chrono::seconds>(when)));
+}
+
+// "2025-03-04": a file's date as the warnings give it.
+std::string DateText(std::time_t t) {
     std::tm local{};
     localtime_r(&t, &local);
     char text[16];
-    std::strftime(text, sizeof text, "%m/%d/%Y", &local);
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
     return text;
+}
+
+std::string DateText(std::filesystem::file_time_type when) {
+    return DateText(TimeOf(when));
 }
 
 // The list as the maker's server holds it: the built-in one, lines ended by CR LF.
@@ -328,6 +337,67 @@ TEST_F(DownloadTest, FailedDownloadsKeepTheEarlierFile) {
     }
 }
 
+// A list the server dates is as old as the server says, on disk, on the window's label and in
+// the warning of a later failed update; without a date to believe, it is of today.
+TEST_F(DownloadTest, ADownloadedListCarriesTheDateTheServerGivesIt) {
+    constexpr std::time_t may20 = 1716206400;  // 2024-05-20 12:00:00 UTC
+    struct Case {
+        const char* name;
+        QByteArray lastModified;
+        std::optional<std::time_t> date;  // none: the time of the download
+    };
+    const Case cases[] = {
+        {"the web's usual form", "Mon, 20 May 2024 12:00:00 GMT", may20},
+        {"the C library's form", "Mon May 20 12:00:00 2024", may20},
+        {"none", "", std::nullopt},
+        {"unreadable", "last Tuesday", std::nullopt},
+        {"still to come", "Wed, 20 May 2099 12:00:00 GMT", std::nullopt},
+    };
+    HttpsTestServer server;
+    const std::string url = server.Url(CountryPath);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeOldFile(CountryFileName, EarlierList);
+        server.Serve(CountryPath, {.Body = QByteArray::fromStdString(WholeList()),
+                                   .LastModified = c.lastModified});
+        RecordingView view;
+        StrictDialogs dialogs;
+        std::vector<bool> results;
+        ReferenceData ref;
+        CountryListFlags flags;
+        const std::time_t before = std::time(nullptr);
+
+        UpdateCountryFile(ref, flags, Options(url, view, results), view, dialogs);
+
+        const std::time_t after = std::time(nullptr);
+        ASSERT_EQ(results, std::vector<bool>{true});
+        const std::time_t fileDate = TimeOf(std::filesystem::last_write_time(CountryFileName));
+        if (c.date) {
+            EXPECT_EQ(fileDate, *c.date);
+        } else {
+            EXPECT_GE(fileDate, before);
+            EXPECT_LE(fileDate, after);
+        }
+        EXPECT_EQ(view.CountryListDate, fileDate);
+
+        server.Serve(CountryPath, {.Status = 404, .LastModified = c.lastModified});
+        dialogs.Messages.clear();
+        UpdateCountryFile(ref, flags, Options(url, view, results), view, dialogs);
+        EXPECT_EQ(dialogs.Messages,
+                  (std::vector<ShownMessage>{
+                      {MessageKind::Warning, "Error downloading country file " + url +
+                                                 " (HTTP status 404). The current list, dated " +
+                                                 (c.date ? "2024-05-20" : DateText(before)) +
+                                                 ", is kept."}}));
+    }
+    // Any other download, the program's package among them, is of the day it came.
+    server.Serve(CountryPath, {.Body = "1\tCanada\r\n", .LastModified = cases[0].lastModified});
+    RecordingView view;
+    const std::time_t before = std::time(nullptr);
+    ASSERT_TRUE(Download(url, CountryFileName, view));
+    EXPECT_GE(TimeOf(std::filesystem::last_write_time(CountryFileName)), before);
+}
+
 TEST_F(DownloadTest, TotalTimeEndsATransferThatKeepsGoing) {
     EXPECT_EQ(DownloadOptions{}.Limits.Total, 120s);
     HttpsTestServer server;
@@ -425,7 +495,7 @@ TEST_F(DownloadTest, MissingFileAndA404FallBackToTheBuiltInList) {
         dialogs.Messages,
         (std::vector<ShownMessage>{
             {MessageKind::Warning, "Error downloading country file " + url +
-                                       " (HTTP status 404). Using list created 05/27/2024."}}));
+                                       " (HTTP status 404). Using list created 2024-05-27."}}));
     EXPECT_TRUE(ReadWholeFile(CountryFileName) == CrLfLines(BuiltInCountryList()));
     EXPECT_EQ(ref.NumOfCountries(), 340);
 }

@@ -174,7 +174,7 @@ TEST_F(CountryListTest, WebPageIsReplacedByTheBuiltInList) {
     ASSERT_EQ(dialogs.Messages.size(), 1U);
     EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Warning);
     EXPECT_EQ(dialogs.Messages[0].Text,
-              "Error downloading country file " + kUrl + ".\n\nUsing list created 05/27/2024.");
+              "Error downloading country file " + kUrl + ".\n\nUsing list created 2024-05-27.");
     EXPECT_EQ(ReadWholeFile(CountryFileName), BuiltInAsFile());
 
     ReferenceData builtIn;
@@ -242,7 +242,7 @@ TEST_F(CountryListTest, FilesThatHoldNoListAreTakenForAWebPage) {
         ASSERT_EQ(dialogs.Messages.size(), 1U);
         EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Warning);
         EXPECT_EQ(dialogs.Messages[0].Text,
-                  "Error downloading country file " + kUrl + ".\n\nUsing list created 05/27/2024.");
+                  "Error downloading country file " + kUrl + ".\n\nUsing list created 2024-05-27.");
         // Nothing read before a page stays: no name of the file, no entity it set.
         ExpectTheBuiltInList(ref);
         EXPECT_EQ(ref.FindCountryUpper("MY ALBANIA"), -1);
@@ -262,7 +262,7 @@ TEST_F(CountryListTest, BuiltInListThatCannotBeWrittenLeavesTheOldFileWhole) {
     EXPECT_EQ(dialogs.Messages[1].Kind, MessageKind::Warning);
     EXPECT_EQ(dialogs.Messages[1].Text, "Error # " + std::to_string(EFBIG) +
                                             " writing CountryIDs.txt: File too large.\n\n"
-                                            "The list created 05/27/2024 is used but not saved.");
+                                            "The list created 2024-05-27 is used but not saved.");
     EXPECT_EQ(ReadWholeFile(CountryFileName), page);
     EXPECT_EQ(test::FolderNames(), std::vector<std::string>{CountryFileName});
     ExpectTheBuiltInList(ref);
@@ -336,7 +336,7 @@ TEST_F(CountryListTest, AMissingFileIsToldOnce) {
              return DownloadResult{false, "the list was cut short"};
          },
          {MessageKind::Warning, "Error downloading country file " + kUrl +
-                                    " (the list was cut short). Using list created 05/27/2024."}},
+                                    " (the list was cut short). Using list created 2024-05-27."}},
         {"no download", {}, {MessageKind::Error, ListReadErrorText(ENOENT, CountryFileName)}},
     };
     for (const Case& c : cases) {
@@ -368,7 +368,7 @@ TEST_F(CountryListTest, MissingFileWithoutServer) {
         {"program", true, {}, true},
         {"report",
          false,
-         {"Error # 2 reading CountryIDs.txt.\n\nUsing list created 05/27/2024."},
+         {"Error # 2 reading CountryIDs.txt.\n\nUsing list created 2024-05-27."},
          false},
     };
     for (const Case& c : cases) {
@@ -444,11 +444,11 @@ TEST_F(CountryListTest, FileThatCannotBeOpenedIsReplaced) {
     EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Error);
     EXPECT_EQ(dialogs.Messages[0].Text, "Error # " + std::to_string(EISDIR) +
                                             " reading CountryIDs.txt.\n\nUsing list created "
-                                            "05/27/2024.");
+                                            "2024-05-27.");
     EXPECT_EQ(dialogs.Messages[1].Kind, MessageKind::Warning);
     EXPECT_EQ(dialogs.Messages[1].Text, "Error # " + std::to_string(EISDIR) +
                                             " writing CountryIDs.txt: Is a directory.\n\n"
-                                            "The list created 05/27/2024 is used but not saved.");
+                                            "The list created 2024-05-27 is used but not saved.");
     // The folder cannot be written over: the list comes from memory.
     EXPECT_TRUE(std::filesystem::is_directory(CountryFileName));
     EXPECT_EQ(ref.NumOfCountries(), 340);
@@ -476,9 +476,9 @@ TEST_F(CountryListTest, UpdateCountryFile) {
     const std::pair<DownloadResult, std::string> failures[] = {
         {DownloadResult{false, "timed out"},
          "Error downloading country file " + kUrl +
-             " (timed out). The current list, dated 03/04/2025, is kept."},
+             " (timed out). The current list, dated 2025-03-04, is kept."},
         {DownloadResult{false}, "Error downloading country file " + kUrl +
-                                    ". The current list, dated 03/04/2025, is kept."},
+                                    ". The current list, dated 2025-03-04, is kept."},
     };
     for (const auto& [result, text] : failures) {
         dialogs.Messages.clear();
@@ -497,7 +497,7 @@ TEST_F(CountryListTest, UpdateCountryFile) {
     UpdateCountryFile(ref, flags, options, view, dialogs);
     ASSERT_EQ(dialogs.Messages.size(), 1U);
     EXPECT_EQ(dialogs.Messages[0].Text,
-              "Error downloading country file " + kUrl + ". Using list created 05/27/2024.");
+              "Error downloading country file " + kUrl + ". Using list created 2024-05-27.");
 
     // A download that brought a page in place of the list claims no success.
     dialogs.Messages.clear();
@@ -529,7 +529,7 @@ TEST_F(CountryListTest, CountryListDate) {
 TEST(DownloadWarning, Text) {
     EXPECT_EQ(DownloadWarningText("https://x/CountryIDs.txt"),
               "Error downloading country file https://x/CountryIDs.txt. Using list created "
-              "05/27/2024.");
+              "2024-05-27.");
 }
 
 }  // namespace

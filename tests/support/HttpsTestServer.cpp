@@ -175,6 +175,8 @@ void HttpsTestServer::Respond(QSslSocket* socket, const std::string& path) {
         "\r\nContent-Type: " + response.ContentType +
         "\r\nContent-Length: " + QByteArray::number(body.size()) +
         (response.Location.isEmpty() ? QByteArray() : "\r\nLocation: " + response.Location) +
+        (response.LastModified.isEmpty() ? QByteArray()
+                                         : "\r\nLast-Modified: " + response.LastModified) +
         "\r\nConnection: close\r\n\r\n");
     if (response.CutAt >= 0) {
         socket->write(body.left(response.CutAt));

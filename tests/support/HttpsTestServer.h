@@ -23,6 +23,8 @@ class HttpsTestServer : public QObject {
         QByteArray ContentType = "text/plain";
         // Sent as "Location:" when not empty, for redirects.
         QByteArray Location = {};
+        // Sent as "Last-Modified:" when not empty, as given ("Mon, 20 May 2024 12:00:00 GMT").
+        QByteArray LastModified = {};
         // After this many body bytes the connection is closed (CutAt) or the server falls
         // silent and keeps the connection open (StallAt); -1 sends the whole body.
         qint64 CutAt = -1;

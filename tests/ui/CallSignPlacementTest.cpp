@@ -67,7 +67,7 @@ TEST_F(CallSignPlacement, FileInAppDirPlacesContactsAndTheMenuSwitchesItOff) {
               QStringLiteral("Fed. Rep. of Germany  (DL1ABC)"));
     ASSERT_EQ(form.ui.RichEditUnconfirmed->Details().size(), 1u);
     EXPECT_EQ(form.ui.RichEditUnconfirmed->Details()[0],
-              "Fed. Rep. of Germany:\tDL1ABC, 20M, CW, 2024/03/01, 12:00 (by call sign)");
+              "Fed. Rep. of Germany:\tDL1ABC, 20M, CW, 2024-03-01, 12:00 (by call sign)");
     EXPECT_FALSE(form.ui.CountryErrors1->isEnabled());
 
     // Off: the log is analysed again, and lists the contact as a country error.
@@ -88,7 +88,7 @@ TEST_F(CallSignPlacement, FileInAppDirPlacesContactsAndTheMenuSwitchesItOff) {
     ASSERT_EQ(form.session.Result->SetAside.CountryErrors.Count(), 1);
     EXPECT_EQ(
         form.session.Result->SetAside.CountryErrors.ByCall.Entries()[0],
-        "DL1ABC\t[No country entered]\t2024/03/01\t12:00\t20M\tCW\t" + std::string(LookupOffText));
+        "DL1ABC\t[No country entered]\t2024-03-01\t12:00\t20M\tCW\t" + std::string(LookupOffText));
 
     form->close();
     EXPECT_EQ(folder.Read(QStringLiteral("Zelvora.ini")).split('\n').value(6),

@@ -481,8 +481,8 @@ TEST_F(MainWindowAnalysis, CountryErrorsAndIgnoredContactsAreReportedAtTheEnd) {
     EXPECT_EQ(Dialogs().ModalWindows, (std::vector<std::string>{"CountryErrorsForm"}));
     // Sorted by call sign, the initial choice; each with its band and why it was set aside.
     EXPECT_EQ(shownList,
-              QStringLiteral("N0CALL\tAtlantis\t2024/01/01\t\t20M\t\tcountry not in the country "
-                             "list\nN9CALL\tKingdom of Nowhere\t2024/03/15\t\t20M\t\tcountry not "
+              QStringLiteral("N0CALL\tAtlantis\t2024-01-01\t\t20M\t\tcountry not in the country "
+                             "list\nN9CALL\tKingdom of Nowhere\t2024-03-15\t\t20M\t\tcountry not "
                              "in the country list"));
     EXPECT_EQ(Dialogs().Messages,
               (std::vector<ShownMessage>{{MessageKind::Information, IgnoredNoticeText}}));
@@ -494,7 +494,7 @@ TEST_F(MainWindowAnalysis, CountryErrorsAndIgnoredContactsAreReportedAtTheEnd) {
     // The View menu shows the ignored contact.
     Ui().IgnoredCountries1->trigger();
     EXPECT_EQ(Dialogs().ModalWindows.back(), "IgnoredCountriesForm");
-    EXPECT_EQ(shownList, QStringLiteral("N1IGN\tAlbania\t2024/01/02\t\t20M"));
+    EXPECT_EQ(shownList, QStringLiteral("N1IGN\tAlbania\t2024-01-02\t\t20M"));
 
     // The next analysis's windows show its own contacts only.
     Dialogs().ModalWindows.clear();
@@ -505,7 +505,7 @@ TEST_F(MainWindowAnalysis, CountryErrorsAndIgnoredContactsAreReportedAtTheEnd) {
     EXPECT_EQ(Dialogs().ModalWindows, (std::vector<std::string>{"CountryErrorsForm"}));
     EXPECT_EQ(
         shownList,
-        QStringLiteral("N2NEW\tLemuria\t2024/01/03\t\t20M\t\tcountry not in the country list"));
+        QStringLiteral("N2NEW\tLemuria\t2024-01-03\t\t20M\t\tcountry not in the country list"));
     EXPECT_FALSE(Ui().IgnoredCountries1->isEnabled());
 
     // A new file name empties them.

@@ -11,8 +11,11 @@
 #include <stdexcept>
 
 #include "WindowTestSupport.h"
+#include "net/Download.h"
 #include "reference/CountryListFile.h"
 #include "reference/ServerAddress.h"
+#include "support/HttpsTestServer.h"
+#include "support/RecordingView.h"
 #include "ui/TransferWindow.h"
 
 namespace zelvora::test {
@@ -49,6 +52,45 @@ TEST(MainWindowCountryFile, UpdateReloadsTheListOnlyAfterADownloadThatWorked) {
     EXPECT_TRUE(form.ui.CountryList1->isEnabled());
     EXPECT_EQ(form.session.Reference.Country(), (std::vector<std::string>{"Albania", "Aruba"}));
     EXPECT_TRUE(form.ui.CountryDateLabel->text().startsWith(QStringLiteral("Country List Date: ")));
+}
+
+// The label and a later warning give a fetched list's date as its server gives it; a list
+// the server does not date is of the day it came.
+TEST(MainWindowCountryFile, AFetchedListIsOfTheDateItsServerGivesIt) {
+    HttpsTestServer server;
+    ASSERT_TRUE(HttpsTestServer::SetupError().isEmpty());
+    const std::string path = "/CountryIDs.txt";
+    QtScratchFolder folder;
+    QuietNetwork network;
+    RecordingView transferView;
+    MainWindowOptions options = QuietOptions(folder.Path(), network);
+    options.Download = [fetch = MakeDownloadFunction(transferView), &server, path](
+                           const std::string&, const std::string& file) {
+        return fetch(server.Url(path), file);
+    };
+    StartedForm form(std::move(options));
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const struct {
+        QByteArray lastModified;
+        QString date;
+    } cases[] = {{"Mon, 20 May 2024 12:00:00 GMT", QStringLiteral("2024-05-20")}, {"", today}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date.toStdString());
+        server.Serve(path, {.Body = BuiltInList(), .LastModified = c.lastModified});
+        form.dialogs.Messages.clear();
+        form.ui.UpdateCountryFile1->trigger();
+        EXPECT_EQ(form.dialogs.Messages,
+                  (std::vector<ShownMessage>{{MessageKind::Information, "Country List Updated."}}));
+        EXPECT_EQ(form.ui.CountryDateLabel->text(), QStringLiteral("Country List Date: ") + c.date);
+
+        server.Serve(path, {.Status = 404});
+        form.dialogs.Messages.clear();
+        form.ui.UpdateCountryFile1->trigger();
+        ASSERT_EQ(form.dialogs.Messages.size(), 1u);
+        EXPECT_NE(form.dialogs.Messages[0].Text.find(", dated " + c.date.toStdString() + ", "),
+                  std::string::npos)
+            << form.dialogs.Messages[0].Text;
+    }
 }
 
 // Through the event loop, as the menu command arrives: the box gives the error's text, or

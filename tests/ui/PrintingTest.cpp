@@ -460,9 +460,9 @@ TEST_F(PrintToPdf, SetAsideListPrintsUnderItsHeadingInTheWindowsColumns) {
         {CountryErrorsJobName,
          true,
          120,
-         {{"Atlantis", "N0CALL", "2024/01/02", "12:34", "20M", "CW",
+         {{"Atlantis", "N0CALL", "2024-01-02", "12:34", "20M", "CW",
            "country not in the country list"},
-          {"[No country entered]", "K1ABC/MM", "2024/01/03", "07:00", "40M", "SSB",
+          {"[No country entered]", "K1ABC/MM", "2024-01-03", "07:00", "40M", "SSB",
            "maritime mobile counts for no entity"}}},
     };
     const QStringList heading = {"sample-log.adi \u2014 Country Errors (2)",

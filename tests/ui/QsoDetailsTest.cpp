@@ -41,8 +41,8 @@ TEST(QsoDetailTexts, QrzAddressKeepsSlashesAndEncodesTheRest) {
 }
 
 TEST(QsoDetailTexts, TooltipPutsEachRecordOnALineOfItsOwn) {
-    EXPECT_EQ(DetailTooltip("Albania:\tN0CALL, 20M, CW, 2024/03/15, 12:34\tN0CALL/P, 40M, SSB, , "),
-              "Albania:\nN0CALL, 20M, CW, 2024/03/15, 12:34\nN0CALL/P, 40M, SSB, , \n\n"
+    EXPECT_EQ(DetailTooltip("Albania:\tN0CALL, 20M, CW, 2024-03-15, 12:34\tN0CALL/P, 40M, SSB, , "),
+              "Albania:\nN0CALL, 20M, CW, 2024-03-15, 12:34\nN0CALL/P, 40M, SSB, , \n\n"
               "    Press Enter to view calls on QRZ");
 }
 
@@ -125,8 +125,8 @@ class QsoDetails : public UnconfirmedLines {
     }
 
     const std::string albania =
-        "Albania:\tN0CALL, 20M, CW, 2024/03/15, 12:34\tN0CALL/P, 40M, SSB, 2024/03/16, "
-        "\tZA/N9CALL, 15M, FT8, 2024/03/17, 09:15";
+        "Albania:\tN0CALL, 20M, CW, 2024-03-15, 12:34\tN0CALL/P, 40M, SSB, 2024-03-16, "
+        "\tZA/N9CALL, 15M, FT8, 2024-03-17, 09:15";
 };
 
 TEST_F(QsoDetails, AClickSelectsTheLineAndShowsItsDetailsAsTooltip) {

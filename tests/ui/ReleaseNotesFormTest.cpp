@@ -17,7 +17,7 @@ namespace {
 TEST(ReleaseNotesForm, EntriesFromOneZeroToOneFiveOldestFirstInTheirLayout) {
     const QStringList lines = zelvora::ReleaseNotesText().split('\n');
     ASSERT_GT(lines.size(), 6);
-    static const QRegularExpression head(R"(^  (\d\d/\d\d/\d{4})\tVer (\d+\.\d+)$)");
+    static const QRegularExpression head(R"(^  (\d{4}-\d\d-\d\d)\tVer (\d+\.\d+)$)");
     static const QRegularExpression change(R"(^\t\t\S.*$)");
 
     QStringList versions;
@@ -27,7 +27,7 @@ TEST(ReleaseNotesForm, EntriesFromOneZeroToOneFiveOldestFirstInTheirLayout) {
         SCOPED_TRACE(lines[i].toStdString());
         const auto m = head.match(lines[i]);
         ASSERT_TRUE(m.hasMatch());
-        const QDate date = QDate::fromString(m.captured(1), "MM/dd/yyyy");
+        const QDate date = QDate::fromString(m.captured(1), Qt::ISODate);
         ASSERT_TRUE(date.isValid());
         if (previous.isValid()) {
             EXPECT_GT(date, previous);

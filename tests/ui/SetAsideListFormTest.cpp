@@ -23,8 +23,8 @@ namespace {
 class SetAsideWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        errors->Add({.country = "Albania", .call = "N9CALL", .date = "2024/03/15"});
-        errors->Add({.country = "Aruba", .call = "N0CALL", .date = "2024/03/16"});
+        errors->Add({.country = "Albania", .call = "N9CALL", .date = "2024-03-15"});
+        errors->Add({.country = "Aruba", .call = "N0CALL", .date = "2024-03-16"});
     }
     QString Shown(SetAsideListWindow& form) {
         QStringList lines;
@@ -47,9 +47,9 @@ class SetAsideWindow : public ::testing::Test {
 
     const std::shared_ptr<SetAsideList> errors = std::make_shared<SetAsideList>();
     RecordingWindowDialogs dialogs;
-    const QString byCall = QStringLiteral("N0CALL\tAruba\t2024/03/16\nN9CALL\tAlbania\t2024/03/15");
+    const QString byCall = QStringLiteral("N0CALL\tAruba\t2024-03-16\nN9CALL\tAlbania\t2024-03-15");
     const QString byCountry =
-        QStringLiteral("Albania\tN9CALL\t2024/03/15\nAruba\tN0CALL\t2024/03/16");
+        QStringLiteral("Albania\tN9CALL\t2024-03-15\nAruba\tN0CALL\t2024-03-16");
 };
 
 TEST_F(SetAsideWindow, ShowsTheListSortedByTheChosenColumn) {
@@ -108,7 +108,7 @@ TEST_F(SetAsideWindow, CopyPutsTheHeaderAndTheShownLinesOnTheClipboardWithLf) {
     const QString byCallCopy =
         heading + QStringLiteral(
                       "Logged countries not in current country list:\n"
-                      "N0CALL\tAruba\t2024/03/16\nN9CALL\tAlbania\t2024/03/15\n");
+                      "N0CALL\tAruba\t2024-03-16\nN9CALL\tAlbania\t2024-03-15\n");
     form.findChild<QPushButton*>(QStringLiteral("CopyListBtn"))->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), byCallCopy);
 
@@ -120,12 +120,12 @@ TEST_F(SetAsideWindow, CopyPutsTheHeaderAndTheShownLinesOnTheClipboardWithLf) {
     selection->select(Child<EntryListView>(form, "RichEdit1")->model()->index(1, 0),
                       QItemSelectionModel::Select);
     form.findChild<QAction*>(QStringLiteral("CopySelection1"))->trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("N9CALL\tAlbania\t2024/03/15"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("N9CALL\tAlbania\t2024-03-15"));
     selection->select(Child<EntryListView>(form, "RichEdit1")->model()->index(0, 0),
                       QItemSelectionModel::Select);
     form.findChild<QAction*>(QStringLiteral("CopySelection1"))->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              QStringLiteral("N0CALL\tAruba\t2024/03/16\nN9CALL\tAlbania\t2024/03/15"));
+              QStringLiteral("N0CALL\tAruba\t2024-03-16\nN9CALL\tAlbania\t2024-03-15"));
 
     // Copy All copies the whole list and leaves the selection as it was.
     form.findChild<QAction*>(QStringLiteral("CopyAll"))->trigger();

@@ -78,16 +78,16 @@ TEST_F(WhatsNew, SecondAnalysisOfALogShowsWhatChangedAfterTheOtherWindows) {
               (std::vector<std::string>{"CountryErrorsForm", "WhatsNewForm"}));
     EXPECT_EQ(caption, QStringLiteral("What's New in log.adi since the last analysis:"));
     const std::vector<std::string> expected = {
-        "New DXCC entity: Albania  (ZA1A, 2024/01/01)",
-        "New DXCC entity: Bhutan  (A51A, 2024/03/01)",
+        "New DXCC entity: Albania  (ZA1A, 2024-01-01)",
+        "New DXCC entity: Bhutan  (A51A, 2024-03-01)",
         "",
         "Newly confirmed band and mode slots (6)",
-        "DXCC\tAlbania\tMixed\tCW\tZA1A\t2024/01/01",
-        "DXCC\tAlbania\t20M\tAny Mode\tZA1A\t2024/01/01",
-        "DXCC\tAlbania\t20M\tCW\tZA1A\t2024/01/01",
-        "DXCC\tBhutan\tMixed\tCW\tA51A\t2024/03/01",
-        "DXCC\tBhutan\t20M\tAny Mode\tA51A\t2024/03/01",
-        "DXCC\tBhutan\t20M\tCW\tA51A\t2024/03/01",
+        "DXCC\tAlbania\tMixed\tCW\tZA1A\t2024-01-01",
+        "DXCC\tAlbania\t20M\tAny Mode\tZA1A\t2024-01-01",
+        "DXCC\tAlbania\t20M\tCW\tZA1A\t2024-01-01",
+        "DXCC\tBhutan\tMixed\tCW\tA51A\t2024-03-01",
+        "DXCC\tBhutan\t20M\tAny Mode\tA51A\t2024-03-01",
+        "DXCC\tBhutan\t20M\tCW\tA51A\t2024-03-01",
     };
     EXPECT_EQ(shown, expected);
 
@@ -107,10 +107,10 @@ TEST_F(WhatsNew, SecondAnalysisOfALogShowsWhatChangedAfterTheOtherWindows) {
     EXPECT_TRUE(page.contains(QStringLiteral("What's New in log.adi as of ")))
         << page.toStdString();
     EXPECT_TRUE(page.contains(
-        QRegularExpression(QStringLiteral("New DXCC entity: Bhutan +\\(A51A, 2024/03/01\\)"))))
+        QRegularExpression(QStringLiteral("New DXCC entity: Bhutan +\\(A51A, 2024-03-01\\)"))))
         << page.toStdString();
     EXPECT_TRUE(page.contains(
-        QRegularExpression(QStringLiteral("DXCC +Bhutan +20M +Any Mode +A51A +2024/03/01"))))
+        QRegularExpression(QStringLiteral("DXCC +Bhutan +20M +Any Mode +A51A +2024-03-01"))))
         << page.toStdString();
 
     // The same log once more: nothing new, nothing shown, nothing to reopen.
