@@ -27,6 +27,9 @@ fi
 work="$(mktemp -d)"
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$root/resources/CountryIDs.txt" "$work/"
+# Dated as the list itself is, so the window shows the list's date rather than today's.
+list_date="$(sed -n 's/.*LastUpdate = "\([0-9-]*\)".*/\1/p' "$root/src/reference/ReferenceTables.h")"
+[ -n "$list_date" ] && touch -d "$list_date 12:00" "$work/CountryIDs.txt"
 height=""; width=""
 if [ -n "$size" ]; then width="${size%x*}"; height="${size#*x}"; fi
 printf '%s\r\nFALSE\r\n0\r\n%s\r\n%s\r\n%s\r\n' "$work" "$log" "$height" "$width" > "$work/Zelvora.ini"

@@ -14,13 +14,18 @@ void FitOnScreen(QWidget& window, QSize wanted) {
         return;
     }
     const QRect area = screen->availableGeometry();
-    const QRect frame = window.frameGeometry();
-    const QRect inner = window.geometry();
-    // What the window system adds around the window; before the first show it is not known
-    // yet, and a title bar is the usual part of it.
+    // What the window system adds around the window. Before its first show it is not known
+    // yet: its parent's is the best guess, else a title bar and thin borders.
     const bool shown = window.isVisible();
-    const int extraW = shown ? frame.width() - inner.width() : 0;
-    const int extraH = shown ? frame.height() - inner.height() : 32;
+    const QWidget* parent =
+        window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
+    const QWidget* framed = shown ? &window : parent;
+    int extraW = 8;
+    int extraH = 32;
+    if (framed != nullptr && framed->isVisible()) {
+        extraW = framed->frameGeometry().width() - framed->geometry().width();
+        extraH = framed->frameGeometry().height() - framed->geometry().height();
+    }
     wanted = wanted.expandedTo(window.minimumSize());
     const int w = std::min(wanted.width(), std::max(area.width() - extraW, window.minimumWidth()));
     const int h =

@@ -82,7 +82,8 @@ SetAsideListWindow::SetAsideListWindow(UiDialogService& dialogs, SetAsideTexts t
     outer->addLayout(heading);
     outer->addLayout(body, 1);
     outer->addWidget(note_);
-    FitOnScreen(*this, QSize(860, 440));
+    // Wide enough for the longest reason beside the contact at the usual font size.
+    FitOnScreen(*this, QSize(1000, 440));
 }
 
 void SetAsideListWindow::SetNote(const QString& text) {
