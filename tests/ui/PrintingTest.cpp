@@ -320,6 +320,48 @@ TEST_F(PrintToPdf, LongListRunsOverPagesWithEveryLinePrintedOnceAndItsTitleAgain
     EXPECT_LE(lowest, 841.89 - kMarginPt + 0.5) << "nothing in the bottom margin";
 }
 
+// A cell taller than what is left of a page, or than a whole page, goes on line by line on
+// the next pages: every line once, none in the bottom margin, the rows in order.
+TEST_F(PrintToPdf, ATableCellWrappingOverAPageBreakPrintsEachLineOnce) {
+    for (const int words : {30, 150, 900}) {  // a few lines, most of a page, several pages
+        SCOPED_TRACE(words);
+        QStringList tall;
+        for (int i = 0; i < words; ++i)
+            tall << QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'));
+        std::vector<QStringList> rows;
+        for (int r = 0; r < 55; ++r) rows.push_back({QStringLiteral("r%1").arg(r), "short"});
+        rows.push_back({"tall", tall.join(' ')});
+        for (int r = 55; r < 60; ++r) rows.push_back({QStringLiteral("r%1").arg(r), "after"});
+        Printout printout;
+        printout.JobName = "Table";
+        printout.Heading = {"Heading"};
+        printout.Font = QFont("DejaVu Sans", 9);
+        printout.Sections.push_back(
+            {"Rows", {60, 0}, static_cast<int>(rows.size()), [&rows](int r) {
+                 return rows[static_cast<std::size_t>(r)];
+             }});
+        auto printer = Printer();
+        const PrintEnd end = Paint(printout, *printer);
+        ASSERT_TRUE(end.Complete);
+
+        std::map<QString, int> seen;
+        std::vector<Word> cell;
+        for (const Word& w : Words()) {
+            ++seen[w.text];
+            EXPECT_LE(w.y + w.height, 841.89 - kMarginPt + 0.5)
+                << w.text.toStdString() << " in the bottom margin of page " << w.page + 1;
+            if (w.text.startsWith('w')) cell.push_back(w);
+        }
+        for (const QString& word : tall) EXPECT_EQ(seen[word], 1) << word.toStdString();
+        for (std::size_t i = 1; i < cell.size(); ++i)
+            EXPECT_TRUE(Below({cell[i].page, cell[i].y}, {cell[i - 1].page, cell[i - 1].y}) ||
+                        (cell[i].page == cell[i - 1].page && cell[i].x > cell[i - 1].x))
+                << cell[i].text.toStdString() << " before " << cell[i - 1].text.toStdString();
+        EXPECT_EQ(seen["after"], 5);
+        EXPECT_EQ(Info("Pages").toInt(), end.Pages);
+    }
+}
+
 TEST_F(PrintToPdf, EmptyAnalysisPrintsItsHeadingAndThreeEmptyLists) {
     auto printer = Printer();
     ASSERT_TRUE(Paint(SmallAnalysis({}), *printer).Complete);
