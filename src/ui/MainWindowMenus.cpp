@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <memory>
 
 #include "engine/AnalysisTexts.h"
@@ -173,6 +174,13 @@ void MainWindow::BuildMenus() {
              QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(detailsAction, &QAction::triggered, unconfirmedList_,
             &UnconfirmedList::PopUpLineDetails);
+    // Chosen in the menu, the details show again once the menu has handed the keyboard back
+    // to the window: the focus events of that (X11 sends them later) hide the tooltip.
+    connect(unconfirmedMenu_, &QMenu::triggered, unconfirmedList_,
+            [this, detailsAction](QAction* chosen) {
+                if (chosen == detailsAction)
+                    QTimer::singleShot(200, unconfirmedList_, &UnconfirmedList::PopUpLineDetails);
+            });
     neededMenu_ = popup("PopupMenu3", neededList_);
     copyNeededSelectionAction_ =
         item(neededMenu_, neededList_, "CopySelection3", QStringLiteral("Copy &Selection"), ctrlC);

@@ -303,8 +303,10 @@ TEST_F(QsoDetails, ShiftF10AndTheMenuKeyOpenTheMenuAtTheCaretLine) {
         EXPECT_EQ(menu, QStringLiteral("PopupMenu2"));
         EXPECT_EQ(at, below);
         EXPECT_EQ(Unconfirmed()->textCursor().blockNumber(), 1) << "the caret line stays";
-        EXPECT_EQ(QToolTip::text().toStdString(),
-                  DetailTooltip(Ui().RichEditUnconfirmed->Details()[1]));
+        const QString details =
+            QString::fromStdString(DetailTooltip(Ui().RichEditUnconfirmed->Details()[1]));
+        EXPECT_TRUE(QTest::qWaitFor([&details] { return QToolTip::text() == details; }, 2000))
+            << "QSO Details chosen in the menu";
         QToolTip::hideText();
     }
     // Ctrl+D does it without the menu.
