@@ -244,7 +244,8 @@ void MainWindow::CopyListSelection(QTextEdit* box,
     const int length = cursor.selectionEnd() - cursor.selectionStart();
     const QTextDocument* document = box->document();
     const std::vector<std::string>& shown = (*shownLists_).*lines;
-    // A small selection, or text that is not the list's lines, is the box's own copy.
+    // A small selection (two bytes a UTF-16 unit), or text that is not the list's lines, is
+    // the box's own copy.
     if (static_cast<std::size_t>(length) * 2 <= kCopyAtOnceBytes ||
         static_cast<std::size_t>(document->blockCount()) != shown.size()) {
         CopySelectionToClipboard(box);

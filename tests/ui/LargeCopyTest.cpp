@@ -188,18 +188,20 @@ class LargeMainWindowCopy : public AnalysisWindowTest {
   protected:
     void SetUp() override {
         AnalysisWindowTest::SetUp();
-        std::string log = "<EOH>\n";
+        log_ = "<EOH>\n";
         for (int i = 0; i < 150000; ++i)
-            log += AdifRecord({{"CALL", "K" + std::to_string(100000 + i)},
-                               {"BAND", "20m"},
-                               {"MODE", "CW"},
-                               {"DXCC", std::to_string(1 + i % 300)}});
-        Analyze(log);
+            log_ += AdifRecord({{"CALL", "K" + std::to_string(100000 + i)},
+                                {"BAND", "20m"},
+                                {"MODE", "CW"},
+                                {"DXCC", std::to_string(1 + i % 300)}});
+        Analyze(log_);
         Dialogs().Messages.clear();
     }
     bool WaitForCopy() {
         return QTest::qWaitFor([this] { return !F().Copying().Running(); }, 60000);
     }
+
+    std::string log_;
 };
 
 TEST_F(LargeMainWindowCopy, CopyListAndCopySelectionEndAsTheCopiesMadeAtOnce) {
@@ -213,15 +215,18 @@ TEST_F(LargeMainWindowCopy, CopyListAndCopySelectionEndAsTheCopiesMadeAtOnce) {
     TickCounter ticks;
     Ui().CopyUnconfirmedList1->trigger();
     ASSERT_TRUE(F().Copying().Running());
-    // A new analysis while the copy is being made: the copy is of the lists it was asked of.
-    Ui().AnalyzeBtn->click();
+    // The analysis of another log while the copy is being made: the copy is of the lists it
+    // was asked of.
+    Analyze("<EOH>\n" +
+            AdifRecord({{"CALL", "ZA1A"}, {"BAND", "20m"}, {"MODE", "CW"}, {"DXCC", "7"}}));
+    ASSERT_EQ(Ui().RichEditUnconfirmed->toPlainText(), QStringLiteral("Albania  (ZA1A)"));
     ASSERT_TRUE(WaitForCopy());
-    form->WaitForAnalysis();
     EXPECT_EQ(ClipboardText(), heading + shown + '\n');
     EXPECT_GE(ticks.Ticks(), 1);
 
     // A selection from the middle of the first line into the last: what the box's own copy
     // of it gives.
+    Analyze(log_);
     QTextCursor cursor(box->document());
     cursor.setPosition(5);
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
