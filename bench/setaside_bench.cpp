@@ -2,8 +2,9 @@
 // country fields makes every contact a country error. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen setaside_bench [ENTRIES [PDF]]   (default 1,000,000; the PDF is
 //   kept when named)
-// Prints one line per step with its wall time and the process's CPU time in milliseconds, then
-// prints the list to a PDF file in the temporary folder the way the window's Print does, on a
+// Prints one line per step with its wall time and the process's CPU time in milliseconds, the
+// longest pause of the event loop while Copy List and Copy Selection are made, then prints the
+// list to a PDF file in the temporary folder the way the window's Print does, on a
 // worker thread, with the longest pause of the event loop meanwhile, the pages and the peak
 // memory of the process.
 #include <sys/resource.h>
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -106,14 +108,40 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     step("sort by call sign again");
 
-    form.findChild<QPushButton*>(QStringLiteral("CopyListBtn"))->click();
+    // A copy is built on a worker thread: the command, then the event loop with a 10 ms timer
+    // until the text is on the clipboard; the longest gap between ticks, the command's own
+    // time included, is the longest the window did not answer.
+    const auto copyPause = [&form](const std::function<void()>& command) {
+        QElapsedTimer sinceTick;
+        sinceTick.start();
+        command();
+        qint64 longestGap = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            longestGap = std::max(longestGap, sinceTick.restart());
+            if (!form.Copying().Running()) QApplication::quit();
+        });
+        tick.start(10);
+        QApplication::exec();
+        return longestGap;
+    };
+    QGuiApplication::clipboard()->setText(QString());
+    const qint64 listPause =
+        copyPause([&] { form.findChild<QPushButton*>(QStringLiteral("CopyListBtn"))->click(); });
     const qsizetype copied = QGuiApplication::clipboard()->text().size();
     step("Copy List");
+    std::printf("Copy List: longest event-loop pause %lld ms\n", static_cast<long long>(listPause));
 
     auto* listView = form.findChild<zelvora::EntryListView*>(QStringLiteral("RichEdit1"));
     listView->selectAll();
-    form.findChild<QAction*>(QStringLiteral("CopySelection1"))->trigger();
-    step("select all, Copy Selection");
+    step("select all");
+    QGuiApplication::clipboard()->setText(QString());
+    const qint64 selectionPause =
+        copyPause([&] { form.findChild<QAction*>(QStringLiteral("CopySelection1"))->trigger(); });
+    step("Copy Selection");
+    std::printf("Copy Selection: longest event-loop pause %lld ms, %lld characters\n",
+                static_cast<long long>(selectionPause),
+                static_cast<long long>(QGuiApplication::clipboard()->text().size()));
 
     QScrollBar* bar = listView->verticalScrollBar();
     bar->setValue(bar->maximum());

@@ -1,18 +1,25 @@
 // Times the main window's analysis of a log, from Analyze to the three lists on screen, the
 // way a user meets it: the real window (offscreen), the worker thread, the end-of-run windows
 // answered at once.
-//   window_bench LOG.adi [RUNS]
-// Prints one line per run: "window_ms=…", the wall time in milliseconds.
+//   window_bench LOG.adi [RUNS [copy]]
+// Prints one line per run: "window_ms=…", the wall time in milliseconds. With "copy", then the
+// longest pause of the event loop while each list's Copy List and the unconfirmed list's Copy
+// Selection of all its text are made: "copy_pause_ms=… COMMAND characters=…".
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -89,6 +96,30 @@ int main(int argc, char** argv) {
                    confirmed->text().contains(QLatin1Char('('));
         });
         std::printf("window_ms=%.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    if (argc > 3 && std::strcmp(argv[3], "copy") == 0) {
+        // The command, then a 10 ms timer until the copy is on the clipboard; the longest gap
+        // between ticks, the command's own time included.
+        const auto copy = [&window](const char* command) {
+            QApplication::clipboard()->setText(QString());
+            QElapsedTimer sinceTick;
+            sinceTick.start();
+            window.findChild<QAction*>(QLatin1String(command))->trigger();
+            qint64 longestGap = 0;
+            QTimer tick;
+            tick.start(10);
+            QObject::connect(&tick, &QTimer::timeout,
+                             [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+            WaitFor([&] { return !window.Copying().Running(); });
+            std::printf("copy_pause_ms=%lld %s characters=%lld\n",
+                        static_cast<long long>(std::max(longestGap, sinceTick.elapsed())), command,
+                        static_cast<long long>(QApplication::clipboard()->text().size()));
+        };
+        for (const char* command :
+             {"CopyConfirmedList1", "CopyUnconfirmedList1", "CopyNeededList1"})
+            copy(command);
+        window.findChild<QTextEdit*>(QStringLiteral("RichEditUnconfirmed"))->selectAll();
+        copy("CopySelection2");
     }
     return 0;
 }

@@ -3,16 +3,13 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <memory>
-#include <thread>
 
+#include "ui/BackgroundTask.h"
 #include "ui/Printout.h"
 #include "ui/UiDialogService.h"
 
 class QPrinter;
-class QProgressDialog;
-class QTimer;
 class QWidget;
 
 namespace zelvora {
@@ -25,8 +22,6 @@ class BackgroundPrint : public QObject {
   public:
     // The progress window opens over `window`.
     BackgroundPrint(UiDialogService& dialogs, QWidget* window);
-    // Cancels the printout in progress and waits for its thread.
-    ~BackgroundPrint() override;
     BackgroundPrint(const BackgroundPrint&) = delete;
     BackgroundPrint& operator=(const BackgroundPrint&) = delete;
 
@@ -37,20 +32,14 @@ class BackgroundPrint : public QObject {
     // worker's until it ends.
     void Start(std::unique_ptr<QPrinter> printer, Printout printout);
     void Cancel();
-    bool Running() const { return job_ != nullptr; }
+    bool Running() const { return task_->Running(); }
     // How the last printout ended.
     const PrintEnd& LastEnd() const { return lastEnd_; }
 
   private:
-    struct Job;
-    void Poll();
-
     UiDialogService& dialogs_;
-    QPointer<QWidget> window_;
-    QTimer* poll_;
-    QProgressDialog* progressWindow_ = nullptr;
-    std::shared_ptr<Job> job_;
-    std::thread worker_;
+    // Cancels the printout in progress and waits for its thread when the window goes.
+    BackgroundTask* task_;
     PrintEnd lastEnd_;
 };
 

@@ -113,25 +113,33 @@ QString EntryListView::Line(int row) const {
     return model_->data(model_->index(row)).toString();
 }
 
+RowRanges EntryListView::SelectedRanges() const {
+    RowRanges ranges;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        ranges.emplace_back(range.top(), range.bottom());
+    std::sort(ranges.begin(), ranges.end());
+    return ranges;
+}
+
+std::size_t EntryListView::SelectedBytes() const {
+    const std::vector<std::string>* entries = model_->Entries();
+    if (entries == nullptr) return 0;
+    std::size_t bytes = 0;
+    bool first = true;
+    for (const auto& [top, bottom] : SelectedRanges())
+        for (int row = std::max(top, 0); row <= bottom; ++row) {
+            if (static_cast<std::size_t>(row) >= entries->size()) break;
+            bytes += (*entries)[static_cast<std::size_t>(row)].size() + (first ? 0 : 1);
+            first = false;
+        }
+    return bytes;
+}
+
 QString EntryListView::SelectedText() const {
-    QList<QItemSelectionRange> ranges = selectionModel()->selection();
-    std::sort(ranges.begin(), ranges.end(),
-              [](const QItemSelectionRange& a, const QItemSelectionRange& b) {
-                  return a.top() < b.top();
-              });
     const std::vector<std::string>* entries = model_->Entries();
     if (entries == nullptr) return {};
-    std::string text;
-    bool first = true;
-    for (const QItemSelectionRange& range : ranges) {
-        for (int row = range.top(); row <= range.bottom(); ++row) {
-            if (static_cast<std::size_t>(row) >= entries->size()) break;
-            if (!first) text += '\n';
-            first = false;
-            text += (*entries)[static_cast<std::size_t>(row)];
-        }
-    }
-    return QString::fromStdString(text);
+    WorkProgress progress;
+    return RowsText(*entries, SelectedRanges(), progress);
 }
 
 }  // namespace zelvora

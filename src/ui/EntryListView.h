@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/Clipboard.h"
+
 namespace zelvora {
 
 class EntryListModel final : public QAbstractListModel {
@@ -55,6 +57,10 @@ class EntryListView final : public QListView {
     QString Line(int row) const;
     // The selected lines in list order, joined by LF; empty when none is selected.
     QString SelectedText() const;
+    // The selection as ranges of rows, first and last, in list order.
+    RowRanges SelectedRanges() const;
+    // The bytes of the selected lines with an LF between them.
+    std::size_t SelectedBytes() const;
 
   private:
     EntryListModel* model_;

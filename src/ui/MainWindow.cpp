@@ -168,6 +168,7 @@ MainWindow::MainWindow(Session& session, UiDialogService& dialogs, MainWindowOpt
     summaryWindow_ = new SummaryWindow(dialogs_, this);
     whatsNewWindow_ = new WhatsNewWindow(dialogs_, this);
     printing_ = new BackgroundPrint(dialogs_, this);
+    copying_ = new BackgroundCopy(this);
 
     SetBandList(false);
     resize(DefaultWidth, DefaultHeight);
@@ -552,7 +553,7 @@ void MainWindow::ResetData() {
     neededList_->clear();
     unconfirmedList_->ClearLines();
     shownResult_.reset();
-    shownLists_ = {};
+    shownLists_ = std::make_shared<const ResultLists>();
 }
 
 void MainWindow::DisplayData() {
@@ -561,9 +562,10 @@ void MainWindow::DisplayData() {
     ResetData();
     const AnalysisKind kind = dxCheck_->isChecked() ? AnalysisKind::DX : AnalysisKind::WAS;
     shownResult_ = session_.Result;
-    shownLists_ = BuildResultLists(*shownResult_, kind, bandChoice_->ItemIndex(),
-                                   modeChoice_->ItemIndex(), ConfirmedChoice());
-    const ResultLists& lists = shownLists_;
+    shownLists_ = std::make_shared<const ResultLists>(
+        BuildResultLists(*shownResult_, kind, bandChoice_->ItemIndex(), modeChoice_->ItemIndex(),
+                         ConfirmedChoice()));
+    const ResultLists& lists = *shownLists_;
 
     analysisTypeLabel_->setText(QString::fromStdString(lists.AnalysisTypeLabel));
     ShowLines(confirmedList_, lists.Confirmed);

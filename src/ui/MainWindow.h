@@ -27,6 +27,7 @@
 #include "engine/Session.h"
 #include "reference/CountryListFile.h"
 #include "ui/BackgroundAnalysis.h"
+#include "ui/BackgroundCopy.h"
 #include "ui/BackgroundPrint.h"
 #include "ui/PasswordStore.h"
 #include "ui/UiDialogService.h"
@@ -226,6 +227,8 @@ class MainWindow : public QMainWindow, public AnalysisView {
 
     // The printout being made on its worker thread, and how the last one ended.
     const BackgroundPrint& Printing() const { return *printing_; }
+    // The copy being made.
+    const BackgroundCopy& Copying() const { return *copying_; }
 
     QString AppDir;
     QString PreferredDir;
@@ -289,6 +292,10 @@ class MainWindow : public QMainWindow, public AnalysisView {
     // "sample-log.adi — DX Analysis, 20M, CW — Unworked Needed (290)", the first line of a
     // copy of a list.
     QString ListHeading(const char* listName, std::size_t count) const;
+    // Copy List of one of shownLists_'s lists.
+    void CopyShownList(const std::vector<std::string> ResultLists::*list, const char* listName);
+    // Copy Selection of one of the three lists, which shows `lines` of shownLists_.
+    void CopyListSelection(QTextEdit* box, const std::vector<std::string> ResultLists::*lines);
     // Confirmed, unconfirmed and needed, left to right.
     std::array<QTextEdit*, 3> ResultListBoxes() const;
 
@@ -378,6 +385,7 @@ class MainWindow : public QMainWindow, public AnalysisView {
     MainWindowOptions options_;
     QWidget* client_;
     BackgroundPrint* printing_;
+    BackgroundCopy* copying_;
     // The window of a download in the foreground, when the program has a network layer.
     std::shared_ptr<net::TransferMonitor> transferWindow_;
     // Set when the update check fetched a new package: the first-run notice is not needed.
@@ -393,7 +401,8 @@ class MainWindow : public QMainWindow, public AnalysisView {
     std::optional<MessageHold> lotwHold_;
     // The lists on screen and the analysis they show; none before the first one.
     std::shared_ptr<const AnalysisResult> shownResult_;
-    ResultLists shownLists_;
+    // Never null; a printout or copy in progress holds the lists it shows too.
+    std::shared_ptr<const ResultLists> shownLists_ = std::make_shared<const ResultLists>();
     CommandLine commandLine_;
     QString logArgumentPath_;  // the log argument as a full path from the start folder
     int messageHolds_ = 0;

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "reference/ReferenceTables.h"
+#include "ui/ContextMenuKeys.h"
 #include "ui/MainWindow.h"
 #include "ui/RadioGroup.h"
 #include "ui/ScrollBarStyle.h"
@@ -54,6 +55,7 @@ void SetUpList(QTextEdit* list, const char* name) {
     list->setAcceptRichText(false);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
+    OpenContextMenuByKeys(*list);
     list->setMinimumWidth(120);
     MarkScrollBarHandles(list);
 }

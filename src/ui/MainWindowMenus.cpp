@@ -7,7 +7,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <memory>
 
 #include "engine/AnalysisTexts.h"
@@ -171,6 +174,13 @@ void MainWindow::BuildMenus() {
              QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(detailsAction, &QAction::triggered, unconfirmedList_,
             &UnconfirmedList::PopUpLineDetails);
+    // Chosen in the menu, the details show again once the menu has handed the keyboard back
+    // to the window: the focus events of that (X11 sends them later) hide the tooltip.
+    connect(unconfirmedMenu_, &QMenu::triggered, unconfirmedList_,
+            [this, detailsAction](QAction* chosen) {
+                if (chosen == detailsAction)
+                    QTimer::singleShot(200, unconfirmedList_, &UnconfirmedList::PopUpLineDetails);
+            });
     neededMenu_ = popup("PopupMenu3", neededList_);
     copyNeededSelectionAction_ =
         item(neededMenu_, neededList_, "CopySelection3", QStringLiteral("Copy &Selection"), ctrlC);
@@ -200,10 +210,9 @@ void MainWindow::Print1Click() {
     printer->setDocName(OutputFileStem(fileNameBox_->text(), label));
     if (!dialogs_.AskPrint(*printer)) return;
     // In the window's font, as the lists show it.
-    printing_->Start(
-        std::move(printer),
-        AnalysisPrintout(LogDisplayName(fileNameBox_->text()), label, QDateTime::currentDateTime(),
-                         std::make_shared<const ResultLists>(shownLists_), font()));
+    printing_->Start(std::move(printer),
+                     AnalysisPrintout(LogDisplayName(fileNameBox_->text()), label,
+                                      QDateTime::currentDateTime(), shownLists_, font()));
 }
 
 QString MainWindow::ListHeading(const char* listName, std::size_t count) const {
@@ -211,31 +220,58 @@ QString MainWindow::ListHeading(const char* listName, std::size_t count) const {
                           CountedName(QString::fromUtf8(listName), count)});
 }
 
+void MainWindow::CopyShownList(const std::vector<std::string> ResultLists::*list,
+                               const char* listName) {
+    const std::vector<std::string>& lines = (*shownLists_).*list;
+    copying_->CopyList({shownLists_, &lines}, ListHeading(listName, lines.size()) + '\n');
+}
+
 void MainWindow::CopyConfirmedList1Click() {
-    ListToClipboard(shownLists_.Confirmed,
-                    ListHeading(ConfirmedListName, shownLists_.Confirmed.size()) + '\n');
+    CopyShownList(&ResultLists::Confirmed, ConfirmedListName);
 }
 
 void MainWindow::CopyUnconfirmedList1Click() {
-    ListToClipboard(shownLists_.Unconfirmed,
-                    ListHeading(UnconfirmedListName, shownLists_.Unconfirmed.size()) + '\n');
+    CopyShownList(&ResultLists::Unconfirmed, UnconfirmedListName);
 }
 
 void MainWindow::CopyNeededList1Click() {
-    ListToClipboard(shownLists_.Needed,
-                    ListHeading(NeededListName, shownLists_.Needed.size()) + '\n');
+    CopyShownList(&ResultLists::Needed, NeededListName);
+}
+
+void MainWindow::CopyListSelection(QTextEdit* box,
+                                   const std::vector<std::string> ResultLists::*lines) {
+    const QTextCursor cursor = box->textCursor();
+    const int length = cursor.selectionEnd() - cursor.selectionStart();
+    const QTextDocument* document = box->document();
+    const std::vector<std::string>& shown = (*shownLists_).*lines;
+    // A small selection (two bytes a UTF-16 unit), or text that is not the list's lines, is
+    // the box's own copy.
+    if (static_cast<std::size_t>(length) * 2 <= kCopyAtOnceBytes ||
+        static_cast<std::size_t>(document->blockCount()) != shown.size()) {
+        CopySelectionToClipboard(box);
+        return;
+    }
+    const QTextBlock first = document->findBlock(cursor.selectionStart());
+    const QTextBlock last = document->findBlock(cursor.selectionEnd());
+    const LineSpan span{
+        static_cast<std::size_t>(first.blockNumber()), cursor.selectionStart() - first.position(),
+        static_cast<std::size_t>(last.blockNumber()), cursor.selectionEnd() - last.position()};
+    copying_->Copy(static_cast<std::size_t>(length) * 2, last.blockNumber() - first.blockNumber(),
+                   [lists = shownLists_, lines, span](WorkProgress& progress) {
+                       return SpanText((*lists).*lines, span, progress);
+                   });
 }
 
 void MainWindow::CopySelection1Click() {
-    CopySelectionToClipboard(confirmedList_);
+    CopyListSelection(confirmedList_, &ResultLists::Confirmed);
 }
 
 void MainWindow::CopySelection2Click() {
-    CopySelectionToClipboard(unconfirmedList_);
+    CopyListSelection(unconfirmedList_, &ResultLists::Unconfirmed);
 }
 
 void MainWindow::CopySelection3Click() {
-    CopySelectionToClipboard(neededList_);
+    CopyListSelection(neededList_, &ResultLists::Needed);
 }
 
 void MainWindow::CopyCallSigns1Click() {

@@ -48,6 +48,34 @@ void PixelFontsToPoints(QTextDocument& doc) {
     }
 }
 
+// QTextLayout::draw also paints the last line above its clip, so a paragraph (a table cell's
+// too) that goes on over a page break has its last line of the earlier page drawn again above
+// the next page's top: clipped away on paper, but twice in the file's text. Splitting each such
+// paragraph where the page breaks leaves none that crosses one; the lines stay where they were.
+void SplitBlocksAtPageBreaks(QTextDocument& doc, qreal pageHeight) {
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        if (lines == nullptr || lines->lineCount() < 2) continue;
+        const qreal top = layout->blockBoundingRect(block).top() - lines->boundingRect().top();
+        const auto page = [&](int k) {
+            return static_cast<int>(std::floor((top + lines->lineAt(k).y()) / pageHeight));
+        };
+        int k = 1;
+        while (k < lines->lineCount() && page(k) == page(k - 1)) ++k;
+        if (k == lines->lineCount()) continue;
+        QTextBlockFormat first = block.blockFormat();
+        QTextBlockFormat rest = first;
+        first.setBottomMargin(0);
+        rest.setTopMargin(0);
+        rest.setTextIndent(0);
+        QTextCursor cursor(block);
+        cursor.setBlockFormat(first);
+        cursor.setPosition(block.position() + lines->lineAt(k).textStart());
+        cursor.insertBlock(rest);
+    }
+}
+
 }  // namespace
 
 qreal PointsToScreenPixels(qreal points) {
@@ -100,6 +128,7 @@ void PrintDocument(const QTextDocument& document, const QString& Caption, int Pr
     rootFormat.setMargin(0);
     clone->rootFrame()->setFrameFormat(rootFormat);
     clone->setPageSize(pageRect.size());
+    SplitBlocksAtPageBreaks(*clone, pageRect.height());
 
     QPainter painter(&printer);
     if (!painter.isActive()) return;  // the print system already told the user

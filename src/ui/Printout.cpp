@@ -7,6 +7,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "ui/PageGeometry.h"
@@ -46,6 +47,7 @@ class PagePainter {
     }
     // True when h more fits; at the top of a page everything does, or it would never print.
     bool Fits(qreal h) const { return y_ == page_.top() || y_ + h <= page_.bottom() + 1; }
+    qreal PageHeight() const { return page_.height(); }
     void NewPage() {
         printer_.newPage();
         ++pages_;
@@ -71,6 +73,17 @@ class PagePainter {
         QTextLayout layout(text, bold ? bold_ : regular_, &printer_);
         Wrap(layout, width);
         layout.draw(&painter_, QPointF(x, y));
+    }
+
+    // The text in regular type, wrapped to width in lines one line spacing apart.
+    std::unique_ptr<QTextLayout> Lines(const QString& text, qreal width) {
+        auto layout = std::make_unique<QTextLayout>(text, regular_, &printer_);
+        Wrap(*layout, width);
+        return layout;
+    }
+    // Paints one line of such a layout with its top at (x, y).
+    void Line(const QTextLine& line, qreal x, qreal y) {
+        line.draw(&painter_, QPointF(x, y - line.y()));
     }
 
   private:
@@ -114,6 +127,31 @@ void Title(PagePainter& pages, const QString& title, bool continued) {
     pages.Down(h);
 }
 
+// A row too tall for any page, line by line from here on over as many pages as it takes:
+// each line is painted once, on the page where it fits.
+void TallRow(PagePainter& pages, const QString& title, const QStringList& cells,
+             const QList<qreal>& widths, qreal gap) {
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    int lines = 0;
+    for (qsizetype c = 0; c < std::min(cells.size(), widths.size()); ++c) {
+        layouts.push_back(cells[c].isEmpty() ? nullptr : pages.Lines(cells[c], widths[c] - gap));
+        if (layouts.back()) lines = std::max(lines, layouts.back()->lineCount());
+    }
+    for (int k = 0; k < lines; ++k) {
+        if (pages.LinesLeft() < 1) {
+            pages.NewPage();
+            Title(pages, title, true);
+        }
+        qreal x = pages.Left();
+        for (std::size_t c = 0; c < layouts.size(); ++c) {
+            if (layouts[c] && k < layouts[c]->lineCount())
+                pages.Line(layouts[c]->lineAt(k), x, pages.Y());
+            x += widths[static_cast<qsizetype>(c)];
+        }
+        pages.Down(pages.Line());
+    }
+}
+
 // Returns false when cancelled.
 bool TableSection(PagePainter& pages, const PrintSection& section, PrintProgress& progress) {
     const qreal gap = pages.Px(kColumnGapPt);
@@ -122,15 +160,25 @@ bool TableSection(PagePainter& pages, const PrintSection& section, PrintProgress
     for (qreal pt : section.WidthsPt) fixed += pt > 0 ? pages.Px(pt) : 0;
     for (qreal pt : section.WidthsPt)
         widths << (pt > 0 ? pages.Px(pt) : std::max(pages.Width() - fixed, pages.Px(36)));
+    const qreal continuedTitle =
+        section.Title.isEmpty()
+            ? 0
+            : pages.Height(section.Title + QStringLiteral(" (continued)"), pages.Width(), true);
     for (int r = 0; r < section.Rows; ++r) {
         if (progress.Cancel.load(std::memory_order_relaxed)) return false;
         const QStringList cells = section.Row(r);
         qreal height = pages.Line();
         for (qsizetype c = 0; c < std::min(cells.size(), widths.size()); ++c)
             height = std::max(height, pages.Height(cells[c], widths[c] - gap));
-        if (!pages.Fits(height)) {
-            pages.NewPage();
-            Title(pages, section.Title, true);
+        if (!pages.Fits(height) || height > pages.PageHeight()) {
+            if (height <= pages.PageHeight() - continuedTitle) {
+                pages.NewPage();
+                Title(pages, section.Title, true);
+            } else {
+                TallRow(pages, section.Title, cells, widths, gap);
+                progress.Done.fetch_add(1, std::memory_order_relaxed);
+                continue;
+            }
         }
         qreal x = pages.Left();
         for (qsizetype c = 0; c < std::min(cells.size(), widths.size()); ++c) {
@@ -138,7 +186,7 @@ bool TableSection(PagePainter& pages, const PrintSection& section, PrintProgress
             x += widths[c];
         }
         pages.Down(height);
-        progress.RowsDone.fetch_add(1, std::memory_order_relaxed);
+        progress.Done.fetch_add(1, std::memory_order_relaxed);
     }
     return true;
 }
@@ -176,7 +224,7 @@ bool FlowSection(PagePainter& pages, const PrintSection& section, PrintProgress&
             if (!cells.isEmpty())
                 pages.Text(cells.front(), pages.Left() + (k / lines) * columnWidth,
                            pages.Y() + (k % lines) * pages.Line(), columnWidth - gap);
-            progress.RowsDone.fetch_add(1, std::memory_order_relaxed);
+            progress.Done.fetch_add(1, std::memory_order_relaxed);
         }
         pages.Down(lines * pages.Line());
         next += count;

@@ -7,9 +7,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <atomic>
 #include <functional>
 #include <vector>
+
+#include "ui/WorkProgress.h"
 
 class QPrinter;
 
@@ -37,10 +38,8 @@ struct Printout {
     int TotalRows() const;
 };
 
-struct PrintProgress {
-    std::atomic<int> RowsDone{0};
-    std::atomic<bool> Cancel{false};
-};
+// Done counts the rows painted.
+using PrintProgress = WorkProgress;
 
 struct PrintEnd {
     bool Complete = false;  // false: cancelled, or the printer could not be started

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Clipboard.h"
+#include "ui/ContextMenuKeys.h"
 #include "ui/EntryListView.h"
 #include "ui/ListWindowControls.h"
 #include "ui/OutputTitles.h"
@@ -28,7 +29,8 @@ SetAsideListWindow::SetAsideListWindow(UiDialogService& dialogs, SetAsideTexts t
     : QDialog(parent),
       dialogs_(dialogs),
       texts_(std::move(texts)),
-      printing_(new BackgroundPrint(dialogs, this)) {
+      printing_(new BackgroundPrint(dialogs, this)),
+      copying_(new BackgroundCopy(this)) {
     setWindowTitle(texts_.Caption);
     const QFont title = SetListWindowFonts(*this);
 
@@ -47,6 +49,7 @@ SetAsideListWindow::SetAsideListWindow(UiDialogService& dialogs, SetAsideTexts t
     listView_->setObjectName(QStringLiteral("RichEdit1"));
     listView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     listView_->setContextMenuPolicy(Qt::CustomContextMenu);
+    OpenContextMenuByKeys(*listView_);
 
     sortChoice_ = new RadioButtonGroup(QStringLiteral("Sort by:"), this);
     sortChoice_->setObjectName(QStringLiteral("RadioBtnSort"));
@@ -158,13 +161,18 @@ void SetAsideListWindow::PrintBtnClick() {
                                           {Heading(), PrintHeading()}, texts_.JobName));
 }
 
+BackgroundCopy::SharedLines SetAsideListWindow::SharedShownEntries() const {
+    // The shown entries live in entries_, which a new analysis replaces but never changes.
+    return {entries_, &ShownEntries()};
+}
+
 void SetAsideListWindow::CopyListBtnClick() {
-    ListToClipboard(ShownEntries(), Heading() + QLatin1Char('\n') + CopyHeader());
+    copying_->CopyList(SharedShownEntries(), Heading() + QLatin1Char('\n') + CopyHeader());
 }
 
 void SetAsideListWindow::CopySelection1Click() {
-    const QString selected = listView_->SelectedText();
-    if (!selected.isEmpty()) QGuiApplication::clipboard()->setText(selected);
+    const std::size_t bytes = listView_->SelectedBytes();
+    if (bytes > 0) copying_->CopyRows(SharedShownEntries(), listView_->SelectedRanges(), bytes);
 }
 
 CountryErrorsWindow::CountryErrorsWindow(UiDialogService& dialogs, QWidget* parent)

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/SetAsideList.h"
+#include "ui/BackgroundCopy.h"
 #include "ui/BackgroundPrint.h"
 #include "ui/UiDialogService.h"
 
@@ -37,6 +38,8 @@ class SetAsideListWindow : public QDialog {
     void SetList(std::shared_ptr<const SetAsideList> list, const QString& logPath = {});
     // The printout being made, and how the last one ended.
     const BackgroundPrint& Printing() const { return *printing_; }
+    // The copy being made.
+    const BackgroundCopy& Copying() const { return *copying_; }
 
     // A line under the list, hidden when empty.
     void SetNote(const QString& text);
@@ -62,12 +65,15 @@ class SetAsideListWindow : public QDialog {
   private:
     qreal FirstColumnPt() const;  // the second column's tab stop
     const std::vector<std::string>& ShownEntries() const;
+    // The shown entries, held as long as a copy of them needs them.
+    BackgroundCopy::SharedLines SharedShownEntries() const;
 
     std::shared_ptr<const SetAsideList> entries_;
     UiDialogService& dialogs_;
     SetAsideTexts texts_;
     QString logPath_;
     BackgroundPrint* printing_;
+    BackgroundCopy* copying_;
     // The list as shown: one entry per line, columns at the sort order's tab stops.
     EntryListView* listView_;
     RadioButtonGroup* sortChoice_;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Clipboard.h"
+#include "ui/ContextMenuKeys.h"
 #include "ui/EntryListView.h"
 #include "ui/ListWindowControls.h"
 #include "ui/Printout.h"
@@ -43,7 +44,10 @@ QString WhatsNewPrintHeading(const QString& logName, const QDate& today) {
 }
 
 WhatsNewWindow::WhatsNewWindow(UiDialogService& dialogs, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs) {
+    : QDialog(parent),
+      dialogs_(dialogs),
+      lines_(std::make_shared<const std::vector<std::string>>()),
+      copying_(new BackgroundCopy(this)) {
     setObjectName(QStringLiteral("WhatsNewForm"));
     setWindowTitle(QStringLiteral("What's New"));
     const QFont title = SetListWindowFonts(*this);
@@ -57,6 +61,7 @@ WhatsNewWindow::WhatsNewWindow(UiDialogService& dialogs, QWidget* parent)
     listView_->setObjectName(QStringLiteral("WhatsNewList"));
     listView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     listView_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    OpenContextMenuByKeys(*listView_);
     const CopyActions copy = AddCopyActions(*listView_, listView_);
     connect(copy.selection, &QAction::triggered, this, &WhatsNewWindow::CopySelectionClick);
     connect(copy.all, &QAction::triggered, this, &WhatsNewWindow::CopyListBtnClick);
@@ -77,27 +82,27 @@ WhatsNewWindow::WhatsNewWindow(UiDialogService& dialogs, QWidget* parent)
 
 void WhatsNewWindow::SetChanges(const ResultChanges& changes, const QString& logName) {
     listView_->ShowEntries(nullptr, kTabStopsPt);
-    lines_ = ChangeLines(changes);
+    lines_ = std::make_shared<const std::vector<std::string>>(ChangeLines(changes));
     logName_ = logName;
     caption_->setText(WhatsNewHeading(logName));
-    listView_->ShowEntries(&lines_, kTabStopsPt);
+    listView_->ShowEntries(lines_.get(), kTabStopsPt);
     listView_->scrollToTop();
 }
 
 void WhatsNewWindow::PrintBtnClick() {
     QPrinter printer(QPrinter::HighResolution);
     if (!dialogs_.AskPrint(printer)) return;
-    PrintWhatsNew(lines_, listView_->font(), WhatsNewPrintHeading(logName_, QDate::currentDate()),
+    PrintWhatsNew(*lines_, listView_->font(), WhatsNewPrintHeading(logName_, QDate::currentDate()),
                   printer);
 }
 
 void WhatsNewWindow::CopyListBtnClick() {
-    ListToClipboard(lines_, WhatsNewHeading(logName_) + QLatin1Char('\n'));
+    copying_->CopyList(lines_, WhatsNewHeading(logName_) + QLatin1Char('\n'));
 }
 
 void WhatsNewWindow::CopySelectionClick() {
-    const QString selected = listView_->SelectedText();
-    if (!selected.isEmpty()) QGuiApplication::clipboard()->setText(selected);
+    const std::size_t bytes = listView_->SelectedBytes();
+    if (bytes > 0) copying_->CopyRows(lines_, listView_->SelectedRanges(), bytes);
 }
 
 void PrintWhatsNew(const std::vector<std::string>& lines, const QFont& font, const QString& heading,

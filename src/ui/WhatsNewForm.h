@@ -4,10 +4,12 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ResultChanges.h"
+#include "ui/BackgroundCopy.h"
 #include "ui/UiDialogService.h"
 
 class QLabel;
@@ -25,7 +27,7 @@ class WhatsNewWindow final : public QDialog {
 
     // The changes found by the analysis of `logName`.
     void SetChanges(const ResultChanges& changes, const QString& logName);
-    bool HasChanges() const { return !lines_.empty(); }
+    bool HasChanges() const { return !lines_->empty(); }
 
     void PrintBtnClick();
     void CopyListBtnClick();
@@ -33,7 +35,9 @@ class WhatsNewWindow final : public QDialog {
 
   private:
     UiDialogService& dialogs_;
-    std::vector<std::string> lines_;  // ChangeLines, shown as they are
+    // ChangeLines, shown as they are; a copy being made holds them too.
+    std::shared_ptr<const std::vector<std::string>> lines_;
+    BackgroundCopy* copying_;
     QString logName_;
     QLabel* caption_;
     EntryListView* listView_;

@@ -12,7 +12,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextTable>
 #include <QTimer>
 #include <array>
 #include <cstdio>
@@ -320,6 +322,48 @@ TEST_F(PrintToPdf, LongListRunsOverPagesWithEveryLinePrintedOnceAndItsTitleAgain
     EXPECT_LE(lowest, 841.89 - kMarginPt + 0.5) << "nothing in the bottom margin";
 }
 
+// A cell taller than what is left of a page, or than a whole page, goes on line by line on
+// the next pages: every line once, none in the bottom margin, the rows in order.
+TEST_F(PrintToPdf, ATableCellWrappingOverAPageBreakPrintsEachLineOnce) {
+    for (const int words : {30, 150, 900}) {  // a few lines, most of a page, several pages
+        SCOPED_TRACE(words);
+        QStringList tall;
+        for (int i = 0; i < words; ++i)
+            tall << QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'));
+        std::vector<QStringList> rows;
+        for (int r = 0; r < 55; ++r) rows.push_back({QStringLiteral("r%1").arg(r), "short"});
+        rows.push_back({"tall", tall.join(' ')});
+        for (int r = 55; r < 60; ++r) rows.push_back({QStringLiteral("r%1").arg(r), "after"});
+        Printout printout;
+        printout.JobName = "Table";
+        printout.Heading = {"Heading"};
+        printout.Font = QFont("DejaVu Sans", 9);
+        printout.Sections.push_back(
+            {"Rows", {60, 0}, static_cast<int>(rows.size()), [&rows](int r) {
+                 return rows[static_cast<std::size_t>(r)];
+             }});
+        auto printer = Printer();
+        const PrintEnd end = Paint(printout, *printer);
+        ASSERT_TRUE(end.Complete);
+
+        std::map<QString, int> seen;
+        std::vector<Word> cell;
+        for (const Word& w : Words()) {
+            ++seen[w.text];
+            EXPECT_LE(w.y + w.height, 841.89 - kMarginPt + 0.5)
+                << w.text.toStdString() << " in the bottom margin of page " << w.page + 1;
+            if (w.text.startsWith('w')) cell.push_back(w);
+        }
+        for (const QString& word : tall) EXPECT_EQ(seen[word], 1) << word.toStdString();
+        for (std::size_t i = 1; i < cell.size(); ++i)
+            EXPECT_TRUE(Below({cell[i].page, cell[i].y}, {cell[i - 1].page, cell[i - 1].y}) ||
+                        (cell[i].page == cell[i - 1].page && cell[i].x > cell[i - 1].x))
+                << cell[i].text.toStdString() << " before " << cell[i - 1].text.toStdString();
+        EXPECT_EQ(seen["after"], 5);
+        EXPECT_EQ(Info("Pages").toInt(), end.Pages);
+    }
+}
+
 TEST_F(PrintToPdf, EmptyAnalysisPrintsItsHeadingAndThreeEmptyLists) {
     auto printer = Printer();
     ASSERT_TRUE(Paint(SmallAnalysis({}), *printer).Complete);
@@ -415,6 +459,58 @@ TEST_F(PrintToPdf, MarginWiderThanHalfThePagePrintsOverTheWholeArea) {
     ASSERT_EQ(words.size(), 1u);
     EXPECT_LT(words[0].x, 2.0);
     EXPECT_LT(words[0].y, 4.0);
+}
+
+// A paragraph of a printed document, in a table cell (as the Summary's awards) or not, that
+// goes on over a page break: each line once and on its page, none again in the next page's
+// top margin, where Qt draws it clipped.
+TEST_F(PrintToPdf, ADocumentParagraphOverAPageBreakPrintsEachLineOnce) {
+    QStringList words;
+    for (int i = 0; i < 600; ++i) words << QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'));
+    for (const bool inTable : {true, false}) {
+        for (const int filler : {45, 56}) {  // the break after the paragraph's first or fifth line
+            SCOPED_TRACE(::testing::Message() << (inTable ? "table, " : "paragraph, ") << filler);
+            QTextDocument doc;
+            doc.setDefaultFont(QFont("DejaVu Sans", 9));
+            QTextCursor cursor(&doc);
+            for (int i = 0; i < filler; ++i) cursor.insertText(QStringLiteral("filler%1\n").arg(i));
+            if (inTable) {
+                QTextTableFormat format;
+                format.setCellPadding(3);
+                format.setBorder(1);
+                format.setHeaderRowCount(1);
+                format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+                QTextTable* table = cursor.insertTable(3, 2, format);
+                table->cellAt(0, 0).firstCursorPosition().insertText("Award");
+                table->cellAt(1, 0).firstCursorPosition().insertText("DXCC");
+                table->cellAt(1, 1).firstCursorPosition().insertText(words.join(' '));
+                table->cellAt(2, 1).firstCursorPosition().insertText("after");
+            } else {
+                cursor.insertText(words.join(' ') + "\nafter");
+            }
+            auto printer = Printer();
+            PrintDocument(doc, "Doc", 20, *printer);
+
+            std::map<QString, int> seen;
+            std::vector<Word> lines;
+            for (const Word& w : Words()) {
+                ++seen[w.text];
+                EXPECT_GE(w.y, kMarginPt - 0.5) << w.text.toStdString() << " in the top margin";
+                EXPECT_LE(w.y + w.height, 841.89 - kMarginPt + 0.5) << w.text.toStdString();
+                if (w.text.startsWith('w')) lines.push_back(w);
+            }
+            for (const QString& word : words) EXPECT_EQ(seen[word], 1) << word.toStdString();
+            for (std::size_t i = 1; i < lines.size(); ++i)
+                EXPECT_TRUE(
+                    Below({lines[i].page, lines[i].y}, {lines[i - 1].page, lines[i - 1].y}) ||
+                    (lines[i].page == lines[i - 1].page && lines[i].x > lines[i - 1].x))
+                    << lines[i].text.toStdString();
+            EXPECT_EQ(seen["after"], 1);
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.front().page, 0);
+            EXPECT_EQ(lines.back().page, 1) << "the paragraph goes on over the page break";
+        }
+    }
 }
 
 TEST(SetAsideTexts, HeadersAndHeadings) {

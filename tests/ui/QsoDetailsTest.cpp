@@ -7,11 +7,13 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolTip>
 
 #include "WindowTestSupport.h"
@@ -272,6 +274,47 @@ TEST_F(QsoDetails, UpAndDownMoveTheCaretLineAndShowItsDetailsForEnterViewAndCopy
     QToolTip::hideText();
     Key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("DL1AAA"));
+}
+
+// Shift+F10 and the Menu key open the list's menu below the caret line, wherever the mouse
+// is; its QSO Details shows the details again, by keyboard alone.
+TEST_F(QsoDetails, ShiftF10AndTheMenuKeyOpenTheMenuAtTheCaretLine) {
+    ClickLine(0);
+    Key(Qt::Key_Down);
+    QToolTip::hideText();
+    const QRect caret = Unconfirmed()->cursorRect();
+    const QPoint below = Unconfirmed()->viewport()->mapToGlobal(caret.bottomLeft() + QPoint(0, 1));
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Press& press : {Press{Qt::Key_F10, Qt::ShiftModifier}, Press{Qt::Key_Menu, {}}}) {
+        SCOPED_TRACE(press.key);
+        QString menu;
+        QPoint at;
+        // The menu runs its own loop; this looks at it from there and chooses QSO Details.
+        QTimer::singleShot(0, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (popup == nullptr) return;
+            menu = popup->objectName();
+            at = popup->pos();
+            QTest::keyClick(popup, Qt::Key_D);
+        });
+        QTest::keyClick(Unconfirmed(), press.key, press.modifiers);
+        EXPECT_EQ(menu, QStringLiteral("PopupMenu2"));
+        EXPECT_EQ(at, below);
+        EXPECT_EQ(Unconfirmed()->textCursor().blockNumber(), 1) << "the caret line stays";
+        const QString details =
+            QString::fromStdString(DetailTooltip(Ui().RichEditUnconfirmed->Details()[1]));
+        EXPECT_TRUE(QTest::qWaitFor([&details] { return QToolTip::text() == details; }, 2000))
+            << "QSO Details chosen in the menu";
+        QToolTip::hideText();
+    }
+    // Ctrl+D does it without the menu.
+    QTest::keyClick(Unconfirmed(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(QToolTip::text().toStdString(),
+              DetailTooltip(Ui().RichEditUnconfirmed->Details()[1]));
+    QToolTip::hideText();
 }
 
 TEST_F(QsoDetails, AnEmptyListDoesNothingAndViewWarns) {

@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include "WindowTestSupport.h"
 #include "ui/EntryListView.h"
@@ -137,6 +139,28 @@ TEST_F(SetAsideWindow, CopyPutsTheHeaderAndTheShownLinesOnTheClipboardWithLf) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               heading + QStringLiteral("Logged countries not in current country list:\n") +
                   byCountry + QLatin1Char('\n'));
+}
+
+TEST_F(SetAsideWindow, ShiftF10OpensTheMenuBelowTheCurrentLine) {
+    CountryErrorsWindow form(dialogs, nullptr);
+    form.SetList(errors);
+    form.show();
+    auto* view = Child<EntryListView>(form, "RichEdit1");
+    view->setCurrentIndex(view->model()->index(1, 0));
+    const QPoint below = view->viewport()->mapToGlobal(
+        view->visualRect(view->currentIndex()).bottomLeft() + QPoint(0, 1));
+    QString menu;
+    QPoint at;
+    QTimer::singleShot(0, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (popup == nullptr) return;
+        menu = popup->objectName();
+        at = popup->pos();
+        popup->close();
+    });
+    QTest::keyClick(view, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(menu, QStringLiteral("PopupMenu1"));
+    EXPECT_EQ(at, below);
 }
 
 TEST_F(SetAsideWindow, PrintingLeavesTheListAsItWas) {
