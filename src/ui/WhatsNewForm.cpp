@@ -15,6 +15,7 @@
 #include "ui/ContextMenuKeys.h"
 #include "ui/EntryListView.h"
 #include "ui/ListWindowControls.h"
+#include "ui/OutputTitles.h"
 #include "ui/Printout.h"
 #include "ui/ScreenFit.h"
 #include "ui/ScrollBarStyle.h"
@@ -47,7 +48,8 @@ WhatsNewWindow::WhatsNewWindow(UiDialogService& dialogs, QWidget* parent)
     : QDialog(parent),
       dialogs_(dialogs),
       lines_(std::make_shared<const std::vector<std::string>>()),
-      copying_(new BackgroundCopy(this)) {
+      copying_(new BackgroundCopy(this)),
+      printing_(new BackgroundPrint(dialogs, this)) {
     setObjectName(QStringLiteral("WhatsNewForm"));
     setWindowTitle(QStringLiteral("What's New"));
     const QFont title = SetListWindowFonts(*this);
@@ -90,10 +92,13 @@ void WhatsNewWindow::SetChanges(const ResultChanges& changes, const QString& log
 }
 
 void WhatsNewWindow::PrintBtnClick() {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!dialogs_.AskPrint(printer)) return;
-    PrintWhatsNew(*lines_, listView_->font(), WhatsNewPrintHeading(logName_, QDate::currentDate()),
-                  printer);
+    if (printing_->Busy()) return;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(OutputFileStem(logName_, QStringLiteral("What's New")));
+    if (!dialogs_.AskPrint(*printer)) return;
+    printing_->Start(std::move(printer),
+                     WhatsNewPrintout(lines_, listView_->font(),
+                                      WhatsNewPrintHeading(logName_, QDate::currentDate())));
 }
 
 void WhatsNewWindow::CopyListBtnClick() {
@@ -105,15 +110,16 @@ void WhatsNewWindow::CopySelectionClick() {
     if (bytes > 0) copying_->CopyRows(lines_, listView_->SelectedRanges(), bytes);
 }
 
-void PrintWhatsNew(const std::vector<std::string>& lines, const QFont& font, const QString& heading,
-                   QPrinter& printer) {
+Printout WhatsNewPrintout(std::shared_ptr<const std::vector<std::string>> shared, const QFont& font,
+                          const QString& heading) {
+    const std::vector<std::string>& lines = *shared;
     Printout printout;
     printout.JobName = QStringLiteral("What's New");
     printout.Heading = {heading};
     printout.Font = PrintFont(font);
-    const auto cells = [&lines](std::size_t first) {
-        return [&lines, first](int row) {
-            return QString::fromStdString(lines[first + static_cast<std::size_t>(row)])
+    const auto cells = [&shared](std::size_t first) {
+        return [shared, first](int row) {
+            return QString::fromStdString((*shared)[first + static_cast<std::size_t>(row)])
                 .split(QLatin1Char('\t'));
         };
     };
@@ -139,9 +145,7 @@ void PrintWhatsNew(const std::vector<std::string>& lines, const QFont& font, con
         }
         printout.Sections.push_back(std::move(section));
     }
-    // A few dozen lines at most: painted here, without a worker.
-    PrintProgress progress;
-    PaintPrintout(printout, 20, printer, progress);
+    return printout;
 }
 
 }  // namespace zelvora

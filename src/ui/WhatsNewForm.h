@@ -10,10 +10,11 @@
 
 #include "engine/ResultChanges.h"
 #include "ui/BackgroundCopy.h"
+#include "ui/BackgroundPrint.h"
+#include "ui/Printout.h"
 #include "ui/UiDialogService.h"
 
 class QLabel;
-class QPrinter;
 class QPushButton;
 
 namespace zelvora {
@@ -32,12 +33,14 @@ class WhatsNewWindow final : public QDialog {
     void PrintBtnClick();
     void CopyListBtnClick();
     void CopySelectionClick();
+    const BackgroundPrint& Printing() const { return *printing_; }
 
   private:
     UiDialogService& dialogs_;
     // ChangeLines, shown as they are; a copy being made holds them too.
     std::shared_ptr<const std::vector<std::string>> lines_;
     BackgroundCopy* copying_;
+    BackgroundPrint* printing_;
     QString logName_;
     QLabel* caption_;
     EntryListView* listView_;
@@ -51,9 +54,9 @@ class WhatsNewWindow final : public QDialog {
 QString WhatsNewHeading(const QString& logName);
 QString WhatsNewPrintHeading(const QString& logName, const QDate& today);
 
-// The changes under their bold heading, 20 mm margins; the sentences as paragraphs, each
-// list as a table with the window's columns.
-void PrintWhatsNew(const std::vector<std::string>& lines, const QFont& font, const QString& heading,
-                   QPrinter& printer);
+// The changes under their bold heading; the sentences one to a line, each list as a table
+// with the window's columns. The printout holds the lines while a worker paints it.
+Printout WhatsNewPrintout(std::shared_ptr<const std::vector<std::string>> lines, const QFont& font,
+                          const QString& heading);
 
 }  // namespace zelvora

@@ -13,12 +13,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextEdit>
 
 #include "WindowTestSupport.h"
 #include "engine/ResultSnapshot.h"
 #include "ui/EntryListView.h"
 #include "ui/FileNames.h"
+#include "ui/WhatsNewForm.h"
 
 namespace zelvora::test {
 namespace {
@@ -101,6 +103,10 @@ TEST_F(WhatsNew, SecondAnalysisOfALogShowsWhatChangedAfterTheOtherWindows) {
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), copied);
     Dialogs().PrintToPdf = folder.File(QStringLiteral("whatsnew.pdf"));
     Child<QPushButton>(*Window(), "PrintBtn")->click();
+    const auto* window = qobject_cast<WhatsNewWindow*>(Window());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->Printing().Running(); }, 30000));
+    EXPECT_TRUE(window->Printing().LastEnd().Complete);
     const QString page =
         RunTool(QStringLiteral("pdftotext"),
                 {QStringLiteral("-layout"), *Dialogs().PrintToPdf, QStringLiteral("-")});
