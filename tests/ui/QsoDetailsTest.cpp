@@ -7,13 +7,11 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolTip>
 
 #include "WindowTestSupport.h"
@@ -290,19 +288,12 @@ TEST_F(QsoDetails, ShiftF10AndTheMenuKeyOpenTheMenuAtTheCaretLine) {
     };
     for (const Press& press : {Press{Qt::Key_F10, Qt::ShiftModifier}, Press{Qt::Key_Menu, {}}}) {
         SCOPED_TRACE(press.key);
-        QString menu;
-        QPoint at;
-        // The menu runs its own loop; this looks at it from there and chooses QSO Details.
-        QTimer::singleShot(0, [&] {
-            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (popup == nullptr) return;
-            menu = popup->objectName();
-            at = popup->pos();
-            QTest::keyClick(popup, Qt::Key_D);
-        });
-        QTest::keyClick(Unconfirmed(), press.key, press.modifiers);
-        EXPECT_EQ(menu, QStringLiteral("PopupMenu2"));
-        EXPECT_EQ(at, below);
+        // QSO Details, chosen in the menu.
+        const OpenedMenu menu =
+            MenuOpenedByKey(Unconfirmed(), press.key, press.modifiers,
+                            [](QWidget& popup) { QTest::keyClick(&popup, Qt::Key_D); });
+        EXPECT_EQ(menu.Name, QStringLiteral("PopupMenu2"));
+        EXPECT_EQ(menu.At, below);
         EXPECT_EQ(Unconfirmed()->textCursor().blockNumber(), 1) << "the caret line stays";
         const QString details =
             QString::fromStdString(DetailTooltip(Ui().RichEditUnconfirmed->Details()[1]));

@@ -8,11 +8,9 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include "WindowTestSupport.h"
 #include "ui/EntryListView.h"
@@ -149,18 +147,9 @@ TEST_F(SetAsideWindow, ShiftF10OpensTheMenuBelowTheCurrentLine) {
     view->setCurrentIndex(view->model()->index(1, 0));
     const QPoint below = view->viewport()->mapToGlobal(
         view->visualRect(view->currentIndex()).bottomLeft() + QPoint(0, 1));
-    QString menu;
-    QPoint at;
-    QTimer::singleShot(0, [&] {
-        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (popup == nullptr) return;
-        menu = popup->objectName();
-        at = popup->pos();
-        popup->close();
-    });
-    QTest::keyClick(view, Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(menu, QStringLiteral("PopupMenu1"));
-    EXPECT_EQ(at, below);
+    const OpenedMenu menu = MenuOpenedByKey(view, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(menu.Name, QStringLiteral("PopupMenu1"));
+    EXPECT_EQ(menu.At, below);
 }
 
 TEST_F(SetAsideWindow, PrintingLeavesTheListAsItWas) {

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
@@ -212,6 +213,22 @@ std::vector<std::string> Lines(const QTextEdit* list) {
     for (const QString& line : list->toPlainText().split(QLatin1Char('\n')))
         lines.push_back(line.toStdString());
     return lines;
+}
+
+OpenedMenu MenuOpenedByKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                           const std::function<void(QWidget& menu)>& inMenu) {
+    OpenedMenu opened;
+    QTimer::singleShot(0, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (popup == nullptr) return;
+        opened = {popup->objectName(), popup->pos()};
+        if (inMenu)
+            inMenu(*popup);
+        else
+            popup->close();
+    });
+    QTest::keyClick(widget, key, modifiers);
+    return opened;
 }
 
 }  // namespace zelvora::test

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPoint>
 #include <QScrollBar>
 #include <QString>
 #include <array>
@@ -202,5 +203,14 @@ struct HandleAndTrack {
     int Handle, Track;
 };
 HandleAndTrack HandleAndTrackGrey(QScrollBar* bar);
+
+// The popup menu a key press opens on `widget`: its object name and where it opened. `inMenu`
+// acts in it from the menu's own loop (the menu is closed when there is none).
+struct OpenedMenu {
+    QString Name;
+    QPoint At;
+};
+OpenedMenu MenuOpenedByKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                           const std::function<void(QWidget& menu)>& inMenu = {});
 
 }  // namespace zelvora::test
