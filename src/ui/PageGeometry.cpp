@@ -26,12 +26,7 @@ int RoundHalfEven(double x) {
 // Fonts sized in pixels are meant at screen resolution; on a 600 dpi printer they would
 // come out a sixth of their size. Turn them into points at the screen's DPI first.
 void PixelFontsToPoints(QTextDocument& doc) {
-    const auto toPoints = [](QFont font) {
-        if (font.pixelSize() > 0)
-            font.setPointSizeF(72.0 * font.pixelSize() / PointsToScreenPixels(72.0));
-        return font;
-    };
-    doc.setDefaultFont(toPoints(doc.defaultFont()));
+    doc.setDefaultFont(PrintFont(doc.defaultFont()));
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -96,6 +91,12 @@ QRect PageRectFor(int margin_mm, int dpiX, int dpiY, QPoint printerTopLeft, int 
     const int bottom = printerHeight - top;
     if (left >= right || top >= bottom) return QRect(0, 0, 0, 0);
     return QRect(left, top, right - left, bottom - top);
+}
+
+QFont PrintFont(QFont font) {
+    if (font.pixelSize() > 0)
+        font.setPointSizeF(72.0 * font.pixelSize() / PointsToScreenPixels(72.0));
+    return font;
 }
 
 QRect PreparePage(int margin_mm, QPrinter& printer) {

@@ -1,6 +1,7 @@
 // The printed page: the rectangle a text is laid out in, and printing a document into it.
 #pragma once
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -22,6 +23,9 @@ QRect PageRectFor(int margin_mm, int dpiX, int dpiY, QPoint printerTopLeft, int 
 
 // Points as logical screen pixels, the unit of Qt's tab positions and fixed lengths.
 qreal PointsToScreenPixels(qreal points);
+
+// The font as points at the screen's resolution, so it prints at the size the screen shows.
+QFont PrintFont(QFont font);
 
 // Sets the printer to paint from the paper's corner and returns PageRectFor's rectangle for
 // margin_mm in the printer's device pixels.

@@ -240,12 +240,6 @@ int Printout::TotalRows() const {
     return rows;
 }
 
-QFont PrintFont(QFont font) {
-    if (font.pixelSize() > 0)
-        font.setPointSizeF(72.0 * font.pixelSize() / PointsToScreenPixels(72.0));
-    return font;
-}
-
 PrintEnd PaintPrintout(const Printout& printout, int margin_mm, QPrinter& printer,
                        PrintProgress& progress) {
     PrintEnd end;

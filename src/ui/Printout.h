@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "ui/PageGeometry.h"
 #include "ui/WorkProgress.h"
 
 class QPrinter;
@@ -46,9 +47,6 @@ struct PrintEnd {
     bool Cancelled = false;
     int Pages = 0;
 };
-
-// The font as points at the screen's resolution, so it prints at the size the screen shows.
-QFont PrintFont(QFont font);
 
 // Paints the printout into the page rectangle of PageRectFor with margin_mm, page by page.
 // Stops between rows when progress.Cancel is set; what was painted so far is then ended as it
