@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/PageGeometry.h"
 #include "ui/ScrollBarStyle.h"
 
 namespace zelvora {
@@ -179,20 +180,12 @@ void AwardsPart::Print(QTextCursor& cursor) const {
 
     int rows = 1;
     for (const AwardProgress& award : awards_) rows += 1 + static_cast<int>(award.parts.size());
-    QTextTableFormat format;
-    format.setCellPadding(3);
-    format.setCellSpacing(0);
-    format.setBorder(1);
-    format.setBorderBrush(Qt::gray);
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setBorderCollapse(true);
-    format.setHeaderRowCount(1);
-    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    format.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 26),
-                                      QTextLength(QTextLength::PercentageLength, 12),
-                                      QTextLength(QTextLength::PercentageLength, 9),
-                                      QTextLength(QTextLength::PercentageLength, 53)});
-    QTextTable* table = cursor.insertTable(rows, Columns, format);
+    QTextTable* table =
+        cursor.insertTable(rows, Columns,
+                           PrintTableFormat({QTextLength(QTextLength::PercentageLength, 26),
+                                             QTextLength(QTextLength::PercentageLength, 12),
+                                             QTextLength(QTextLength::PercentageLength, 9),
+                                             QTextLength(QTextLength::PercentageLength, 53)}));
     const auto put = [table](int row, int column, const QString& text,
                              const QTextCharFormat& format) {
         table->cellAt(row, column).firstCursorPosition().insertText(text, format);

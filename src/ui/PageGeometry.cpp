@@ -99,6 +99,20 @@ QFont PrintFont(QFont font) {
     return font;
 }
 
+QTextTableFormat PrintTableFormat(const QList<QTextLength>& widths) {
+    QTextTableFormat format;
+    format.setCellPadding(3);
+    format.setCellSpacing(0);
+    format.setBorder(1);
+    format.setBorderBrush(Qt::gray);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderCollapse(true);
+    format.setHeaderRowCount(1);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    format.setColumnWidthConstraints(widths);
+    return format;
+}
+
 QRect PreparePage(int margin_mm, QPrinter& printer) {
     // Work from the paper's corner, so the printable area's offset is ours to apply.
     printer.setFullPage(true);

@@ -1,10 +1,14 @@
-// The printed page: the rectangle a text is laid out in, and printing a document into it.
+// The printed page: the rectangle a text is laid out in, the tables of a printed document, and
+// printing a document into it.
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QTextLength>
+#include <QTextTableFormat>
 
 class QPrinter;
 class QTextDocument;
@@ -26,6 +30,10 @@ qreal PointsToScreenPixels(qreal points);
 
 // The font as points at the screen's resolution, so it prints at the size the screen shows.
 QFont PrintFont(QFont font);
+
+// A printed table the page's width, its columns `widths`: one header row, thin grey rules
+// between the cells.
+QTextTableFormat PrintTableFormat(const QList<QTextLength>& widths);
 
 // Sets the printer to paint from the paper's corner and returns PageRectFor's rectangle for
 // margin_mm in the printer's device pixels.

@@ -229,20 +229,10 @@ void SummaryWindow::ComposePrint(QTextDocument& document, const QDateTime& now) 
     cursor.insertText(QStringLiteral("Each cell: confirmed / worked (needed)"), regular);
 
     const int bands = static_cast<int>(summary_.Bands.size());
-    QTextTableFormat tableFormat;
-    tableFormat.setCellPadding(3);
-    tableFormat.setCellSpacing(0);
-    tableFormat.setBorder(1);
-    tableFormat.setBorderBrush(Qt::gray);
-    tableFormat.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    tableFormat.setBorderCollapse(true);
-    tableFormat.setHeaderRowCount(1);
-    tableFormat.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     QList<QTextLength> widths{QTextLength(QTextLength::PercentageLength, 16)};
     for (int m = 0; m < Modes; ++m) widths << QTextLength(QTextLength::PercentageLength, 21);
-    tableFormat.setColumnWidthConstraints(widths);
     cursor.movePosition(QTextCursor::End);
-    QTextTable* table = cursor.insertTable(bands + 1, Modes + 1, tableFormat);
+    QTextTable* table = cursor.insertTable(bands + 1, Modes + 1, PrintTableFormat(widths));
 
     const auto put = [table](int row, int column, const QString& text,
                              const QTextCharFormat& format, const QTextBlockFormat& block) {
