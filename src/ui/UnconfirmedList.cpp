@@ -69,7 +69,6 @@ void UnconfirmedList::MoveLine(int step) {
     if (count == 0) return;
     const int line = std::clamp(textCursor().blockNumber() + step, 0, count - 1);
     setTextCursor(QTextCursor(document()->findBlockByNumber(line)));
-    ShowLineDetails();
     ensureCursorVisible();
     PopUpLineDetails();
 }
