@@ -1,8 +1,6 @@
 #include "ui/SetAsideListForm.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/Clipboard.h"
 #include "ui/ContextMenuKeys.h"
 #include "ui/EntryListView.h"
 #include "ui/ListWindowControls.h"
@@ -58,21 +55,16 @@ SetAsideListWindow::SetAsideListWindow(UiDialogService& dialogs, SetAsideTexts t
     connect(sortChoice_, &RadioButtonGroup::Clicked, this, &SetAsideListWindow::RadioBtnSortClick);
 
     const ListWindowButtons buttons = AddListWindowButtons(*this);
-    printButton_ = buttons.print;
-    copyButton_ = buttons.copyList;
     okButton_ = buttons.ok;
-    connect(printButton_, &QPushButton::clicked, this, &SetAsideListWindow::PrintBtnClick);
-    connect(copyButton_, &QPushButton::clicked, this, &SetAsideListWindow::CopyListBtnClick);
+    connect(buttons.print, &QPushButton::clicked, this, &SetAsideListWindow::PrintBtnClick);
+    connect(buttons.copyList, &QPushButton::clicked, this, &SetAsideListWindow::CopyListBtnClick);
 
     contextMenu_ = new QMenu(this);
     contextMenu_->setObjectName(QStringLiteral("PopupMenu1"));
     const CopyActions copy = AddCopyActions(*listView_, contextMenu_);
-    copySelectionAction_ = copy.selection;
-    copyAllAction_ = copy.all;
-    contextMenu_->addActions({copySelectionAction_, copyAllAction_});
-    connect(copySelectionAction_, &QAction::triggered, this,
-            &SetAsideListWindow::CopySelection1Click);
-    connect(copyAllAction_, &QAction::triggered, this, &SetAsideListWindow::CopyListBtnClick);
+    contextMenu_->addActions({copy.selection, copy.all});
+    connect(copy.selection, &QAction::triggered, this, &SetAsideListWindow::CopySelection1Click);
+    connect(copy.all, &QAction::triggered, this, &SetAsideListWindow::CopyListBtnClick);
     connect(listView_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         contextMenu_->exec(listView_->viewport()->mapToGlobal(pos));
     });

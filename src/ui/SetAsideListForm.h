@@ -11,7 +11,6 @@
 #include "ui/BackgroundPrint.h"
 #include "ui/UiDialogService.h"
 
-class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -80,12 +79,8 @@ class SetAsideListWindow : public QDialog {
     QLabel* caption_;
     QLabel* count_;
     QLabel* note_;
-    QPushButton* printButton_;
-    QPushButton* copyButton_;
     QPushButton* okButton_;
     QMenu* contextMenu_;
-    QAction* copySelectionAction_;
-    QAction* copyAllAction_;
 };
 
 class CountryErrorsWindow final : public SetAsideListWindow {

@@ -1,17 +1,14 @@
 #include "ui/WhatsNewForm.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QDate>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/Clipboard.h"
 #include "ui/ContextMenuKeys.h"
 #include "ui/EntryListView.h"
 #include "ui/ListWindowControls.h"
@@ -69,11 +66,8 @@ WhatsNewWindow::WhatsNewWindow(UiDialogService& dialogs, QWidget* parent)
     connect(copy.all, &QAction::triggered, this, &WhatsNewWindow::CopyListBtnClick);
 
     const ListWindowButtons buttons = AddListWindowButtons(*this);
-    printButton_ = buttons.print;
-    copyButton_ = buttons.copyList;
-    okButton_ = buttons.ok;
-    connect(printButton_, &QPushButton::clicked, this, &WhatsNewWindow::PrintBtnClick);
-    connect(copyButton_, &QPushButton::clicked, this, &WhatsNewWindow::CopyListBtnClick);
+    connect(buttons.print, &QPushButton::clicked, this, &WhatsNewWindow::PrintBtnClick);
+    connect(buttons.copyList, &QPushButton::clicked, this, &WhatsNewWindow::CopyListBtnClick);
 
     QHBoxLayout* body = ListBesideButtons(listView_, buttons);
     auto* outer = new QVBoxLayout(this);

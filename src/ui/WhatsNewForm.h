@@ -15,7 +15,6 @@
 #include "ui/UiDialogService.h"
 
 class QLabel;
-class QPushButton;
 
 namespace zelvora {
 
@@ -44,9 +43,6 @@ class WhatsNewWindow final : public QDialog {
     QString logName_;
     QLabel* caption_;
     EntryListView* listView_;
-    QPushButton* printButton_;
-    QPushButton* copyButton_;
-    QPushButton* okButton_;
 };
 
 // "What's New in K1ABC.adi since the last analysis:", as the window, the copy and the
