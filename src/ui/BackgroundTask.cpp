@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/ProgressWindow.h"
+
 namespace zelvora {
 
 struct BackgroundTask::Job {
@@ -43,13 +45,8 @@ void BackgroundTask::Start(const QString& label, int total, std::function<void(W
     auto job = std::make_shared<Job>();
     job->finished = std::move(finished);
     if (progressWindow_ == nullptr) {
-        progressWindow_ = new QProgressDialog(window_);
-        progressWindow_->setObjectName(objectName_);
-        progressWindow_->setWindowTitle(title_);
-        progressWindow_->setAutoClose(false);
-        progressWindow_->setAutoReset(false);
         // The window it belongs to stays usable: what the work reads is its own.
-        progressWindow_->setWindowModality(Qt::NonModal);
+        progressWindow_ = NewProgressWindow(window_, objectName_, title_, Qt::NonModal);
         connect(progressWindow_, &QProgressDialog::canceled, this, &BackgroundTask::Cancel);
     }
     progressWindow_->reset();

@@ -10,6 +10,7 @@
 #include "ui/FileNames.h"
 #include "ui/LotwLoginForm.h"
 #include "ui/MainWindow.h"
+#include "ui/ProgressWindow.h"
 
 #ifdef ZELVORA_HAVE_NET
 #include "net/LotwDownload.h"
@@ -85,13 +86,11 @@ void MainWindow::DownloadLotwClick() {
                                       .MaxBytes = options_.LotwMaxBytes},
                                      this);
 
-    lotwProgress_ = new QProgressDialog(ReceivedText(0), QStringLiteral("Cancel"), 0, 0, this);
-    lotwProgress_->setObjectName(QStringLiteral("LotwProgress"));
-    lotwProgress_->setWindowTitle(QStringLiteral("Logbook of the World"));
-    lotwProgress_->setWindowModality(Qt::WindowModal);
+    lotwProgress_ = NewProgressWindow(this, QStringLiteral("LotwProgress"),
+                                      QStringLiteral("Logbook of the World"), Qt::WindowModal);
+    lotwProgress_->setLabelText(ReceivedText(0));
+    lotwProgress_->setRange(0, 0);
     lotwProgress_->setMinimumDuration(0);
-    lotwProgress_->setAutoClose(false);
-    lotwProgress_->setAutoReset(false);
     connect(lotwProgress_, &QProgressDialog::canceled, lotwDownload_, &LotwDownload::Cancel);
     lotwProgress_->show();
     lotwHold_.emplace(*this);

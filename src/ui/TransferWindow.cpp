@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "ui/ProgressWindow.h"
+
 namespace zelvora {
 
 TransferWindow::TransferWindow(QWidget* parent) : parent_(parent) {}
@@ -13,12 +15,8 @@ TransferWindow::~TransferWindow() {
 void TransferWindow::Begin(const std::string& what, std::function<void()> cancel) {
     cancel_ = std::move(cancel);
     if (window_ == nullptr) {
-        window_ = new QProgressDialog(parent_);
-        window_->setObjectName(QStringLiteral("TransferProgress"));
-        window_->setWindowTitle(QStringLiteral("Downloading"));
-        window_->setWindowModality(Qt::ApplicationModal);
-        window_->setAutoClose(false);
-        window_->setAutoReset(false);
+        window_ = NewProgressWindow(parent_, QStringLiteral("TransferProgress"),
+                                    QStringLiteral("Downloading"), Qt::ApplicationModal);
         window_->setMinimumDuration(0);
         QObject::connect(window_, &QProgressDialog::canceled, window_, [this] {
             if (cancel_) cancel_();
