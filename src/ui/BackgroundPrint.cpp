@@ -45,8 +45,4 @@ void BackgroundPrint::Start(std::unique_ptr<QPrinter> printer, Printout printout
         });
 }
 
-void BackgroundPrint::Cancel() {
-    task_->Cancel();
-}
-
 }  // namespace zelvora

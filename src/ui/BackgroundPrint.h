@@ -31,7 +31,6 @@ class BackgroundPrint : public QObject {
     // Paints the printout on a worker thread; the printer and the printout's rows are the
     // worker's until it ends.
     void Start(std::unique_ptr<QPrinter> printer, Printout printout);
-    void Cancel();
     bool Running() const { return task_->Running(); }
     // How the last printout ended.
     const PrintEnd& LastEnd() const { return lastEnd_; }
