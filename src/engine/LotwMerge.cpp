@@ -70,6 +70,24 @@ void UpdateFields(AdifRecord& record, const AdifRecord& update) {
     record.Text += "\r\n<eor>";
 }
 
+// The later "since" values of the reader's header and those kept so far.
+void KeepLaterSince(LotwSince& since, const AdifRecordReader& reader) {
+    KeepLater(since.LastQsoRx, reader.HeaderValue(kLastQsoRx));
+    KeepLater(since.LastQsl, reader.HeaderValue(kLastQsl));
+}
+
+// KeepLaterSince for a file that opened; false, with the error as the user is told it, for
+// one that did not.
+bool TakeHeader(const AdifRecordReader& reader, const std::string& path, LotwSince& since,
+                std::string& error) {
+    if (!reader.IsOpen()) {
+        error = ReadErrorText(errno, path);
+        return false;
+    }
+    KeepLaterSince(since, reader);
+    return true;
+}
+
 struct HeldUpdate {
     AdifRecord Record;
     bool Used = false;
@@ -113,9 +131,7 @@ std::string LotwQsoKey(const AdifRecord& record) {
 
 LotwSince ReadLotwSince(const std::string& copyPath) {
     LotwSince since;
-    const AdifRecordReader reader(copyPath);
-    KeepLater(since.LastQsoRx, reader.HeaderValue(kLastQsoRx));
-    KeepLater(since.LastQsl, reader.HeaderValue(kLastQsl));
+    KeepLaterSince(since, AdifRecordReader(copyPath));
     return since;
 }
 
@@ -128,12 +144,7 @@ LotwMergeResult MergeLotwCopy(const std::string& base, const std::vector<std::st
     std::unordered_map<std::string, std::size_t> byKey;
     for (const std::string& path : updates) {
         AdifRecordReader reader(path);
-        if (!reader.IsOpen()) {
-            result.Error = ReadErrorText(errno, path);
-            return result;
-        }
-        KeepLater(since.LastQsoRx, reader.HeaderValue(kLastQsoRx));
-        KeepLater(since.LastQsl, reader.HeaderValue(kLastQsl));
+        if (!TakeHeader(reader, path, since, result.Error)) return result;
         AdifRecord record;
         while (reader.Next(record)) {
             const std::string key = LotwQsoKey(record);
@@ -151,12 +162,7 @@ LotwMergeResult MergeLotwCopy(const std::string& base, const std::vector<std::st
     }
 
     AdifRecordReader reader(base);
-    if (!reader.IsOpen()) {
-        result.Error = ReadErrorText(errno, base);
-        return result;
-    }
-    KeepLater(since.LastQsoRx, reader.HeaderValue(kLastQsoRx));
-    KeepLater(since.LastQsl, reader.HeaderValue(kLastQsl));
+    if (!TakeHeader(reader, base, since, result.Error)) return result;
     // A first answer for every contact holds every confirmation made before its newest
     // contact arrived; asking for confirmations since then misses none.
     if (since.LastQsl.empty()) since.LastQsl = since.LastQsoRx;
