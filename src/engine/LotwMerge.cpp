@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "base/FileReplacement.h"
+#include "base/Strings.h"
 #include "base/UserTexts.h"
 
 namespace zelvora {
@@ -22,10 +23,7 @@ std::string Trimmed(const std::string* value) {
 }
 
 std::string UpperTrimmed(const std::string* value) {
-    std::string text = Trimmed(value);
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
+    return UpperCase(Trimmed(value));
 }
 
 // "2024-05-01 12:34:56" sorts as text; the later of two, empty when both are.
@@ -34,15 +32,8 @@ void KeepLater(std::string& kept, const std::string* candidate) {
     if (value > kept) kept = value;
 }
 
-std::size_t CodePoints(const std::string& text) {
-    std::size_t count = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    return count;
-}
-
 std::string FieldText(const std::string& name, const std::string& value) {
-    return "<" + name + ":" + std::to_string(CodePoints(value)) + ">" + value;
+    return "<" + name + ":" + std::to_string(CodePointCount(value)) + ">" + value;
 }
 
 bool IsKeyField(const std::string& name) {
