@@ -37,7 +37,6 @@ AdifRecordReader::AdifRecordReader(const std::string& path) : in_(path, std::ios
             firstPending_ = true;
             break;
         case End::File:
-            trailer_ = std::move(unit.Text);
             break;
     }
 }
@@ -56,7 +55,6 @@ bool AdifRecordReader::Next(AdifRecord& record) {
             case End::Header:  // a second header is read as text between records
                 continue;
             case End::File:
-                trailer_ = std::move(record.Text);
                 open_ = false;
                 return false;
         }
