@@ -57,9 +57,10 @@ std::string_view LastSuffix(std::string_view call) {
 }
 
 // Why a record found no entity row; countryGiven: the log named a country. A record the
-// switched-off lookup would place is counted.
-std::string CountryErrorReason(RunTallies& run, const CurrentRecord& record, bool countryGiven) {
-    if (!record.Dxcc.empty()) return DxccNotAnEntityText(record.Dxcc);
+// switched-off lookup would place is counted. Only a DXCC value's reason is built, in `text`.
+std::string_view CountryErrorReason(RunTallies& run, const CurrentRecord& record, bool countryGiven,
+                                    std::string& text) {
+    if (!record.Dxcc.empty()) return text = DxccNotAnEntityText(record.Dxcc);
     if (countryGiven) return CountryNotListedText;
     if (record.Call.empty()) return NothingToPlaceText;
     if (run.calls.Empty()) return NoPrefixFileText;
@@ -106,7 +107,9 @@ bool PlaceRecord(RunTallies& run, CurrentRecord& record, Placement& placement) {
 
     placement.country = RowOf(run, record);
     if (placement.country == -1) {
-        const std::string reason = CountryErrorReason(run, record, !record.Country.empty());
+        std::string text;
+        const std::string_view reason =
+            CountryErrorReason(run, record, !record.Country.empty(), text);
         if (record.Country.empty()) record.Country = NoCountryText;
         run.setAside.CountryErrors.Add(SetAside(record, reason));
         return false;
