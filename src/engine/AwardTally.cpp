@@ -53,16 +53,23 @@ void AwardTally::Add(std::size_t at, AwardDate date, unsigned sources) {
     if ((sources & CardSource) != 0) facts.card = std::max(facts.card, date);
 }
 
-void AwardTally::Count(int countryRow, int stateRow, int band, int mode, AwardDate date,
-                       bool satellite, unsigned sources) {
-    if (countryRow < 0 || countryRow >= kEntityRows || mode < 0 || mode >= Modes) return;
+AwardTally::Places AwardTally::PlacesOf(int countryRow, int stateRow, int band, int mode,
+                                        bool satellite) const {
+    Places places;
+    if (countryRow < 0 || countryRow >= kEntityRows || mode < 0 || mode >= Modes) return places;
     const std::size_t place = static_cast<std::size_t>(band + 1);
     const int column = satellite                      ? SatelliteColumn
                        : place < columnOfBand_.size() ? columnOfBand_[place]
                                                       : OtherBandColumn;
-    Add(Index(countryRow, column, mode), date, sources);
+    places.entity = static_cast<std::uint32_t>(Index(countryRow, column, mode));
     if (stateRow >= 0 && stateRow < NumOfStates)
-        Add(Index(kEntityRows + stateRow, column, mode), date, sources);
+        places.state = static_cast<std::uint32_t>(Index(kEntityRows + stateRow, column, mode));
+    return places;
+}
+
+void AwardTally::Count(const Places& places, AwardDate date, unsigned sources) {
+    if (places.entity != kNoPlace) Add(places.entity, date, sources);
+    if (places.state != kNoPlace) Add(places.state, date, sources);
 }
 
 }  // namespace zelvora

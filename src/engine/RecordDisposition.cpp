@@ -118,24 +118,25 @@ bool PlaceRecord(RunTallies& run, CurrentRecord& record, Placement& placement) {
     placement.state = WasStateRow(record, run.rows.Row(placement.country));
     placement.band = GetBandNum(run.reference, record.Band);
     placement.mode = GetModeNum(record.Mode);
+    placement.slotCount = ContactSlots(run.tallies, placement.country, placement.state,
+                                       placement.band, placement.mode, placement.slots);
+    placement.awards = run.awards.PlacesOf(placement.country, placement.state, placement.band,
+                                           placement.mode, EqualsUpper(record.PropMode, "SAT"));
     return true;
 }
 
 void CountRecord(RunTallies& run, const CurrentRecord& record, const Placement& placement) {
     ContactClassifier contact(run.tallies, run.rows, record);
-    contact.CheckContact(placement.country, placement.state, placement.band, placement.mode);
-    run.awards.Count(placement.country, placement.state, placement.band, placement.mode,
-                     AwardDateOf(record.Date), EqualsUpper(record.PropMode, "SAT"),
-                     contact.Sources());
+    contact.CheckContact(placement.slots, placement.slotCount, placement.country, placement.state,
+                         placement.band, placement.mode);
+    run.awards.Count(placement.awards, AwardDateOf(record.Date), contact.Sources());
 }
 
 void PrefetchRecord(const RunTallies& run, const CurrentRecord& record,
                     const Placement& placement) {
     run.tallies.PrefetchCall(record.Call);
-    TallyStore::SlotId slots[8];
-    const int n = ContactSlots(run.tallies, placement.country, placement.state, placement.band,
-                               placement.mode, slots);
-    for (int i = 0; i < n; ++i) run.tallies.Prefetch(slots[i]);
+    for (int i = 0; i < placement.slotCount; ++i) run.tallies.Prefetch(placement.slots[i]);
+    run.awards.Prefetch(placement.awards);
 }
 
 }  // namespace zelvora
