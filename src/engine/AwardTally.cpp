@@ -6,27 +6,13 @@
 
 namespace zelvora {
 
-namespace {
-
-bool Digits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-AwardDate Number(std::string_view digits) {
-    AwardDate n = 0;
-    for (const char c : digits) n = n * 10 + static_cast<AwardDate>(c - '0');
-    return n;
-}
-
-}  // namespace
-
 AwardDate AwardDateOf(std::string_view date) {
     if (date.size() != 10 || date[4] != '-' || date[7] != '-') return UndatedContact;
-    const std::string_view year = date.substr(0, 4);
-    const std::string_view month = date.substr(5, 2);
-    const std::string_view day = date.substr(8, 2);
-    if (!Digits(year) || !Digits(month) || !Digits(day)) return UndatedContact;
-    const AwardDate value = Number(year) * 10000 + Number(month) * 100 + Number(day);
+    AwardDate value = 0;
+    for (const std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (date[at] < '0' || date[at] > '9') return UndatedContact;
+        value = value * 10 + static_cast<AwardDate>(date[at] - '0');
+    }
     return value == NeverDate ? UndatedContact : value;
 }
 
