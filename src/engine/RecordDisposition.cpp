@@ -119,7 +119,7 @@ bool PlaceRecord(RunTallies& run, CurrentRecord& record, Placement& placement) {
     placement.band = GetBandNum(run.reference, record.Band);
     placement.mode = GetModeNum(record.Mode);
     placement.slotCount = ContactSlots(run.tallies, placement.country, placement.state,
-                                       placement.band, placement.mode, placement.slots);
+                                       placement.band, placement.mode, placement.slotIds);
     placement.awards = run.awards.PlacesOf(placement.country, placement.state, placement.band,
                                            placement.mode, EqualsUpper(record.PropMode, "SAT"));
     return true;
@@ -127,7 +127,7 @@ bool PlaceRecord(RunTallies& run, CurrentRecord& record, Placement& placement) {
 
 void CountRecord(RunTallies& run, const CurrentRecord& record, const Placement& placement) {
     ContactClassifier contact(run.tallies, run.rows, record);
-    contact.CheckContact(placement.slots, placement.slotCount, placement.country, placement.state,
+    contact.CheckContact(placement.slotIds, placement.slotCount, placement.country, placement.state,
                          placement.band, placement.mode);
     run.awards.Count(placement.awards, AwardDateOf(record.Date), contact.Sources());
 }
@@ -135,7 +135,7 @@ void CountRecord(RunTallies& run, const CurrentRecord& record, const Placement& 
 void PrefetchRecord(const RunTallies& run, const CurrentRecord& record,
                     const Placement& placement) {
     run.tallies.PrefetchCall(record.Call);
-    for (int i = 0; i < placement.slotCount; ++i) run.tallies.Prefetch(placement.slots[i]);
+    for (int i = 0; i < placement.slotCount; ++i) run.tallies.Prefetch(placement.slotIds[i]);
     run.awards.Prefetch(placement.awards);
 }
 

@@ -32,7 +32,7 @@ struct Placement {
     int mode = 0;
     // Its slots in the tallies (ContactSlots) and its places in the awards' facts, found once
     // for fetching them ahead and for counting.
-    TallyStore::SlotId slots[8] = {};
+    TallyStore::SlotId slotIds[8] = {};
     int slotCount = 0;
     AwardTally::Places awards;
 };
