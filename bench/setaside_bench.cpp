@@ -20,8 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
-#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +29,7 @@
 #include <string>
 #include <thread>
 
+#include "EventLoopPause.h"
 #include "engine/SetAsideList.h"
 #include "ui/EntryListView.h"
 #include "ui/QtDialogService.h"
@@ -108,22 +107,10 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     step("sort by call sign again");
 
-    // A copy is built on a worker thread: the command, then the event loop with a 10 ms timer
-    // until the text is on the clipboard; the longest gap between ticks, the command's own
-    // time included, is the longest the window did not answer.
+    // A copy is built on a worker thread: the command, then the event loop until the text is
+    // on the clipboard.
     const auto copyPause = [&form](const std::function<void()>& command) {
-        QElapsedTimer sinceTick;
-        sinceTick.start();
-        command();
-        qint64 longestGap = 0;
-        QTimer tick;
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            longestGap = std::max(longestGap, sinceTick.restart());
-            if (!form.Copying().Running()) QApplication::quit();
-        });
-        tick.start(10);
-        QApplication::exec();
-        return longestGap;
+        return LongestEventLoopPause(command, [&form] { return !form.Copying().Running(); });
     };
     QGuiApplication::clipboard()->setText(QString());
     const qint64 listPause =
@@ -165,21 +152,16 @@ int main(int argc, char** argv) {
     zelvora::PrintProgress progress;
     zelvora::PrintEnd end;
     std::atomic<bool> done{false};
-    std::thread worker([&] {
-        end = zelvora::PaintPrintout(printout, 20, printer, progress);
-        done = true;
-    });
-    // The window's event loop meanwhile: a 10 ms timer, and the longest gap between its ticks.
-    QElapsedTimer sinceTick;
-    sinceTick.start();
-    qint64 longestGap = 0;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, sinceTick.restart());
-        if (done) QApplication::quit();
-    });
-    tick.start(10);
-    QApplication::exec();
+    std::thread worker;
+    // The window's event loop meanwhile.
+    const qint64 longestGap = LongestEventLoopPause(
+        [&] {
+            worker = std::thread([&] {
+                end = zelvora::PaintPrintout(printout, 20, printer, progress);
+                done = true;
+            });
+        },
+        [&done] { return done.load(); });
     worker.join();
     step("print to PDF on a worker thread");
     rusage usage{};

@@ -16,13 +16,13 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 
+#include "EventLoopPause.h"
 #include "engine/Session.h"
 #include "ui/MainWindow.h"
 #include "ui/UiDialogService.h"
@@ -98,21 +98,14 @@ int main(int argc, char** argv) {
         std::printf("window_ms=%.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
     if (argc > 3 && std::strcmp(argv[3], "copy") == 0) {
-        // The command, then a 10 ms timer until the copy is on the clipboard; the longest gap
-        // between ticks, the command's own time included.
+        // The command, then the event loop until the copy is on the clipboard.
         const auto copy = [&window](const char* command) {
             QApplication::clipboard()->setText(QString());
-            QElapsedTimer sinceTick;
-            sinceTick.start();
-            window.findChild<QAction*>(QLatin1String(command))->trigger();
-            qint64 longestGap = 0;
-            QTimer tick;
-            tick.start(10);
-            QObject::connect(&tick, &QTimer::timeout,
-                             [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
-            WaitFor([&] { return !window.Copying().Running(); });
+            const qint64 longestGap = LongestEventLoopPause(
+                [&] { window.findChild<QAction*>(QLatin1String(command))->trigger(); },
+                [&window] { return !window.Copying().Running(); });
             std::printf("copy_pause_ms=%lld %s characters=%lld\n",
-                        static_cast<long long>(std::max(longestGap, sinceTick.elapsed())), command,
+                        static_cast<long long>(longestGap), command,
                         static_cast<long long>(QApplication::clipboard()->text().size()));
         };
         for (const char* command :

@@ -1,7 +1,8 @@
 #include "engine/AdifRecords.h"
 
-#include <cctype>
 #include <charconv>
+
+#include "base/Strings.h"
 
 namespace zelvora {
 
@@ -11,13 +12,6 @@ constexpr std::size_t kReadSize = 1 << 16;
 // Longer than any tag a writer means: a "<" this far from a ">" is text.
 constexpr std::size_t kLongestTag = 128;
 
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
 bool IsContinuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
@@ -26,7 +20,7 @@ bool IsContinuation(char c) {
 
 const std::string* AdifRecord::Find(std::string_view name) const {
     for (const AdifField& field : Fields)
-        if (field.Name.size() == name.size() && Upper(name) == field.Name) return &field.Value;
+        if (EqualsUpper(name, field.Name)) return &field.Value;
     return nullptr;
 }
 
@@ -43,7 +37,6 @@ AdifRecordReader::AdifRecordReader(const std::string& path) : in_(path, std::ios
             firstPending_ = true;
             break;
         case End::File:
-            trailer_ = std::move(unit.Text);
             break;
     }
 }
@@ -62,7 +55,6 @@ bool AdifRecordReader::Next(AdifRecord& record) {
             case End::Header:  // a second header is read as text between records
                 continue;
             case End::File:
-                trailer_ = std::move(record.Text);
                 open_ = false;
                 return false;
         }
@@ -107,7 +99,7 @@ AdifRecordReader::End AdifRecordReader::ReadUnit(AdifRecord& unit) {
         }
         const std::string_view tag(buffer_.data() + pos_ + 1, gt - pos_ - 1);
         const std::size_t colon = tag.find(':');
-        const std::string name = Upper(tag.substr(0, colon));
+        const std::string name = UpperCase(std::string(tag.substr(0, colon)));
         if (colon == std::string_view::npos) {
             Take(gt + 1 - pos_, unit.Text);
             if (name == "EOR") return End::Record;

@@ -32,14 +32,11 @@ class AdifRecordReader {
     AdifRecordReader& operator=(const AdifRecordReader&) = delete;
 
     bool IsOpen() const { return open_; }
-    // The header's fields ("APP_LoTW_LASTQSL"); empty when there is no header.
-    const std::vector<AdifField>& HeaderFields() const { return header_.Fields; }
+    // A field of the header ("APP_LoTW_LASTQSL"); nothing when there is no header.
     const std::string* HeaderValue(std::string_view name) const { return header_.Find(name); }
 
     // The next record; false at the end of the file or after a read error.
     bool Next(AdifRecord& record);
-    // The text after the last record ("<APP_LoTW_EOF>"), once Next has returned false.
-    const std::string& Trailer() const { return trailer_; }
     bool ReadFailed() const { return readFailed_; }
     std::uint64_t BytesRead() const { return consumed_; }
 
@@ -59,7 +56,6 @@ class AdifRecordReader {
     AdifRecord header_;
     AdifRecord first_;  // a record read while looking for the header
     bool firstPending_ = false;
-    std::string trailer_;
 };
 
 }  // namespace zelvora

@@ -22,6 +22,11 @@ std::vector<int> RowsInListOrder(const AnalysisResult& result, AnalysisKind kind
     return rows;
 }
 
+// The first date of the rule's contacts with the row: a state counts from its statehood.
+AwardDate FirstDate(const AwardRule& rule, int row) {
+    return rule.kind == AnalysisKind::WAS ? std::max(rule.from, StateFrom(row)) : rule.from;
+}
+
 class ProgressBuilder {
   public:
     ProgressBuilder(const AnalysisResult& result, ConfirmedBy by, std::size_t callsPerRow)
@@ -45,8 +50,7 @@ class ProgressBuilder {
 
   private:
     RowState StateOf(const AwardRule& rule, int row) const {
-        const AwardDate from =
-            rule.kind == AnalysisKind::WAS ? std::max(rule.from, StateFrom(row)) : rule.from;
+        const AwardDate from = FirstDate(rule, row);
         const unsigned sources = rule.lotwOnly ? LotwSource : sources_;
         RowState state;
         for (int column = 0; column < AwardColumns; ++column) {
@@ -106,8 +110,7 @@ class ProgressBuilder {
         int band = mixed;
         for (std::size_t b = 0; b < result_.Bands.size(); ++b)
             if (result_.Bands[b] == rule.callsBand) band = static_cast<int>(b);
-        const AwardDate from =
-            rule.kind == AnalysisKind::WAS ? std::max(rule.from, StateFrom(row)) : rule.from;
+        const AwardDate from = FirstDate(rule, row);
         const TallyStore::SlotId slot = result_.Slot(rule.kind, row, band, rule.callsMode);
         const auto key = std::make_pair(std::make_pair(rule.kind == AnalysisKind::DX, slot), from);
         if (const auto it = calls_.find(key); it != calls_.end()) return it->second;

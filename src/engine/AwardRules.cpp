@@ -71,6 +71,33 @@ AwardDefinition Plain(AwardRule rule) {
     return award;
 }
 
+// "DXCC Mixed" ... "DXCC Digital" over `modeColumns`, one award per band, then the satellite
+// award; the same for WAS.
+void AddPlainAwards(std::vector<AwardDefinition>& awards, std::string_view prefix,
+                    AnalysisKind kind, std::bitset<AwardColumns> modeColumns, int target) {
+    const std::string name = std::string(prefix) + " ";
+    for (const ModeAward& m : ModeAwards)
+        awards.push_back(
+            Plain(Rule(name + std::string(m.name), kind, modeColumns, m.mode, target)));
+    for (const std::string_view band : SingleBandAwards) {
+        AwardRule rule = Rule(name + std::string(band), kind, Column(band), AnyMode, target);
+        rule.callsBand = band;
+        awards.push_back(Plain(std::move(rule)));
+    }
+    awards.push_back(Plain(Rule(name + "Satellite", kind, SatelliteOnly(), AnyMode, target)));
+}
+
+// 5BDXCC and 5BWAS: a part for each band of FiveBands.
+AwardDefinition FiveBandAward(std::string name, AnalysisKind kind, int target) {
+    AwardDefinition award{std::move(name), {}, true};
+    for (const std::string_view band : FiveBands) {
+        AwardRule part = Rule(std::string(band), kind, Column(band), AnyMode, target);
+        part.callsBand = band;
+        award.parts.push_back(std::move(part));
+    }
+    return award;
+}
+
 }  // namespace
 
 AwardDate StateFrom(int stateRow) {
@@ -84,22 +111,9 @@ std::vector<AwardDefinition> ArrlAwards() {
     constexpr auto WAS = AnalysisKind::WAS;
     std::vector<AwardDefinition> awards;
 
-    for (const ModeAward& m : ModeAwards)
-        awards.push_back(Plain(Rule("DXCC " + std::string(m.name), DX, AllColumns(), m.mode, 100)));
-    for (const std::string_view band : SingleBandAwards) {
-        AwardRule rule = Rule("DXCC " + std::string(band), DX, Column(band), AnyMode, 100);
-        rule.callsBand = band;
-        awards.push_back(Plain(std::move(rule)));
-    }
-    awards.push_back(Plain(Rule("DXCC Satellite", DX, SatelliteOnly(), AnyMode, 100)));
-
-    AwardDefinition fiveBand{"5BDXCC", {}, true};
-    for (const std::string_view band : FiveBands) {
-        AwardRule part = Rule(std::string(band), DX, Column(band), AnyMode, 100);
-        part.currentOnly = true;
-        part.callsBand = band;
-        fiveBand.parts.push_back(std::move(part));
-    }
+    AddPlainAwards(awards, "DXCC", DX, AllColumns(), 100);
+    AwardDefinition fiveBand = FiveBandAward("5BDXCC", DX, 100);
+    for (AwardRule& part : fiveBand.parts) part.currentOnly = true;
     awards.push_back(std::move(fiveBand));
 
     std::bitset<AwardColumns> challengeColumns;
@@ -119,22 +133,9 @@ std::vector<AwardDefinition> ArrlAwards() {
             awards.push_back(Plain(std::move(rule)));
         }
 
-    for (const ModeAward& m : ModeAwards)
-        awards.push_back(Plain(Rule("WAS " + std::string(m.name), WAS, Terrestrial(), m.mode, 50)));
-    for (const std::string_view band : SingleBandAwards) {
-        AwardRule rule = Rule("WAS " + std::string(band), WAS, Column(band), AnyMode, 50);
-        rule.callsBand = band;
-        awards.push_back(Plain(std::move(rule)));
-    }
-    awards.push_back(Plain(Rule("WAS Satellite", WAS, SatelliteOnly(), AnyMode, 50)));
-
-    AwardDefinition fiveBandWas{"5BWAS", {}, true};
-    for (const std::string_view band : FiveBands) {
-        AwardRule part = Rule(std::string(band), WAS, Column(band), AnyMode, 50);
-        part.from = FiveBandWasFrom;
-        part.callsBand = band;
-        fiveBandWas.parts.push_back(std::move(part));
-    }
+    AddPlainAwards(awards, "WAS", WAS, Terrestrial(), 50);
+    AwardDefinition fiveBandWas = FiveBandAward("5BWAS", WAS, 50);
+    for (AwardRule& part : fiveBandWas.parts) part.from = FiveBandWasFrom;
     awards.push_back(std::move(fiveBandWas));
 
     AwardDefinition triplePlay{"WAS Triple Play", {}, true};

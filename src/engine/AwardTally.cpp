@@ -6,27 +6,13 @@
 
 namespace zelvora {
 
-namespace {
-
-bool Digits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-AwardDate Number(std::string_view digits) {
-    AwardDate n = 0;
-    for (const char c : digits) n = n * 10 + static_cast<AwardDate>(c - '0');
-    return n;
-}
-
-}  // namespace
-
 AwardDate AwardDateOf(std::string_view date) {
     if (date.size() != 10 || date[4] != '-' || date[7] != '-') return UndatedContact;
-    const std::string_view year = date.substr(0, 4);
-    const std::string_view month = date.substr(5, 2);
-    const std::string_view day = date.substr(8, 2);
-    if (!Digits(year) || !Digits(month) || !Digits(day)) return UndatedContact;
-    const AwardDate value = Number(year) * 10000 + Number(month) * 100 + Number(day);
+    AwardDate value = 0;
+    for (const std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (date[at] < '0' || date[at] > '9') return UndatedContact;
+        value = value * 10 + static_cast<AwardDate>(date[at] - '0');
+    }
     return value == NeverDate ? UndatedContact : value;
 }
 
@@ -53,16 +39,23 @@ void AwardTally::Add(std::size_t at, AwardDate date, unsigned sources) {
     if ((sources & CardSource) != 0) facts.card = std::max(facts.card, date);
 }
 
-void AwardTally::Count(int countryRow, int stateRow, int band, int mode, AwardDate date,
-                       bool satellite, unsigned sources) {
-    if (countryRow < 0 || countryRow >= kEntityRows || mode < 0 || mode >= Modes) return;
+AwardTally::Places AwardTally::PlacesOf(int countryRow, int stateRow, int band, int mode,
+                                        bool satellite) const {
+    Places places;
+    if (countryRow < 0 || countryRow >= kEntityRows || mode < 0 || mode >= Modes) return places;
     const std::size_t place = static_cast<std::size_t>(band + 1);
     const int column = satellite                      ? SatelliteColumn
                        : place < columnOfBand_.size() ? columnOfBand_[place]
                                                       : OtherBandColumn;
-    Add(Index(countryRow, column, mode), date, sources);
+    places.entity = static_cast<std::uint32_t>(Index(countryRow, column, mode));
     if (stateRow >= 0 && stateRow < NumOfStates)
-        Add(Index(kEntityRows + stateRow, column, mode), date, sources);
+        places.state = static_cast<std::uint32_t>(Index(kEntityRows + stateRow, column, mode));
+    return places;
+}
+
+void AwardTally::Count(const Places& places, AwardDate date, unsigned sources) {
+    if (places.entity != kNoPlace) Add(places.entity, date, sources);
+    if (places.state != kNoPlace) Add(places.state, date, sources);
 }
 
 }  // namespace zelvora

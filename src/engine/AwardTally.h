@@ -45,10 +45,21 @@ class AwardTally {
     // `bands` is the run's band list, "Mixed" first, as the tallies index it.
     explicit AwardTally(const std::vector<std::string>& bands);
 
-    // One counted contact: its entity row, its state row (-1 for none), its band index (-1 for
-    // one outside the list), its mode class and its ConfirmationSource bits.
-    void Count(int countryRow, int stateRow, int band, int mode, AwardDate date, bool satellite,
-               unsigned sources);
+    // Where a contact's facts lie: its entity's, and its state's unless it counts for none.
+    struct Places {
+        std::uint32_t entity = kNoPlace;
+        std::uint32_t state = kNoPlace;
+    };
+    // A contact's places by its entity row, its state row (-1 for none), its band index (-1 for
+    // one outside the list) and its mode class; none for a row or mode out of range.
+    Places PlacesOf(int countryRow, int stateRow, int band, int mode, bool satellite) const;
+    // Asks the memory for the facts, which a large log's contacts find far apart.
+    void Prefetch(const Places& places) const {
+        if (places.entity != kNoPlace) __builtin_prefetch(&facts_[places.entity]);
+        if (places.state != kNoPlace) __builtin_prefetch(&facts_[places.state]);
+    }
+    // One counted contact with its ConfirmationSource bits.
+    void Count(const Places& places, AwardDate date, unsigned sources);
 
     const AwardFacts& Entity(int row, int column, int mode) const {
         return facts_[Index(row, column, mode)];
@@ -58,6 +69,7 @@ class AwardTally {
     }
 
   private:
+    static constexpr std::uint32_t kNoPlace = 0xFFFFFFFF;
     static constexpr int kEntityRows = MaxCountries;
     static std::size_t Index(int row, int column, int mode) {
         return (static_cast<std::size_t>(row) * AwardColumns + static_cast<std::size_t>(column)) *

@@ -63,11 +63,10 @@ void ContactClassifier::CountSlots(const TallyStore::SlotId* slots, std::string_
         if (std::find(slots, slots + i, slots[i]) == slots + i) CountSlot(slots[i], name);
 }
 
-void ContactClassifier::CheckContact(int CountryNum, int StateNum, int band, int mode) {
-    TallyStore::SlotId slots[8];
-    const int n = ContactSlots(tallies_, CountryNum, StateNum, band, mode, slots);
+void ContactClassifier::CheckContact(const TallyStore::SlotId* slots, int count, int CountryNum,
+                                     int StateNum, int band, int mode) {
     CountSlots(slots, rows_.Row(CountryNum).name);
-    if (n == 8) CountSlots(slots + 4, State[static_cast<std::size_t>(StateNum)]);
+    if (count == 8) CountSlots(slots + 4, State[static_cast<std::size_t>(StateNum)]);
     if (late_ && hasCall_) tallies_.AddLate(HintId(), CountryNum, StateNum, band, mode);
 }
 

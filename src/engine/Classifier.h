@@ -18,9 +18,11 @@ class ContactClassifier {
   public:
     ContactClassifier(TallyStore& tallies, const EntityRows& rows, const CurrentRecord& record);
 
-    // Counts the contact in the slots of ContactSlots, visiting a slot only once when band or
-    // mode is 0. StateNum is -1 when the contact counts for no state.
-    void CheckContact(int CountryNum, int StateNum, int band, int mode);
+    // Counts the contact in its `count` slots, as ContactSlots gives them for its row, state,
+    // band and mode, visiting a slot only once when band or mode is 0. StateNum is -1 when the
+    // contact counts for no state.
+    void CheckContact(const TallyStore::SlotId* slots, int count, int CountryNum, int StateNum,
+                      int band, int mode);
     // The ConfirmationSource bits of the contact.
     unsigned Sources() const { return sources_; }
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "base/FileReplacement.h"
+#include "base/Strings.h"
 #include "base/UserTexts.h"
 
 namespace zelvora {
@@ -22,10 +23,7 @@ std::string Trimmed(const std::string* value) {
 }
 
 std::string UpperTrimmed(const std::string* value) {
-    std::string text = Trimmed(value);
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
+    return UpperCase(Trimmed(value));
 }
 
 // "2024-05-01 12:34:56" sorts as text; the later of two, empty when both are.
@@ -34,15 +32,8 @@ void KeepLater(std::string& kept, const std::string* candidate) {
     if (value > kept) kept = value;
 }
 
-std::size_t CodePoints(const std::string& text) {
-    std::size_t count = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    return count;
-}
-
 std::string FieldText(const std::string& name, const std::string& value) {
-    return "<" + name + ":" + std::to_string(CodePoints(value)) + ">" + value;
+    return "<" + name + ":" + std::to_string(CodePointCount(value)) + ">" + value;
 }
 
 bool IsKeyField(const std::string& name) {
@@ -68,6 +59,24 @@ void UpdateFields(AdifRecord& record, const AdifRecord& update) {
     for (const AdifField& field : record.Fields)
         record.Text += "\r\n" + FieldText(field.Name, field.Value);
     record.Text += "\r\n<eor>";
+}
+
+// The later "since" values of the reader's header and those kept so far.
+void KeepLaterSince(LotwSince& since, const AdifRecordReader& reader) {
+    KeepLater(since.LastQsoRx, reader.HeaderValue(kLastQsoRx));
+    KeepLater(since.LastQsl, reader.HeaderValue(kLastQsl));
+}
+
+// KeepLaterSince for a file that opened; false, with the error as the user is told it, for
+// one that did not.
+bool TakeHeader(const AdifRecordReader& reader, const std::string& path, LotwSince& since,
+                std::string& error) {
+    if (!reader.IsOpen()) {
+        error = ReadErrorText(errno, path);
+        return false;
+    }
+    KeepLaterSince(since, reader);
+    return true;
 }
 
 struct HeldUpdate {
@@ -113,9 +122,7 @@ std::string LotwQsoKey(const AdifRecord& record) {
 
 LotwSince ReadLotwSince(const std::string& copyPath) {
     LotwSince since;
-    const AdifRecordReader reader(copyPath);
-    KeepLater(since.LastQsoRx, reader.HeaderValue(kLastQsoRx));
-    KeepLater(since.LastQsl, reader.HeaderValue(kLastQsl));
+    KeepLaterSince(since, AdifRecordReader(copyPath));
     return since;
 }
 
@@ -128,12 +135,7 @@ LotwMergeResult MergeLotwCopy(const std::string& base, const std::vector<std::st
     std::unordered_map<std::string, std::size_t> byKey;
     for (const std::string& path : updates) {
         AdifRecordReader reader(path);
-        if (!reader.IsOpen()) {
-            result.Error = ReadErrorText(errno, path);
-            return result;
-        }
-        KeepLater(since.LastQsoRx, reader.HeaderValue(kLastQsoRx));
-        KeepLater(since.LastQsl, reader.HeaderValue(kLastQsl));
+        if (!TakeHeader(reader, path, since, result.Error)) return result;
         AdifRecord record;
         while (reader.Next(record)) {
             const std::string key = LotwQsoKey(record);
@@ -151,12 +153,7 @@ LotwMergeResult MergeLotwCopy(const std::string& base, const std::vector<std::st
     }
 
     AdifRecordReader reader(base);
-    if (!reader.IsOpen()) {
-        result.Error = ReadErrorText(errno, base);
-        return result;
-    }
-    KeepLater(since.LastQsoRx, reader.HeaderValue(kLastQsoRx));
-    KeepLater(since.LastQsl, reader.HeaderValue(kLastQsl));
+    if (!TakeHeader(reader, base, since, result.Error)) return result;
     // A first answer for every contact holds every confirmation made before its newest
     // contact arrived; asking for confirmations since then misses none.
     if (since.LastQsl.empty()) since.LastQsl = since.LastQsoRx;

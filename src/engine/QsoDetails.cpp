@@ -6,17 +6,6 @@
 
 namespace zelvora {
 
-namespace {
-
-// 2103 as "2,103".
-std::string Grouped(std::size_t n) {
-    std::string digits = std::to_string(n);
-    for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, ",");
-    return digits;
-}
-
-}  // namespace
-
 std::string DetailTooltip(const std::string& detail, std::size_t maxRecords) {
     // The name, then one tab before each record.
     std::size_t end = detail.find('\t');
@@ -29,7 +18,7 @@ std::string DetailTooltip(const std::string& detail, std::size_t maxRecords) {
     if (end != std::string::npos) {
         const auto more = static_cast<std::size_t>(
             std::count(detail.begin() + static_cast<std::ptrdiff_t>(end), detail.end(), '\t'));
-        text += "\t\u2026 and " + Grouped(more) + " more";
+        text += "\t\u2026 and " + GroupThousands(static_cast<long long>(more)) + " more";
     }
     text += "\t\t";
     text += QrzHintText;

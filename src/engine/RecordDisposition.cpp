@@ -57,9 +57,10 @@ std::string_view LastSuffix(std::string_view call) {
 }
 
 // Why a record found no entity row; countryGiven: the log named a country. A record the
-// switched-off lookup would place is counted.
-std::string CountryErrorReason(RunTallies& run, const CurrentRecord& record, bool countryGiven) {
-    if (!record.Dxcc.empty()) return DxccNotAnEntityText(record.Dxcc);
+// switched-off lookup would place is counted. Only a DXCC value's reason is built, in `text`.
+std::string_view CountryErrorReason(RunTallies& run, const CurrentRecord& record, bool countryGiven,
+                                    std::string& text) {
+    if (!record.Dxcc.empty()) return text = DxccNotAnEntityText(record.Dxcc);
     if (countryGiven) return CountryNotListedText;
     if (record.Call.empty()) return NothingToPlaceText;
     if (run.calls.Empty()) return NoPrefixFileText;
@@ -106,7 +107,9 @@ bool PlaceRecord(RunTallies& run, CurrentRecord& record, Placement& placement) {
 
     placement.country = RowOf(run, record);
     if (placement.country == -1) {
-        const std::string reason = CountryErrorReason(run, record, !record.Country.empty());
+        std::string text;
+        const std::string_view reason =
+            CountryErrorReason(run, record, !record.Country.empty(), text);
         if (record.Country.empty()) record.Country = NoCountryText;
         run.setAside.CountryErrors.Add(SetAside(record, reason));
         return false;
@@ -115,24 +118,25 @@ bool PlaceRecord(RunTallies& run, CurrentRecord& record, Placement& placement) {
     placement.state = WasStateRow(record, run.rows.Row(placement.country));
     placement.band = GetBandNum(run.reference, record.Band);
     placement.mode = GetModeNum(record.Mode);
+    placement.slotCount = ContactSlots(run.tallies, placement.country, placement.state,
+                                       placement.band, placement.mode, placement.slotIds);
+    placement.awards = run.awards.PlacesOf(placement.country, placement.state, placement.band,
+                                           placement.mode, EqualsUpper(record.PropMode, "SAT"));
     return true;
 }
 
 void CountRecord(RunTallies& run, const CurrentRecord& record, const Placement& placement) {
     ContactClassifier contact(run.tallies, run.rows, record);
-    contact.CheckContact(placement.country, placement.state, placement.band, placement.mode);
-    run.awards.Count(placement.country, placement.state, placement.band, placement.mode,
-                     AwardDateOf(record.Date), EqualsUpper(record.PropMode, "SAT"),
-                     contact.Sources());
+    contact.CheckContact(placement.slotIds, placement.slotCount, placement.country, placement.state,
+                         placement.band, placement.mode);
+    run.awards.Count(placement.awards, AwardDateOf(record.Date), contact.Sources());
 }
 
 void PrefetchRecord(const RunTallies& run, const CurrentRecord& record,
                     const Placement& placement) {
     run.tallies.PrefetchCall(record.Call);
-    TallyStore::SlotId slots[8];
-    const int n = ContactSlots(run.tallies, placement.country, placement.state, placement.band,
-                               placement.mode, slots);
-    for (int i = 0; i < n; ++i) run.tallies.Prefetch(slots[i]);
+    for (int i = 0; i < placement.slotCount; ++i) run.tallies.Prefetch(placement.slotIds[i]);
+    run.awards.Prefetch(placement.awards);
 }
 
 }  // namespace zelvora

@@ -30,6 +30,11 @@ struct Placement {
     int state = -1;  // -1 when the contact counts for no state
     int band = -1;
     int mode = 0;
+    // Its slots in the tallies (ContactSlots) and its places in the awards' facts, found once
+    // for fetching them ahead and for counting.
+    TallyStore::SlotId slotIds[8] = {};
+    int slotCount = 0;
+    AwardTally::Places awards;
 };
 
 // The state a contact counts for in Worked All States, or -1: its STATE, or Hawaii or Alaska

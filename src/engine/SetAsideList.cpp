@@ -102,14 +102,18 @@ void SetAsideList::Add(const SetAsideContact& contact) {
                                         contact.reason};
     std::size_t used = std::size(details);
     while (used > 1 && details[used - 1].empty()) --used;
-    std::string tail;
-    for (std::size_t i = 0; i < used; ++i) tail.append(1, '\t').append(details[i]);
-    std::string byCountry;
-    byCountry.append(contact.country).append(1, '\t').append(contact.call).append(tail);
-    std::string byCall;
-    byCall.append(contact.call).append(1, '\t').append(contact.country).append(tail);
-    ByCountry.Add(std::move(byCountry));
-    ByCall.Add(std::move(byCall));
+    std::size_t length = contact.country.size() + 1 + contact.call.size();
+    for (std::size_t i = 0; i < used; ++i) length += 1 + details[i].size();
+    // Each entry allocated once, at its size.
+    const auto entry = [&](std::string_view first, std::string_view second) {
+        std::string text;
+        text.reserve(length);
+        text.append(first).append(1, '\t').append(second);
+        for (std::size_t i = 0; i < used; ++i) text.append(1, '\t').append(details[i]);
+        return text;
+    };
+    ByCountry.Add(entry(contact.country, contact.call));
+    ByCall.Add(entry(contact.call, contact.country));
 }
 
 void SetAsideList::Clear() {

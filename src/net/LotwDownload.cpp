@@ -10,7 +10,6 @@
 
 #include "base/UniqueFile.h"
 #include "base/UserTexts.h"
-#include "engine/LotwAnswer.h"
 #include "engine/LotwMerge.h"
 
 namespace zelvora {
@@ -44,8 +43,6 @@ std::string SafeReason(const std::string& reason, const LotwAccount& account) {
 }
 
 }  // namespace
-
-struct LotwDownload::Check : LotwAnswerCheck {};
 
 std::string LotwReportUrl() {
     const char* set = std::getenv("ZELVORA_LOTW_URL");
@@ -123,7 +120,7 @@ void LotwDownload::StartRequest() {
         return;
     }
     answers_.push_back(answer);
-    check_ = std::make_unique<Check>();
+    check_ = {};
 
     const std::size_t index = answers_.size() - 1;
     QUrl url(QString::fromStdString(address_));
@@ -137,7 +134,7 @@ void LotwDownload::StartRequest() {
     get_ = std::make_unique<net::Get>(
         url, limits_,
         [this](const QByteArray& chunk) {
-            check_->Feed(std::string_view(chunk.constData(), chunk.size()));
+            check_.Feed(std::string_view(chunk.constData(), chunk.size()));
             const char* at = chunk.constData();
             qsizetype left = chunk.size();
             while (left > 0) {
@@ -176,7 +173,7 @@ void LotwDownload::RequestEnded(net::TransferEnd end) {
                                  SafeReason(reason, account_) + "." + kNotChanged});
         return;
     }
-    if (const std::string failure = check_->Failure(); !failure.empty()) {
+    if (const std::string failure = check_.Failure(); !failure.empty()) {
         Finish({End::Failed, failure + kNotChanged});
         return;
     }

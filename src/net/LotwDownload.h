@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/LotwAnswer.h"
 #include "net/Transfer.h"
 
 namespace zelvora {
@@ -80,8 +81,7 @@ class LotwDownload : public QObject {
     int writeError_ = 0;
     qint64 received_ = 0;
     std::unique_ptr<net::Get> get_;
-    struct Check;
-    std::unique_ptr<Check> check_;
+    LotwAnswerCheck check_;  // the answer of the request under way
     std::thread merge_;
     std::atomic<bool> stop_{false};
     bool finished_ = false;
